@@ -1,0 +1,78 @@
+#pragma once
+// The content library: every scene, template (prefab) and data asset under
+// content/, each read and checked once and then kept. A scene's kept form is
+// a tree of templates, so reloading a scene (every level attempt does) copies
+// objects and never reads or parses a file again. Data assets live here too,
+// which is why they survive scene loads.
+//
+// Files (JSON):
+//   content/scenes/<Name>.json    a scene: "objects" (a tree), optional "fog"
+//   content/prefabs/<path>.json   a template: one object tree
+//   content/<path>.json with "asset": "<Type>"   a data asset
+// A bad file gives one error naming the file, the object path and the field,
+// and nothing of it is kept.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Content/Asset.h"
+#include "Platform/Render/RenderSettings.h"
+
+namespace Platform {
+
+class Engine;
+class GameObject;
+class Scene;
+
+struct SceneTemplate {
+    std::string name;
+    std::vector<GameObject*> roots;  // in the library's template scene
+    RenderSettings render;
+};
+
+class ContentLibrary {
+public:
+    ContentLibrary(Engine& engine, std::filesystem::path root);
+    ~ContentLibrary();
+    ContentLibrary(const ContentLibrary&) = delete;
+    ContentLibrary& operator=(const ContentLibrary&) = delete;
+
+    const std::filesystem::path& Root() const { return m_Root; }
+
+    // Null, with one error logged, when the scene is missing or bad.
+    const SceneTemplate* GetScene(std::string_view name);
+    // "prefabs/Coin": the template's root object, or null with one error.
+    GameObject* GetPrefab(std::string_view path);
+    // "data/DataStorage": the asset, or null with one error.
+    Asset* GetAsset(std::string_view path);
+    template <class T>
+    T* GetAsset(std::string_view path) {
+        return dynamic_cast<T*>(GetAsset(path));
+    }
+    // An asset made in code (tests, generated content) under a content path.
+    Asset& AddAsset(std::string path, std::unique_ptr<Asset> asset);
+
+    // The never-live scene that holds every template.
+    Scene& Templates() { return *m_Templates; }
+
+    // Loads every scene, prefab and asset below the root. Returns the first
+    // error, or nothing when all is well.
+    std::optional<std::string> CheckAll();
+
+private:
+    class Loader;
+
+    Engine& m_Engine;
+    std::filesystem::path m_Root;
+    std::unique_ptr<Scene> m_Templates;
+    std::map<std::string, std::unique_ptr<SceneTemplate>, std::less<>> m_Scenes;
+    std::map<std::string, GameObject*, std::less<>> m_Prefabs;
+    std::map<std::string, std::unique_ptr<Asset>, std::less<>> m_Assets;
+};
+
+}  // namespace Platform

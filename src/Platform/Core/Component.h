@@ -1,0 +1,81 @@
+#pragma once
+// The base of every behaviour. The engine calls, in this order of a
+// component's life:
+//   OnCreate   when it is created on an active object, or when its object
+//              first becomes active;
+//   OnEnable   right after OnCreate and each time the object becomes active again;
+//   OnStart    once, before its first per-frame step;
+//   OnUpdate   every frame while its object is active, in creation order;
+//   OnLateUpdate every frame after all OnUpdate calls and due delayed calls;
+//   OnTriggerEnter when a body starts to overlap a trigger on its object;
+//   OnDisable  when its object is hidden or destroyed;
+//   OnDestroy  when its object is destroyed or its scene unloaded.
+// Copying a component (a template's copy) copies its authored values through
+// the copy constructor; engine state is never copied.
+
+#include <string_view>
+
+namespace Platform {
+
+class Authored;
+class Collider;
+class ComponentType;
+class Engine;
+class GameObject;
+class Routine;
+class Transform;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& Object() const { return *m_Object; }
+    Transform& GetTransform() const;
+    Engine& GetEngine() const;
+    const ComponentType& Type() const { return *m_Type; }
+    bool IsDestroyed() const { return m_Destroyed; }
+
+    // Authored fields, see Authored.h.
+    virtual void Read(Authored&) {}
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Schedules one call of a method registered under `method` at least
+    // `seconds` of clock from now. Runs while the object is hidden, never
+    // after it is destroyed. An unknown name is logged once.
+    void Invoke(std::string_view method, float seconds);
+    // Runs the step function to its first wait and hands it to the engine.
+    void StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class Scheduler;
+    friend class Engine;
+
+    GameObject* m_Object = nullptr;
+    const ComponentType* m_Type = nullptr;
+    bool m_Created = false;
+    bool m_Enabled = false;
+    bool m_Started = false;
+    bool m_Destroyed = false;
+    // Delayed calls and step functions the scheduler holds for this component.
+    int m_ScheduledCount = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,90 @@
+#pragma once
+// What the engine knows about a component class: its content name, how to
+// make one, how to copy one (the copy constructor: a template's authored
+// values), and the methods it can be called by name after a delay.
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "Platform/Core/Component.h"
+
+namespace Platform {
+
+// (Component.h only forward-declares, so this include makes no cycle.)
+
+using ComponentMethod = std::function<void(Component&)>;
+
+class ComponentType {
+public:
+    template <class T>
+    static ComponentType Make();
+
+    const std::string& Name() const { return m_Name; }
+    std::unique_ptr<Component> Create() const { return m_Create(); }
+    std::unique_ptr<Component> Clone(const Component& source) const { return m_Clone(source); }
+    // Null when the class registered no method of that name.
+    const ComponentMethod* FindMethod(std::string_view name) const;
+
+private:
+    std::string m_Name;
+    std::unique_ptr<Component> (*m_Create)() = nullptr;
+    std::unique_ptr<Component> (*m_Clone)(const Component&) = nullptr;
+    std::vector<std::pair<std::string, ComponentMethod>> m_Methods;
+
+    template <class T>
+    friend class MethodTable;
+};
+
+// Handed to `static void RegisterMethods(MethodTable<T>&)` of a component
+// class; each entry names a method that delayed calls may reach.
+template <class T>
+class MethodTable {
+public:
+    explicit MethodTable(ComponentType& type) : m_Type(type) {}
+    void Add(std::string name, void (T::*method)()) {
+        m_Type.m_Methods.emplace_back(std::move(name),
+                                      [method](Component& c) { (static_cast<T&>(c).*method)(); });
+    }
+
+private:
+    ComponentType& m_Type;
+};
+
+template <class T>
+concept HasTypeName = requires { { T::TypeName } -> std::convertible_to<std::string_view>; };
+
+template <class T>
+concept HasMethods = requires(MethodTable<T>& table) { T::RegisterMethods(table); };
+
+template <class T>
+ComponentType ComponentType::Make() {
+    ComponentType type;
+    if constexpr (HasTypeName<T>)
+        type.m_Name = std::string(std::string_view(T::TypeName));
+    else
+        type.m_Name = typeid(T).name();
+    type.m_Create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    type.m_Clone = [](const Component& source) -> std::unique_ptr<Component> {
+        return std::make_unique<T>(static_cast<const T&>(source));
+    };
+    if constexpr (HasMethods<T>) {
+        MethodTable<T> table(type);
+        T::RegisterMethods(table);
+    }
+    return type;
+}
+
+// The one description of T, made the first time it is asked for.
+template <class T>
+const ComponentType& ComponentTypeOf() {
+    static const ComponentType type = ComponentType::Make<T>();
+    return type;
+}
+
+}  // namespace Platform

@@ -1,0 +1,90 @@
+#include "Platform/Core/Copier.h"
+
+#include "Platform/Content/Authored.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Scene.h"
+
+namespace Platform {
+
+namespace {
+
+// Walks a copy's fields and turns references into the source trees to the copies.
+class Remapper final : public Authored {
+public:
+    explicit Remapper(const Copier& copier) : m_Copier(copier) {}
+
+    void Value(const char*, int&) override {}
+    void Value(const char*, float&) override {}
+    void Value(const char*, bool&) override {}
+    void Value(const char*, std::string&) override {}
+    void Value(const char*, Vec2&) override {}
+    void Value(const char*, Vec3&) override {}
+    void Value(const char*, Quat&) override {}
+    void Value(const char*, Color&) override {}
+    void Object(const char*, GameObject*& value) override {
+        if (GameObject* copy = m_Copier.CopyOf(value)) value = copy;
+    }
+    void ComponentLink(const char*, ComponentSlot slot) override {
+        if (Component* copy = m_Copier.CopyOf(slot.Get())) slot.Set(copy);
+    }
+    void AssetLink(const char*, AssetSlot) override {}
+    void List(const char* name, ListSlot slot) override {
+        for (std::size_t i = 0; i < slot.Size(); ++i) slot.Visit(i, name, *this);
+    }
+
+private:
+    const Copier& m_Copier;
+};
+
+}  // namespace
+
+std::vector<GameObject*> Copier::Copy(std::span<GameObject* const> roots, Scene& target, Transform* parent) {
+    std::vector<GameObject*> copies;
+    copies.reserve(roots.size());
+    for (const GameObject* root : roots) {
+        copies.push_back(&CopyTree(*root, target, parent, true));
+    }
+    Remap();
+    return copies;
+}
+
+GameObject& Copier::CopyTree(const GameObject& source, Scene& target, Transform* parent, bool isRoot) {
+    GameObject& copy = target.CreateHiddenObject(source.Name(), parent);
+    m_Objects[&source] = &copy;
+    copy.SetTag(source.Tag());
+    const Transform& from = source.GetTransform();
+    Transform& to = copy.GetTransform();
+    to.SetLocalPosition(from.LocalPosition());
+    to.SetLocalRotation(from.LocalRotation());
+    to.SetLocalScale(from.LocalScale());
+    // The root stays hidden until the caller shows it; below it, children take
+    // their own authored state at once (nothing runs under a hidden root).
+    if (!isRoot) copy.SetActive(source.ActiveSelf());
+    for (const auto& component : source.Components()) {
+        Component& added = copy.AddComponent(component->Type().Clone(*component), component->Type());
+        m_Components[component.get()] = &added;
+        m_Copies.push_back(&added);
+    }
+    for (const Transform* child : from.Children()) {
+        if (child->Object().IsDestroyed()) continue;
+        CopyTree(child->Object(), target, &to, false);
+    }
+    return copy;
+}
+
+void Copier::Remap() {
+    Remapper remapper(*this);
+    for (Component* copy : m_Copies) copy->Read(remapper);
+}
+
+GameObject* Copier::CopyOf(const GameObject* source) const {
+    const auto found = m_Objects.find(source);
+    return found == m_Objects.end() ? nullptr : found->second;
+}
+
+Component* Copier::CopyOf(const Component* source) const {
+    const auto found = m_Components.find(source);
+    return found == m_Components.end() ? nullptr : found->second;
+}
+
+}  // namespace Platform

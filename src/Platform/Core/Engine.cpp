@@ -1,0 +1,84 @@
+#include "Platform/Core/Engine.h"
+
+#include <array>
+
+#include "Platform/Core/Copier.h"
+
+namespace Platform {
+
+namespace {
+std::unique_ptr<PreferenceStore> OpenPreferences(Log& log, const std::filesystem::path& file) {
+    if (file.empty()) return std::make_unique<PreferenceStore>(log);
+    return std::make_unique<PreferenceStore>(log, file);
+}
+}  // namespace
+
+Engine::Engine(EngineSettings settings)
+    : m_Random(settings.seed),
+      m_Scheduler(m_Log),
+      m_Application(m_Log),
+      m_Preferences(nullptr),
+      m_Content(nullptr),
+      m_Scenes(nullptr) {
+    m_Log.SetEcho(settings.echoLog);
+    m_Preferences = OpenPreferences(m_Log, settings.preferencesFile);
+    m_Content = std::make_unique<ContentLibrary>(*this, settings.contentRoot);
+    m_Scenes = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+    // The scene goes first: its last calls may still reach assets and services.
+    m_Scenes.reset();
+    m_Content.reset();
+}
+
+void Engine::Frame(float frameTime) {
+    // 1. Input was polled by the backend before this call.
+    // 2. Time advances (capped, see Time::MaxFrameTime).
+    m_Time.Advance(frameTime);
+    Scene& scene = ActiveScene();
+    // 3. Components that are active and not yet started get their start call.
+    scene.RunStarts();
+    // 4. Physics steps (fixed 1/50 s) and trigger entries: not in this build yet.
+    // 5. Every active component's per-frame step, in creation order.
+    scene.RunUpdates();
+    // 6. Due delayed calls, earliest first; step functions whose wait is over.
+    m_Scheduler.RunDue(m_Time.Clock());
+    // 7. Late steps (the camera follows after everything has moved).
+    scene.RunLateUpdates();
+    // 8. Timed destroys that are due, and this frame's destroyed objects, go.
+    scene.CollectDestroyed(m_Time.Clock());
+    // 9. A requested scene load happens here, at the end of the frame.
+    m_Scenes->ApplyPendingLoad();
+    // 10. The backend renders and presents after this call.
+}
+
+GameObject& Engine::Instantiate(const GameObject& source, Transform* parent) {
+    Scene& target = parent ? parent->Object().GetScene() : ActiveScene();
+    Copier copier;
+    const std::array<GameObject* const, 1> roots{const_cast<GameObject*>(&source)};
+    GameObject& copy = *copier.Copy(roots, target, parent).front();
+    copy.SetActive(source.ActiveSelf());
+    return copy;
+}
+
+GameObject& Engine::Instantiate(const GameObject& source, Vec3 position, Quat rotation, Transform* parent) {
+    Scene& target = parent ? parent->Object().GetScene() : ActiveScene();
+    Copier copier;
+    const std::array<GameObject* const, 1> roots{const_cast<GameObject*>(&source)};
+    GameObject& copy = *copier.Copy(roots, target, parent).front();
+    copy.GetTransform().SetPositionAndRotation(position, rotation);
+    copy.SetActive(source.ActiveSelf());
+    return copy;
+}
+
+void Engine::Destroy(GameObject& object, float seconds) {
+    if (seconds > 0.0f)
+        object.GetScene().DestroyAt(object, m_Time.Clock() + static_cast<double>(seconds));
+    else
+        object.GetScene().Destroy(object);
+}
+
+void Engine::Shutdown() { m_Preferences->Flush(); }
+
+}  // namespace Platform

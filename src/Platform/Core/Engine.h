@@ -1,0 +1,82 @@
+#pragma once
+// The engine's own state, in one object that App/ or a test creates: the
+// clock, the random generator, the log, input, delayed calls, the content
+// library, the active scene and the services. Frame() is the frame; its
+// phases are named in order there.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "Platform/Audio/AudioSystem.h"
+#include "Platform/Content/ComponentRegistry.h"
+#include "Platform/Content/ContentLibrary.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Random.h"
+#include "Platform/Core/Scene.h"
+#include "Platform/Core/SceneManager.h"
+#include "Platform/Core/Scheduler.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Math/Math.h"
+#include "Platform/Services/Application.h"
+#include "Platform/Services/PreferenceStore.h"
+
+namespace Platform {
+
+struct EngineSettings {
+    std::uint64_t seed = 1;
+    std::filesystem::path contentRoot = "content";
+    // Where the preferences live; empty keeps them in memory (tests).
+    std::filesystem::path preferencesFile;
+    bool echoLog = true;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Log& GetLog() { return m_Log; }
+    Time& GetTime() { return m_Time; }
+    Random& GetRandom() { return m_Random; }
+    Input& GetInput() { return m_Input; }
+    Scheduler& GetScheduler() { return m_Scheduler; }
+    ComponentRegistry& Registry() { return m_Registry; }
+    ContentLibrary& Content() { return *m_Content; }
+    SceneManager& Scenes() { return *m_Scenes; }
+    Scene& ActiveScene() { return m_Scenes->ActiveScene(); }
+    PreferenceStore& Preferences() { return *m_Preferences; }
+    Application& App() { return m_Application; }
+    AudioSystem& GetAudio() { return m_Audio; }
+
+    // One frame, phases 2 to 9; the backend polls input before and renders after.
+    void Frame(float frameTime);
+
+    // A copy of `source` (a template or a live object) with its authored values,
+    // in the active scene, or below `parent`. Creation calls run at once.
+    GameObject& Instantiate(const GameObject& source, Transform* parent = nullptr);
+    GameObject& Instantiate(const GameObject& source, Vec3 position, Quat rotation, Transform* parent = nullptr);
+    // Now (memory goes at the end of the frame) or after `seconds` of clock.
+    void Destroy(GameObject& object, float seconds = 0.0f);
+
+    // Writes the preferences; called on an orderly quit.
+    void Shutdown();
+
+private:
+    Log m_Log;
+    Time m_Time;
+    Random m_Random;
+    Input m_Input;
+    Scheduler m_Scheduler;
+    ComponentRegistry m_Registry;
+    AudioSystem m_Audio;
+    Application m_Application;
+    std::unique_ptr<PreferenceStore> m_Preferences;
+    std::unique_ptr<ContentLibrary> m_Content;
+    std::unique_ptr<SceneManager> m_Scenes;
+};
+
+}  // namespace Platform

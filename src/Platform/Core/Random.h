@@ -1,0 +1,26 @@
+#pragma once
+// The one random generator. Seedable, so a run can be replayed exactly.
+
+#include <cstdint>
+#include <random>
+
+namespace Platform {
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 1);
+
+    void Seed(std::uint64_t seed);
+    std::uint64_t CurrentSeed() const { return m_Seed; }
+
+    // Uniform in [a, b): b excluded. An empty range gives a.
+    int Range(int a, int b);
+    // Uniform in [a, b]: both ends included.
+    float Range(float a, float b);
+
+private:
+    std::mt19937_64 m_Engine;
+    std::uint64_t m_Seed;
+};
+
+}  // namespace Platform

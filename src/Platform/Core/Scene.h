@@ -1,0 +1,100 @@
+#pragma once
+// A scene owns its objects. A live scene (the active one) gives its components
+// their lifecycle calls in creation order; the template library is a scene that
+// is never live, so templates keep their authored values untouched.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Core/GameObject.h"
+#include "Platform/Render/RenderSettings.h"
+
+namespace Platform {
+
+class Engine;
+
+class Scene {
+public:
+    Scene(Engine& engine, std::string name, bool live);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    const std::string& Name() const { return m_Name; }
+    Engine& GetEngine() const { return *m_Engine; }
+    bool IsLive() const { return m_Live; }
+
+    // A new object, shown, at the origin (of its parent, when given).
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // A new hidden object; the copier and the loader fill it before showing it.
+    GameObject& CreateHiddenObject(std::string name, Transform* parent = nullptr);
+
+    // An object by its path of names from a root ("Levels/Level_3").
+    GameObject* Find(std::string_view path) const;
+    void GetRoots(std::vector<GameObject*>& out) const;
+    std::size_t ObjectCount() const { return m_Objects.size(); }
+
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const;
+    template <class T>
+    void FindComponents(std::vector<T*>& out, bool includeInactive = false) const;
+
+    RenderSettings& Render() { return m_Render; }
+    const RenderSettings& Render() const { return m_Render; }
+
+    // Engine side ------------------------------------------------------------
+    void Register(Component& component);
+    // Destroys the object and everything below it now: their components get
+    // their last calls and lose their delayed calls; memory goes at the end
+    // of the frame, so pointers held during this frame stay valid.
+    void Destroy(GameObject& object);
+    void DestroyAt(GameObject& object, double clock);
+
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void CollectDestroyed(double clock);
+    // Every object goes, with its last calls.
+    void Unload();
+
+private:
+    struct TimedDestroy {
+        GameObject* object = nullptr;
+        double clock = 0.0;
+    };
+
+    void SendDestroyCalls(GameObject& object);
+    static bool Runs(const Component& component);
+
+    Engine* m_Engine;
+    std::string m_Name;
+    bool m_Live;
+    std::vector<std::unique_ptr<GameObject>> m_Objects;
+    std::vector<Component*> m_Components;    // creation order
+    std::vector<Component*> m_PendingStart;  // created, not yet started
+    std::vector<TimedDestroy> m_TimedDestroys;
+    bool m_HasDestroyed = false;
+    RenderSettings m_Render;
+};
+
+template <class T>
+T* Scene::FindComponent(bool includeInactive) const {
+    for (const auto& object : m_Objects) {
+        if (object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+        if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+void Scene::FindComponents(std::vector<T*>& out, bool includeInactive) const {
+    for (const auto& object : m_Objects) {
+        if (object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+        for (const auto& component : object->Components())
+            if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,103 @@
+#include "Platform/Core/Transform.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "Platform/Core/GameObject.h"
+
+namespace Platform {
+
+Mat4 Transform::LocalToWorld() const {
+    Mat4 local = glm::translate(Mat4{1.0f}, m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                 glm::scale(Mat4{1.0f}, m_LocalScale);
+    return m_Parent ? m_Parent->LocalToWorld() * local : local;
+}
+
+Vec3 Transform::Position() const { return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }
+
+Quat Transform::Rotation() const { return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation; }
+
+Vec3 Transform::LossyScale() const { return m_Parent ? m_Parent->LossyScale() * m_LocalScale : m_LocalScale; }
+
+void Transform::SetPosition(Vec3 position) {
+    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
+}
+
+void Transform::SetRotation(Quat rotation) {
+    rotation = glm::normalize(rotation);
+    m_LocalRotation = m_Parent ? glm::normalize(glm::inverse(m_Parent->Rotation()) * rotation) : rotation;
+}
+
+void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vec3 Transform::Forward() const { return Rotation() * Math::Forward; }
+Vec3 Transform::Up() const { return Rotation() * Math::Up; }
+Vec3 Transform::Right() const { return Rotation() * Math::Right; }
+
+Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3{LocalToWorld() * Vec4{local, 1.0f}}; }
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    const Mat4 toWorld = LocalToWorld();
+    // A zero scale has no inverse; such an object keeps its children at its origin.
+    if (glm::determinant(toWorld) == 0.0f) return Vec3{0.0f};
+    return Vec3{glm::inverse(toWorld) * Vec4{world, 1.0f}};
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->m_Parent)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+    if (parent == m_Parent) return;
+    // An object cannot hang below itself.
+    if (parent != nullptr && parent->IsChildOf(*this)) return;
+    const Vec3 worldPosition = Position();
+    const Quat worldRotation = Rotation();
+    const Vec3 worldScale = LossyScale();
+    DetachFromParent();
+    m_Parent = parent;
+    if (m_Parent) m_Parent->m_Children.push_back(this);
+    if (keepWorld) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const Vec3 parentScale = m_Parent ? m_Parent->LossyScale() : Vec3{1.0f};
+        m_LocalScale = Vec3{parentScale.x != 0.0f ? worldScale.x / parentScale.x : worldScale.x,
+                            parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y,
+                            parentScale.z != 0.0f ? worldScale.z / parentScale.z : worldScale.z};
+    }
+    m_Object->OnParentChanged();
+}
+
+void Transform::DetachFromParent() {
+    if (!m_Parent) return;
+    auto& siblings = m_Parent->m_Children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    m_Parent = nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (const Transform* child : current->m_Children)
+            if (child->Object().Name() == name && !child->Object().IsDestroyed()) {
+                next = child;
+                break;
+            }
+        if (!next) return nullptr;
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(current);
+}
+
+}  // namespace Platform

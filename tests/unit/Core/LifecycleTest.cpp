@@ -1,0 +1,142 @@
+#include <string>
+#include <vector>
+
+#include "Platform/Content/Authored.h"
+#include "Platform/Core/Engine.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using namespace Platform;
+
+std::vector<std::string> g_Calls;
+
+class Recorder : public Component {
+public:
+    std::string label = "r";
+
+protected:
+    void OnCreate() override { g_Calls.push_back(label + ".create"); }
+    void OnEnable() override { g_Calls.push_back(label + ".enable"); }
+    void OnDisable() override { g_Calls.push_back(label + ".disable"); }
+    void OnStart() override { g_Calls.push_back(label + ".start"); }
+    void OnUpdate() override { g_Calls.push_back(label + ".update"); }
+    void OnLateUpdate() override { g_Calls.push_back(label + ".late"); }
+    void OnDestroy() override { g_Calls.push_back(label + ".destroy"); }
+};
+
+Recorder& AddRecorder(GameObject& object, std::string label) {
+    // Added while hidden so the label is set before the creation call.
+    const bool wasActive = object.ActiveSelf();
+    object.SetActive(false);
+    auto* recorder = object.AddComponent<Recorder>();
+    recorder->label = std::move(label);
+    object.SetActive(wasActive);
+    return *recorder;
+}
+
+class LifecycleTest : public BrindleTest::EngineFixture {
+protected:
+    void SetUp() override { g_Calls.clear(); }
+};
+
+TEST_F(LifecycleTest, FirstFrameRunsCreateEnableStartUpdateThenLateAfterAllUpdates) {
+    GameObject& a = scene().CreateObject("A");
+    GameObject& b = scene().CreateObject("B");
+    AddRecorder(a, "a");
+    AddRecorder(b, "b");
+    Step();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"a.create", "a.enable", "b.create", "b.enable", "a.start", "b.start",
+                                                 "a.update", "b.update", "a.late", "b.late"}));
+}
+
+TEST_F(LifecycleTest, HiddenObjectsGetNoCallsUntilShownAndThenCreateOnce) {
+    GameObject& parent = scene().CreateObject("Parent");
+    GameObject& child = scene().CreateObject("Child", &parent.GetTransform());
+    parent.SetActive(false);
+    AddRecorder(child, "c");
+    Step(2);
+    EXPECT_TRUE(g_Calls.empty());
+
+    parent.SetActive(true);
+    Step();
+    parent.SetActive(false);
+    Step();
+    parent.SetActive(true);
+    Step();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"c.create", "c.enable", "c.start", "c.update", "c.late", "c.disable",
+                                                 "c.enable", "c.update", "c.late"}));
+}
+
+TEST_F(LifecycleTest, DestroyGivesLastCallsAndRemovesTheWholeTreeAtTheEndOfTheFrame) {
+    GameObject& parent = scene().CreateObject("Parent");
+    GameObject& child = scene().CreateObject("Child", &parent.GetTransform());
+    AddRecorder(child, "c");
+    Step();
+    g_Calls.clear();
+    engine.Destroy(parent);
+    EXPECT_TRUE(child.IsDestroyed());
+    EXPECT_EQ(scene().Find("Parent"), nullptr);
+    Step();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"c.disable", "c.destroy"}));
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, TimedDestroyWaitsForItsClock) {
+    GameObject& effect = scene().CreateObject("Effect");
+    engine.Destroy(effect, 4.0f);
+    Run(3.9, 0.1f);
+    EXPECT_NE(scene().Find("Effect"), nullptr);
+    Run(0.2, 0.1f);
+    EXPECT_EQ(scene().Find("Effect"), nullptr);
+}
+
+TEST_F(LifecycleTest, LookupsBelowAnObjectFindHiddenOnesOnlyWhenAsked) {
+    GameObject& root = scene().CreateObject("Root");
+    GameObject& hidden = scene().CreateObject("Hidden", &root.GetTransform());
+    GameObject& deep = scene().CreateObject("Deep", &hidden.GetTransform());
+    deep.AddComponent<Recorder>();
+    hidden.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_NE(root.GetComponentInChildren<Recorder>(true), nullptr);
+    EXPECT_EQ(scene().Find("Root/Hidden/Deep"), &deep);
+}
+
+TEST_F(LifecycleTest, CopyOfATemplateKeepsAuthoredValuesAndPointsInsideTheCopy) {
+    struct Linker : Component {
+        GameObject* target = nullptr;
+        Recorder* recorder = nullptr;
+        int speed = 0;
+        void Read(Authored& a) override {
+            a("target", target);
+            a("recorder", recorder);
+            a("speed", speed);
+        }
+    };
+    Scene& templates = engine.Content().Templates();
+    GameObject& prefab = templates.CreateObject("Runner");
+    GameObject& ballPoint = templates.CreateObject("BallPoint", &prefab.GetTransform());
+    auto* recorder = ballPoint.AddComponent<Recorder>();
+    auto* linker = prefab.AddComponent<Linker>();
+    linker->target = &ballPoint;
+    linker->recorder = recorder;
+    linker->speed = 4;
+    GameObject& outside = scene().CreateObject("Outside");
+    auto* outsideLink = prefab.AddComponent<Linker>();
+    outsideLink->target = &outside;
+    EXPECT_TRUE(g_Calls.empty()) << "templates never run";
+
+    GameObject& copy = engine.Instantiate(prefab, Vec3{0, 1.5f, -11}, Quat{1, 0, 0, 0});
+    auto* copiedLinker = copy.GetComponent<Linker>();
+    ASSERT_NE(copiedLinker, nullptr);
+    EXPECT_EQ(copiedLinker->speed, 4);
+    ASSERT_NE(copy.GetTransform().Find("BallPoint"), nullptr);
+    EXPECT_EQ(copiedLinker->target, &copy.GetTransform().Find("BallPoint")->Object());
+    EXPECT_EQ(copiedLinker->recorder, copy.GetComponentInChildren<Recorder>());
+    EXPECT_NE(copiedLinker->recorder, recorder);
+    EXPECT_EQ(static_cast<Linker*>(copy.Components().back().get())->target, &outside);
+    EXPECT_EQ(copy.GetTransform().Position(), (Vec3{0, 1.5f, -11}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"r.create", "r.enable"})) << "creation calls run at once";
+}
+
+}  // namespace
