@@ -1,0 +1,24 @@
+#include "Platform/Content/PlatformTypes.h"
+
+#include "Platform/Animation/Animator.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Content/ComponentRegistry.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/ParticleEffect.h"
+#include "Platform/Render/TextMesh.h"
+#include "Platform/Render/Texture.h"
+
+namespace Platform {
+
+void RegisterPlatformTypes(ComponentRegistry& registry) {
+    registry.AddComponent<Animator>();
+    registry.AddComponent<AudioSource>();
+    registry.AddComponent<ParticleEffect>();
+    registry.AddComponent<TextMesh>();
+    registry.AddAsset<AudioClip>();
+    registry.AddAsset<Material>();
+    registry.AddAsset<Texture>();
+}
+
+}  // namespace Platform
