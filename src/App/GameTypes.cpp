@@ -1,7 +1,59 @@
 #include "App/GameTypes.h"
 
+#include "Audio/MusicPlayer.h"
+#include "Audio/SoundGallery.h"
+#include "Data/Ball.h"
+#include "Data/DataStorage.h"
+#include "Data/DataStorageLoader.h"
+#include "Data/Items.h"
+#include "Data/Outfit.h"
+#include "Data/PlayerSkin.h"
+#include "Gameplay/CameraControl.h"
+#include "Gameplay/FinishLine.h"
+#include "Gameplay/GameControl.h"
+#include "Gameplay/Level.h"
+#include "Gameplay/Player.h"
+#include "Gameplay/PlayerStartPoint.h"
+#include "Gameplay/ScoreText.h"
+#include "Gameplay/ShootTarget.h"
+#include "Gameplay/TouchControl.h"
 #include "Platform/Content/ComponentRegistry.h"
+#include "UI/InGameUI.h"
+#include "UI/LevelStartUI.h"
+#include "UI/UIControl.h"
+#include "UI/WinUI.h"
 
 namespace Brindle {
-void RegisterGameTypes(Platform::ComponentRegistry&) {}
+
+namespace Data = Dunro::Brindle::Data;
+namespace Gameplay = Dunro::Brindle::Gameplay;
+namespace UI = Dunro::Brindle::UI;
+
+void RegisterGameTypes(Platform::ComponentRegistry& registry) {
+    registry.AddAsset<Data::DataStorage>();
+    registry.AddAsset<Data::Items>();
+    registry.AddAsset<Data::PlayerSkin>();
+    registry.AddAsset<Data::Outfit>();
+    registry.AddAsset<Data::Ball>();
+    registry.AddComponent<Data::DataStorageLoader>();
+
+    registry.AddComponent<Gameplay::CameraControl>();
+    registry.AddComponent<Gameplay::FinishLine>();
+    registry.AddComponent<Gameplay::GameControl>();
+    registry.AddComponent<Gameplay::Level>();
+    registry.AddComponent<Gameplay::Player>();
+    registry.AddComponent<Gameplay::PlayerStartPoint>();
+    registry.AddComponent<Gameplay::ShootTarget>();
+    registry.AddComponent<ScoreText>();
+    registry.AddComponent<TouchControl>();
+
+    registry.AddComponent<UI::InGameUI>();
+    registry.AddComponent<UI::LevelStartUI>();
+    registry.AddComponent<UI::UIControl>();
+    registry.AddComponent<UI::WinUI>();
+
+    registry.AddComponent<MusicPlayer>();
+    registry.AddComponent<SoundGallery>();
+}
+
 }  // namespace Brindle

@@ -114,6 +114,9 @@ void Authored::operator()(const char* name, T& field) {
     } else if constexpr (IsVector<T>) {
         List(name, ListSlot::Of(field));
     } else {
+        static_assert(!std::is_pointer_v<T>,
+                      "Authored: a pointer field must point to a GameObject, a Component or an Asset, and its "
+                      "class must be complete here: include its header in the .cpp that defines Read()");
         Value(name, field);
     }
 }

@@ -24,6 +24,8 @@ class Engine;
 class GameObject;
 class Routine;
 class Transform;
+template <class T>
+class MethodTable;
 
 class Component {
 public:
