@@ -3,6 +3,7 @@
 // it runs on Android, opening a web link, quitting. Each answer can be fixed
 // from the command line so that every path runs offline and in tests.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,18 +18,25 @@ class Application {
 public:
     explicit Application(Log& log);
 
-    // From the operating system (an interface that is up with a default route),
-    // unless overridden.
+    // From the operating system (an interface other than loopback that is up
+    // and carries a default route), unless overridden. Reads two small system
+    // files and sends nothing, so it can be asked before every advert.
     NetworkReachability InternetReachability() const;
+    // The same reading under another root: `systemRoot`/proc/net/route and
+    // `systemRoot`/sys/class/net/<interface>/operstate.
+    static NetworkReachability ReachabilityFromSystem(const std::filesystem::path& systemRoot);
     void OverrideReachability(std::optional<NetworkReachability> reachability);
 
     bool IsAndroid() const { return m_IsAndroid; }
     void SetIsAndroid(bool isAndroid) { m_IsAndroid = isAndroid; }
 
-    // Opens an http or https link in the user's browser, without a shell.
-    // Any other scheme is refused and logged. Returns whether it was handed on.
+    // Opens an http or https link in the user's browser (xdg-open, started
+    // without a shell and not waited for). Any other scheme, and any link
+    // with a space or a control character, is refused and logged. Returns
+    // whether it was handed on.
     bool OpenUrl(std::string_view url);
-    // The last link handed on (tests read it).
+    static bool IsOpenableLink(std::string_view url);
+    // The last link accepted (tests read it).
     const std::string& LastOpenedUrl() const { return m_LastOpenedUrl; }
     // With opening off (headless runs, tests) links are logged, not launched.
     void SetLaunchLinks(bool launch) { m_LaunchLinks = launch; }
@@ -37,6 +45,8 @@ public:
     bool QuitRequested() const { return m_QuitRequested; }
 
 private:
+    bool Launch(const std::string& url);
+
     Log& m_Log;
     std::optional<NetworkReachability> m_Reachability;
     bool m_IsAndroid = false;

@@ -6,11 +6,12 @@
 // aside (never silently overwritten) and the game starts from defaults.
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
+#include <vector>
+
+#include "Platform/Services/PreferenceFile.h"
 
 namespace Platform {
 
@@ -20,8 +21,11 @@ class PreferenceStore {
 public:
     // A store kept in memory only: tests, and the fallback when no file can be opened.
     explicit PreferenceStore(Log& log);
-    // The store in `file`, created when absent.
+    // The store in `file`, created (with its folder) when absent. When no
+    // file can be used the store works in memory, after one error line.
     PreferenceStore(Log& log, std::filesystem::path file);
+    // Does not save: only an orderly quit flushes, so that a crash loses
+    // exactly what a crash would lose.
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -37,29 +41,35 @@ public:
     // False (and one error logged) when the disk refused it; the changes stay
     // pending for the next flush.
     bool Flush();
-    bool HasUnflushedChanges() const { return !m_Pending.empty(); }
+    bool HasUnflushedChanges() const { return !m_Changed.empty(); }
 
-    // The file, or empty for a store in memory.
+    // The file asked for; empty for a store made in memory.
     const std::filesystem::path& File() const { return m_File; }
+    // False for a store made in memory, and when no file could be used.
+    bool OnDisk() const { return m_Disk != nullptr; }
     // Where a damaged file was moved, when that happened at opening.
     const std::filesystem::path& SetAsideFile() const { return m_SetAside; }
 
 private:
-    using Value = std::variant<int, std::string>;
-    struct Database;
-
     void Open();
-    bool LoadAll();
-    void SetAside(std::string_view reason);
-    const Value* Find(std::string_view key) const;
+    bool MakeFolder();
+    bool OpenExisting(PreferenceFile& disk);
+    bool Create(PreferenceFile& disk);
+    bool SetAside(const std::string& problem);
+    std::filesystem::path SetAsideName() const;
+    void ReportUnusable(const std::vector<std::string>& keys);
+    void KeepInMemory(const std::string& why);
+    const PreferenceValue* Find(std::string_view key) const;
+    void MarkChanged(std::string_view key);
 
     Log& m_Log;
     std::filesystem::path m_File;
     std::filesystem::path m_SetAside;
-    std::unique_ptr<Database> m_Db;
-    std::map<std::string, Value, std::less<>> m_Values;
-    // Changed keys since the last flush; an empty optional-like monostate marks a deletion.
-    std::map<std::string, std::variant<std::monostate, int, std::string>, std::less<>> m_Pending;
+    // Null for a store in memory.
+    std::unique_ptr<PreferenceFile> m_Disk;
+    PreferenceValues m_Values;
+    // Keys set or deleted since the last flush; a key missing from m_Values is a deletion.
+    PreferenceKeys m_Changed;
 };
 
 }  // namespace Platform

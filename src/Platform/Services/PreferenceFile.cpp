@@ -1,0 +1,243 @@
+#include "Platform/Services/PreferenceFile.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <memory>
+
+namespace Platform {
+
+namespace {
+
+// A save waits this long for another writer (a second copy of the game)
+// before it gives up and keeps its changes for the next save.
+constexpr int BusyWaitMilliseconds = 250;
+
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+// Busy and out-of-memory say nothing about the file itself; every other
+// failure while reading an existing file means it is not a store we can use.
+bool IsPassing(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
+bool FitsInt(sqlite3_int64 value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+PreferenceFile::~PreferenceFile() { Close(); }
+
+PreferenceFile::Opened PreferenceFile::OpenExisting(const std::filesystem::path& file, PreferenceValues& values,
+                                                    std::vector<std::string>& unusable) {
+    Close();
+    bool empty = false;
+    if (!Connect(file, SQLITE_OPEN_READWRITE) || !CheckIntegrity() || !CheckSchema(empty) || !ReadAll(values, unusable))
+        return Verdict();
+    if (sqlite3_db_readonly(m_Db, "main") == 1) {
+        m_Problem = "the file is read-only";
+        Close();
+        return Opened::ReadOnly;
+    }
+    // An empty file is a store that was never written: give it the table.
+    if (!UseJournal() || (empty && !CreateSchema()) || !PrepareWrites()) {
+        Close();
+        return Opened::Unavailable;
+    }
+    sqlite3_db_config(m_Db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return Opened::Ready;
+}
+
+PreferenceFile::Opened PreferenceFile::Create(const std::filesystem::path& file) {
+    Close();
+    if (!Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) || !UseJournal() || !CreateSchema() ||
+        !PrepareWrites()) {
+        Close();
+        return Opened::Unavailable;
+    }
+    sqlite3_db_config(m_Db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return Opened::Ready;
+}
+
+bool PreferenceFile::Write(const PreferenceKeys& changed, const PreferenceValues& values) {
+    if (!m_Db) {
+        m_Problem = "the store is not open";
+        return false;
+    }
+    if (!Execute("BEGIN IMMEDIATE")) return false;
+    for (const std::string& key : changed) {
+        const auto found = values.find(key);
+        const bool written = found != values.end() ? StoreRow(key, found->second) : EraseRow(key);
+        if (!written) {
+            RollBack();
+            return false;
+        }
+    }
+    if (!Execute("COMMIT")) {
+        RollBack();
+        return false;
+    }
+    return true;
+}
+
+void PreferenceFile::Close() {
+    sqlite3_finalize(m_Store);
+    sqlite3_finalize(m_Erase);
+    m_Store = nullptr;
+    m_Erase = nullptr;
+    if (m_Db) sqlite3_close_v2(m_Db);
+    m_Db = nullptr;
+}
+
+bool PreferenceFile::Connect(const std::filesystem::path& file, int flags) {
+    const int code = sqlite3_open_v2(file.c_str(), &m_Db, flags, nullptr);
+    if (code != SQLITE_OK) return Fail(code, "cannot open");
+    sqlite3_extended_result_codes(m_Db, 1);
+    sqlite3_busy_timeout(m_Db, BusyWaitMilliseconds);
+    // Until the file is known to be ours, closing it must leave every byte,
+    // its journal included, exactly as found.
+    sqlite3_db_config(m_Db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return true;
+}
+
+bool PreferenceFile::Fail(int code, std::string_view what) {
+    m_Code = code;
+    m_Problem = std::string(what) + ": " + (m_Db ? sqlite3_errmsg(m_Db) : sqlite3_errstr(code));
+    return false;
+}
+
+PreferenceFile::Opened PreferenceFile::Verdict() {
+    Close();
+    return IsPassing(m_Code) ? Opened::Unavailable : Opened::NotAStore;
+}
+
+bool PreferenceFile::Execute(const char* sql) {
+    const int code = sqlite3_exec(m_Db, sql, nullptr, nullptr, nullptr);
+    return code == SQLITE_OK || Fail(code, sql);
+}
+
+bool PreferenceFile::CheckIntegrity() {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(m_Db, "PRAGMA quick_check", -1, &raw, nullptr);
+    const Statement check(raw);
+    if (code != SQLITE_OK) return Fail(code, "integrity check");
+    code = sqlite3_step(check.get());
+    if (code != SQLITE_ROW) return Fail(code, "integrity check");
+    const std::string verdict = ColumnText(check.get(), 0);
+    if (verdict == "ok") return true;
+    m_Code = SQLITE_CORRUPT;
+    m_Problem = "integrity check: " + verdict;
+    return false;
+}
+
+bool PreferenceFile::CheckSchema(bool& empty) {
+    const int version = QueryInt("PRAGMA user_version");
+    const int objects = QueryInt("SELECT count(*) FROM sqlite_master");
+    if (version < 0 || objects < 0) return false;
+    empty = version == 0 && objects == 0;
+    if (empty) return true;
+    if (version != SchemaVersion) {
+        m_Code = SQLITE_NOTADB;
+        m_Problem = "schema version " + std::to_string(version) + ", expected " + std::to_string(SchemaVersion);
+        return false;
+    }
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v2(m_Db, "SELECT key, value FROM preferences", -1, &raw, nullptr);
+    const Statement probe(raw);
+    if (code != SQLITE_OK) {
+        m_Code = SQLITE_NOTADB;
+        m_Problem = std::string("no preferences table: ") + sqlite3_errmsg(m_Db);
+        return false;
+    }
+    return true;
+}
+
+int PreferenceFile::QueryInt(const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(m_Db, sql, -1, &raw, nullptr);
+    const Statement query(raw);
+    if (code != SQLITE_OK) return Fail(code, sql), -1;
+    code = sqlite3_step(query.get());
+    if (code != SQLITE_ROW) return Fail(code, sql), -1;
+    return sqlite3_column_int(query.get(), 0);
+}
+
+bool PreferenceFile::CreateSchema() {
+    return Execute("BEGIN IMMEDIATE") &&
+           Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") &&
+           Execute(("PRAGMA user_version = " + std::to_string(SchemaVersion)).c_str()) && Execute("COMMIT");
+}
+
+bool PreferenceFile::ReadAll(PreferenceValues& values, std::vector<std::string>& unusable) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(m_Db, "SELECT key, value FROM preferences", -1, &raw, nullptr);
+    const Statement rows(raw);
+    if (code != SQLITE_OK) return Fail(code, "reading the values");
+    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        std::string key = ColumnText(rows.get(), 0);
+        const int type = sqlite3_column_type(rows.get(), 1);
+        if (type == SQLITE_INTEGER && FitsInt(sqlite3_column_int64(rows.get(), 1)))
+            values.insert_or_assign(std::move(key), sqlite3_column_int(rows.get(), 1));
+        else if (type == SQLITE_TEXT)
+            values.insert_or_assign(std::move(key), ColumnText(rows.get(), 1));
+        else
+            unusable.push_back(std::move(key));
+    }
+    return code == SQLITE_DONE || Fail(code, "reading the values");
+}
+
+bool PreferenceFile::UseJournal() {
+    // The write-ahead journal with a full sync at every commit: a save that
+    // was cut off is simply not there when the file is opened again. Where a
+    // file system cannot keep a WAL, SQLite stays with its rollback journal,
+    // which is just as whole.
+    return Execute("PRAGMA journal_mode = WAL") && Execute("PRAGMA synchronous = FULL");
+}
+
+bool PreferenceFile::PrepareWrites() {
+    const char* store = "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)";
+    const char* erase = "DELETE FROM preferences WHERE key = ?1";
+    int code = sqlite3_prepare_v3(m_Db, store, -1, SQLITE_PREPARE_PERSISTENT, &m_Store, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_prepare_v3(m_Db, erase, -1, SQLITE_PREPARE_PERSISTENT, &m_Erase, nullptr);
+    return code == SQLITE_OK || Fail(code, "preparing the writes");
+}
+
+bool PreferenceFile::StoreRow(const std::string& key, const PreferenceValue& value) {
+    sqlite3_bind_text(m_Store, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const int* number = std::get_if<int>(&value))
+        sqlite3_bind_int(m_Store, 2, *number);
+    else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(m_Store, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    return Step(m_Store, "writing", key);
+}
+
+bool PreferenceFile::EraseRow(const std::string& key) {
+    sqlite3_bind_text(m_Erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return Step(m_Erase, "deleting", key);
+}
+
+bool PreferenceFile::Step(sqlite3_stmt* statement, const char* verb, const std::string& key) {
+    const int code = sqlite3_step(statement);
+    const bool done = code == SQLITE_DONE || Fail(code, std::string(verb) + " \"" + key + "\"");
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return done;
+}
+
+void PreferenceFile::RollBack() {
+    if (sqlite3_get_autocommit(m_Db) == 0) sqlite3_exec(m_Db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+}  // namespace Platform
