@@ -1,1 +1,21 @@
-int main() { return 0; }
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "App/CommandLine.h"
+#include "App/GameApp.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const Brindle::ParsedCommandLine parsed = Brindle::CommandLine::Parse(arguments, std::getenv);
+    if (!parsed.options) {
+        std::cerr << "brindle: " << parsed.error << "\n";
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::cout << Brindle::CommandLine::HelpText();
+        return 0;
+    }
+    return Brindle::GameApp(*parsed.options, std::cout, std::cerr).Run();
+}

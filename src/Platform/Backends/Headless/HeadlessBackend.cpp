@@ -24,7 +24,8 @@ void HeadlessBackend::RunFrame() {
 void HeadlessBackend::PollInput() {
     Input& input = m_Engine.GetInput();
     input.BeginFrame();
-    const double frameClock = m_Engine.GetTime().Clock() + static_cast<double>(std::min(m_FrameTime, Time::MaxFrameTime));
+    const double frameClock =
+        m_Engine.GetTime().Clock() + static_cast<double>(std::min(m_FrameTime, Time::MaxFrameTime));
     m_Player.Feed(input, frameClock);
 }
 

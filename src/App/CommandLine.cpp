@@ -1,0 +1,188 @@
+#include "App/CommandLine.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "Platform/Core/Time.h"
+
+namespace Brindle {
+
+namespace {
+
+using Platform::NetworkReachability;
+
+// An option's work on its value; returns why the value is refused, or nothing.
+using OptionAction = std::optional<std::string> (*)(RunOptions&, std::string_view value);
+
+struct OptionRow {
+    std::string_view name;
+    std::string_view valueName;  // empty for a switch
+    std::string_view help;
+    OptionAction apply;
+};
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    Number value{};
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> SetFrameTime(RunOptions& options, std::string_view value) {
+    const std::optional<double> seconds = ParseNumber<double>(value);
+    if (!seconds || !(*seconds > 0.0) || *seconds > Platform::Time::MaxFrameTime + 1e-9)
+        return "a frame time in seconds above 0 and at most 1/3 (longer frames are cut to 1/3 by the engine)";
+    options.frameTime = static_cast<float>(*seconds);
+    return std::nullopt;
+}
+
+std::optional<std::string> SetSeconds(RunOptions& options, std::string_view value) {
+    const std::optional<double> seconds = ParseNumber<double>(value);
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0.0) return "a number of seconds, 0 or more";
+    options.seconds = *seconds;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetFrames(RunOptions& options, std::string_view value) {
+    const std::optional<long long> frames = ParseNumber<long long>(value);
+    if (!frames || *frames < 0) return "a whole number of frames, 0 or more";
+    options.frames = *frames;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetSeed(RunOptions& options, std::string_view value) {
+    const std::optional<std::uint64_t> seed = ParseNumber<std::uint64_t>(value);
+    if (!seed) return "a whole number from 0 to 18446744073709551615";
+    options.seed = *seed;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetPath(std::filesystem::path& path, std::string_view value) {
+    if (value.empty()) return "a path, not empty";
+    path = std::filesystem::path(value);
+    return std::nullopt;
+}
+
+std::optional<std::string> SetInternet(RunOptions& options, std::string_view value) {
+    if (value == "none")
+        options.internet = NetworkReachability::NotReachable;
+    else if (value == "mobile")
+        options.internet = NetworkReachability::ReachableViaCarrierDataNetwork;
+    else if (value == "lan")
+        options.internet = NetworkReachability::ReachableViaLocalAreaNetwork;
+    else
+        return "none, mobile or lan";
+    return std::nullopt;
+}
+
+std::optional<std::string> SetScene(RunOptions& options, std::string_view value) {
+    if (value.empty()) return "a scene name, not empty";
+    options.firstScene = std::string(value);
+    return std::nullopt;
+}
+
+constexpr std::array OptionTable{
+    OptionRow{"--headless", "", "run without a window (the only way for now)",
+              [](RunOptions& o, std::string_view) -> std::optional<std::string> {
+                  o.headless = true;
+                  return {};
+              }},
+    OptionRow{"--frame-time", "S", "fixed frame time of a headless run in seconds (default 1/60)", SetFrameTime},
+    OptionRow{"--seconds", "S", "run for S seconds of game clock, then quit", SetSeconds},
+    OptionRow{"--frames", "N", "run N frames, then quit (without --seconds or --frames: until quit or a stop signal)",
+              SetFrames},
+    OptionRow{"--seed", "S", "seed of the game's random numbers, so runs replay (default 1)", SetSeed},
+    OptionRow{"--data-dir", "DIR",
+              "where the preferences live, DIR/preferences.sqlite (default $XDG_DATA_HOME/brindle or "
+              "~/.local/share/brindle)",
+              [](RunOptions& o, std::string_view v) { return SetPath(o.dataDir, v); }},
+    OptionRow{"--input", "FILE", "play the touches, mouse and keys of a JSON input timeline",
+              [](RunOptions& o, std::string_view v) { return SetPath(o.inputFile, v); }},
+    OptionRow{"--content", "DIR", "content root (default the project's content/)",
+              [](RunOptions& o, std::string_view v) { return SetPath(o.contentDir, v); }},
+    OptionRow{"--scene", "NAME", "first scene (default Level_1)", SetScene},
+    OptionRow{"--internet", "none|mobile|lan", "pretend the internet is reachable this way", SetInternet},
+    OptionRow{"--android", "", "behave as on Android",
+              [](RunOptions& o, std::string_view) -> std::optional<std::string> {
+                  o.android = true;
+                  return {};
+              }},
+    OptionRow{"--check-content", "", "load every scene, prefab and asset, print \"content ok\" or the first error",
+              [](RunOptions& o, std::string_view) -> std::optional<std::string> {
+                  o.checkContent = true;
+                  return {};
+              }},
+    OptionRow{"--help", "", "print this help",
+              [](RunOptions& o, std::string_view) -> std::optional<std::string> {
+                  o.help = true;
+                  return {};
+              }},
+};
+
+const OptionRow* FindOption(std::string_view name) {
+    for (const OptionRow& row : OptionTable)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
+ParsedCommandLine Refuse(std::string error) { return ParsedCommandLine{std::nullopt, std::move(error)}; }
+
+}  // namespace
+
+ParsedCommandLine CommandLine::Parse(std::span<const std::string_view> arguments, const Environment& environment) {
+    RunOptions options;
+    options.contentDir = BRINDLE_CONTENT_DIR;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        // "--seed 5" and "--seed=5" say the same.
+        std::string_view name = arguments[i];
+        std::optional<std::string_view> value;
+        if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != std::string_view::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        const OptionRow* row = FindOption(name);
+        if (!row) return Refuse("unknown option \"" + std::string(arguments[i]) + "\" (see --help)");
+        if (row->valueName.empty() && value) return Refuse(std::string(name) + " takes no value");
+        if (!row->valueName.empty() && !value) {
+            if (i + 1 == arguments.size())
+                return Refuse(std::string(name) + " needs a value: " + std::string(row->valueName));
+            value = arguments[++i];
+        }
+        if (auto refused = row->apply(options, value.value_or(""))) {
+            return Refuse(std::string(name) + " \"" + std::string(*value) + "\": expected " + *refused);
+        }
+    }
+    if (options.seconds && options.frames) return Refuse("give --seconds or --frames, not both");
+    if (options.dataDir.empty()) options.dataDir = DefaultDataDir(environment);
+    if (options.dataDir.empty() && !options.help && !options.checkContent)
+        return Refuse("no place for the preferences: set HOME or XDG_DATA_HOME, or give --data-dir");
+    return ParsedCommandLine{options, {}};
+}
+
+std::string CommandLine::HelpText() {
+    std::string text = "usage: brindle [options]\n";
+    for (const OptionRow& row : OptionTable) {
+        std::string left = "  " + std::string(row.name);
+        if (!row.valueName.empty()) left += " " + std::string(row.valueName);
+        left.resize(std::max<std::size_t>(left.size() + 2, 30), ' ');
+        text += left + std::string(row.help) + "\n";
+    }
+    return text;
+}
+
+// The XDG rule: a relative XDG_DATA_HOME is ignored.
+std::filesystem::path CommandLine::DefaultDataDir(const Environment& environment) {
+    const char* dataHome = environment("XDG_DATA_HOME");
+    if (dataHome && *dataHome && std::filesystem::path(dataHome).is_absolute())
+        return std::filesystem::path(dataHome) / "brindle";
+    const char* home = environment("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "brindle";
+    return {};
+}
+
+}  // namespace Brindle

@@ -1,0 +1,258 @@
+#include "Platform/Backends/Headless/InputTimeline.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace Platform {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> KeyNames{
+    "Space", "UpArrow", "DownArrow", "LeftArrow", "RightArrow", "Escape", "Return"};
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// nlohmann reports the byte where parsing stopped; an author wants the line.
+std::string LineAndColumn(std::string_view text, std::size_t byte) {
+    // `byte` counts from 1 and may point just past the end of the text.
+    const std::size_t before = std::min(byte == 0 ? 0 : byte - 1, text.size());
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < before; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
+// Reads one timeline document, stopping at the first thing that is wrong.
+class InputTimeline::Reader {
+public:
+    Reader(std::string_view source, std::string& error) : m_Source(source), m_Error(error) {}
+
+    std::optional<InputTimeline> Read(const Json& root) {
+        InputTimeline timeline;
+        if (!root.is_object()) return Fail("", "the timeline is not a JSON object");
+        if (!OnlyFields(root, "", {"screen", "events"})) return std::nullopt;
+        if (root.contains("screen")) {
+            ScreenEvent screen;
+            if (!ReadScreen(root["screen"], "screen", screen)) return std::nullopt;
+            timeline.m_Screen = screen;
+        }
+        if (!root.contains("events")) return timeline;
+        const Json& events = root["events"];
+        if (!events.is_array()) return Fail("events", "is not an array");
+        timeline.m_Events.reserve(events.size());
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            TimelineEvent event;
+            if (!ReadEvent(events[i], "events[" + std::to_string(i) + "]", event)) return std::nullopt;
+            timeline.m_Events.push_back(event);
+        }
+        return timeline;
+    }
+
+private:
+    std::nullopt_t Fail(std::string_view where, std::string_view what) {
+        m_Error = std::string(m_Source) + ": " + (where.empty() ? "" : std::string(where) + ": ") + std::string(what);
+        return std::nullopt;
+    }
+
+    // A misspelt field must not be skipped silently: the event would vanish.
+    bool OnlyFields(const Json& object, std::string_view where, std::initializer_list<std::string_view> known) {
+        for (const auto& [name, value] : object.items()) {
+            if (std::find(known.begin(), known.end(), name) == known.end()) {
+                Fail(where, "unknown field " + Quoted(name));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool ReadScreen(const Json& value, std::string_view where, ScreenEvent& screen) {
+        const bool shaped = value.is_array() && value.size() == 2 && value[0].is_number_integer() &&
+                            value[1].is_number_integer() && value[0].get<long long>() > 0 &&
+                            value[1].get<long long>() > 0 && value[0].get<long long>() <= 65536 &&
+                            value[1].get<long long>() <= 65536;
+        if (!shaped) {
+            Fail(where, "the screen is [width, height] in whole pixels above 0");
+            return false;
+        }
+        screen.width = value[0].get<int>();
+        screen.height = value[1].get<int>();
+        return true;
+    }
+
+    bool ReadEvent(const Json& value, const std::string& where, TimelineEvent& event) {
+        if (!value.is_object()) return Failed(where, "an event is a JSON object");
+        if (!OnlyFields(value, where, {"time", "touch", "mouse", "key", "screen"})) return false;
+        if (!ReadTime(value, where, event.time)) return false;
+        const int kinds = static_cast<int>(value.contains("touch")) + static_cast<int>(value.contains("mouse")) +
+                          static_cast<int>(value.contains("key")) + static_cast<int>(value.contains("screen"));
+        if (kinds != 1) return Failed(where, "an event has exactly one of \"touch\", \"mouse\", \"key\", \"screen\"");
+        if (value.contains("touch")) return ReadTouch(value["touch"], where + ": touch", event);
+        if (value.contains("mouse")) return ReadMouse(value["mouse"], where + ": mouse", event);
+        if (value.contains("key")) return ReadKey(value["key"], where + ": key", event);
+        ScreenEvent screen;
+        if (!ReadScreen(value["screen"], where + ": screen", screen)) return false;
+        event.action = screen;
+        return true;
+    }
+
+    bool ReadTime(const Json& value, std::string_view where, double& time) {
+        if (!value.contains("time") || !value["time"].is_number())
+            return Failed(where, "\"time\" is a number of seconds");
+        time = value["time"].get<double>();
+        if (time < 0.0) return Failed(where, "time " + value["time"].dump() + " is negative");
+        if (time < m_LastTime)
+            return Failed(where, "time " + value["time"].dump() + " comes before the previous event's");
+        m_LastTime = time;
+        return true;
+    }
+
+    bool ReadTouch(const Json& value, const std::string& where, TimelineEvent& event) {
+        if (!value.is_object()) return Failed(where, "is not a JSON object");
+        if (!OnlyFields(value, where, {"id", "phase", "x", "y"})) return false;
+        TouchEvent touch;
+        if (!value.contains("id") || !value["id"].is_number_integer())
+            return Failed(where, "\"id\" is the finger's whole number");
+        touch.id = value["id"].get<int>();
+        if (!ReadPhase(value, where, touch.phase)) return false;
+        if (!ReadPosition(value, where, touch.position)) return false;
+        if (touch.phase != TouchPhase::Up && !touch.position)
+            return Failed(where, "a finger going down or moving needs \"x\" and \"y\"");
+        if (!FollowFinger(touch, where)) return false;
+        event.action = touch;
+        return true;
+    }
+
+    bool ReadPhase(const Json& value, std::string_view where, TouchPhase& phase) {
+        const std::string name =
+            value.contains("phase") && value["phase"].is_string() ? value["phase"].get<std::string>() : "";
+        if (name == "down")
+            phase = TouchPhase::Down;
+        else if (name == "move")
+            phase = TouchPhase::Move;
+        else if (name == "up")
+            phase = TouchPhase::Up;
+        else
+            return Failed(where, "\"phase\" is \"down\", \"move\" or \"up\"");
+        return true;
+    }
+
+    // Both coordinates or neither.
+    bool ReadPosition(const Json& value, std::string_view where, std::optional<Vec2>& position) {
+        const bool hasX = value.contains("x");
+        const bool hasY = value.contains("y");
+        if (!hasX && !hasY) return true;
+        if (!hasX || !hasY || !value["x"].is_number() || !value["y"].is_number())
+            return Failed(where, "\"x\" and \"y\" are pixel numbers and come together");
+        position = Vec2(value["x"].get<float>(), value["y"].get<float>());
+        return true;
+    }
+
+    // Fingers go down before they move or lift, as on a real screen.
+    bool FollowFinger(const TouchEvent& touch, std::string_view where) {
+        const bool isDown = m_FingersDown.contains(touch.id);
+        const std::string finger = "finger " + std::to_string(touch.id);
+        if (touch.phase == TouchPhase::Down) {
+            if (isDown) return Failed(where, finger + " is already down");
+            if (m_FingersDown.size() >= Input::MaxTouches)
+                return Failed(where, "more than " + std::to_string(Input::MaxTouches) + " fingers down at once");
+            m_FingersDown.insert(touch.id);
+            return true;
+        }
+        if (!isDown) return Failed(where, finger + " is not down");
+        if (touch.phase == TouchPhase::Up) m_FingersDown.erase(touch.id);
+        return true;
+    }
+
+    bool ReadMouse(const Json& value, const std::string& where, TimelineEvent& event) {
+        if (!value.is_object()) return Failed(where, "is not a JSON object");
+        if (!OnlyFields(value, where, {"button", "x", "y"})) return false;
+        MouseEvent mouse;
+        if (value.contains("button")) {
+            if (!value["button"].is_boolean()) return Failed(where, "\"button\" is true or false");
+            mouse.button = value["button"].get<bool>();
+        }
+        if (!ReadPosition(value, where, mouse.position)) return false;
+        if (!mouse.button && !mouse.position) return Failed(where, "a mouse event needs \"button\" or \"x\" and \"y\"");
+        event.action = mouse;
+        return true;
+    }
+
+    bool ReadKey(const Json& value, const std::string& where, TimelineEvent& event) {
+        if (!value.is_object()) return Failed(where, "is not a JSON object");
+        if (!OnlyFields(value, where, {"name", "down"})) return false;
+        if (!value.contains("name") || !value["name"].is_string()) return Failed(where, "\"name\" is a key name");
+        const std::string name = value["name"].get<std::string>();
+        const std::optional<Key> key = KeyFromName(name);
+        if (!key) return Failed(where, "unknown key name " + Quoted(name) + " (" + KnownKeys() + ")");
+        if (!value.contains("down") || !value["down"].is_boolean())
+            return Failed(where, "\"down\" is true (pressed) or false (released)");
+        event.action = KeyEvent{*key, value["down"].get<bool>()};
+        return true;
+    }
+
+    static std::string KnownKeys() {
+        std::string known;
+        for (const std::string_view name : KeyNames) known += (known.empty() ? "" : ", ") + std::string(name);
+        return known;
+    }
+
+    bool Failed(std::string_view where, std::string_view what) {
+        Fail(where, what);
+        return false;
+    }
+
+    std::string_view m_Source;
+    std::string& m_Error;
+    double m_LastTime = 0.0;
+    std::set<int> m_FingersDown;
+};
+
+std::optional<InputTimeline> InputTimeline::LoadFile(const std::filesystem::path& file, std::string& error) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        error = file.string() + ": cannot read the input timeline";
+        return std::nullopt;
+    }
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    return Parse(text, file.string(), error);
+}
+
+std::optional<InputTimeline> InputTimeline::Parse(std::string_view text, std::string_view source, std::string& error) {
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& failure) {
+        error = std::string(source) + ": not valid JSON at " + LineAndColumn(text, failure.byte);
+        return std::nullopt;
+    }
+    return Reader(source, error).Read(root);
+}
+
+std::string_view InputTimeline::KeyName(Key key) {
+    const auto index = static_cast<std::size_t>(key);
+    return index < KeyNames.size() ? KeyNames[index] : std::string_view("?");
+}
+
+std::optional<Key> InputTimeline::KeyFromName(std::string_view name) {
+    const auto found = std::find(KeyNames.begin(), KeyNames.end(), name);
+    if (found == KeyNames.end()) return std::nullopt;
+    return static_cast<Key>(std::distance(KeyNames.begin(), found));
+}
+
+}  // namespace Platform

@@ -1,0 +1,110 @@
+#pragma once
+// A scripted player for headless runs: what the fingers, the mouse and the
+// keys do, and when. Read from a JSON file given with `brindle --input FILE`:
+//
+//   {"screen": [1080, 1920],
+//    "events": [
+//      {"time": 0.50, "touch": {"id": 0, "phase": "down", "x": 540, "y": 300}},
+//      {"time": 0.60, "touch": {"id": 0, "phase": "move", "x": 600, "y": 300}},
+//      {"time": 0.90, "touch": {"id": 0, "phase": "up"}},
+//      {"time": 1.00, "mouse": {"button": true, "x": 100, "y": 200}},
+//      {"time": 1.10, "mouse": {"x": 120, "y": 200}},
+//      {"time": 1.20, "key": {"name": "Space", "down": true}},
+//      {"time": 1.25, "key": {"name": "Space", "down": false}},
+//      {"time": 2.00, "screen": [1920, 1080]}]}
+//
+// "screen" (optional, default 1080 x 1920) is the screen size in pixels from
+// the first frame on; a "screen" event changes it later (the phone turned).
+// Positions are pixels with the origin at the lower left of the screen.
+//
+// Each event has a "time" in seconds of clock (not negative) and exactly one
+// of "touch", "mouse", "key" or "screen". Events are listed in time order.
+//   touch: "id" (integer), "phase" ("down", "move" or "up"), "x" and "y"
+//          (required for down and move, optional for up). A finger goes down
+//          before it moves or lifts, at most 10 fingers at once.
+//   mouse: "button" (the primary button held or not) and/or "x" and "y".
+//   key:   "name" (Space, UpArrow, DownArrow, LeftArrow, RightArrow, Escape,
+//          Return) and "down" (true when pressed, false when released).
+//
+// When events apply: the clock of a frame is the engine clock during that
+// frame, the sum of the frame times so far, so frame 1 of a run at 1/60 s has
+// clock 1/60. An event applies in the first frame whose clock has reached its
+// time (within a millionth of the clock, so that frame times that are not
+// exact binary fractions, like 0.01, do not make an event a frame late). An
+// event at time 0 applies in frame 1. Events of one frame apply in file order.
+// A press shorter than a frame is never lost: a key pressed and released
+// between two frames gives one frame with its key-down edge; a finger or the
+// mouse button that goes down and up between two frames is seen down for
+// that one frame.
+//
+// A bad file (missing, not JSON, an unknown field or key name, a negative or
+// out-of-order time, a finger that lifts before going down) is one error
+// naming the file and the event's index, and the run does not start.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "Platform/Input/Input.h"
+#include "Platform/Math/Math.h"
+
+namespace Platform {
+
+enum class TouchPhase { Down, Move, Up };
+
+struct TouchEvent {
+    int id = 0;
+    TouchPhase phase = TouchPhase::Down;
+    std::optional<Vec2> position;
+};
+
+struct MouseEvent {
+    std::optional<bool> button;
+    std::optional<Vec2> position;
+};
+
+struct KeyEvent {
+    Key key = Key::Space;
+    bool down = false;
+};
+
+struct ScreenEvent {
+    int width = 1080;
+    int height = 1920;
+};
+
+struct TimelineEvent {
+    double time = 0.0;
+    std::variant<TouchEvent, MouseEvent, KeyEvent, ScreenEvent> action;
+};
+
+class InputTimeline {
+public:
+    // Nothing happens: no fingers, no keys, the default phone screen.
+    InputTimeline() = default;
+
+    // The timeline in `file`, or nothing with `error` set to one line naming
+    // the file and the event.
+    static std::optional<InputTimeline> LoadFile(const std::filesystem::path& file, std::string& error);
+    // The same from text; `source` names it in the error.
+    static std::optional<InputTimeline> Parse(std::string_view text, std::string_view source, std::string& error);
+
+    const std::optional<ScreenEvent>& Screen() const { return m_Screen; }
+    const std::vector<TimelineEvent>& Events() const { return m_Events; }
+
+    // The timeline's name of a key ("Space"), and back.
+    static std::string_view KeyName(Key key);
+    static std::optional<Key> KeyFromName(std::string_view name);
+
+private:
+    class Reader;
+
+    std::optional<ScreenEvent> m_Screen;
+    std::vector<TimelineEvent> m_Events;
+};
+
+}  // namespace Platform

@@ -1,0 +1,130 @@
+// Bad timeline files: each is one error naming the file and the event.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Platform/Backends/Headless/InputTimeline.h"
+
+namespace BrindleTest {
+namespace {
+
+struct BadTimeline {
+    const char* name;
+    const char* text;
+    const char* message;  // the whole error, after "bad.json: "
+};
+
+class BadTimelineTest : public ::testing::TestWithParam<BadTimeline> {};
+
+TEST_P(BadTimelineTest, IsRefusedWithOneClearMessage) {
+    std::string error;
+    EXPECT_FALSE(Platform::InputTimeline::Parse(GetParam().text, "bad.json", error));
+    EXPECT_EQ(error, std::string("bad.json: ") + GetParam().message);
+}
+
+const char* const Down0 = R"({"time": 0, "touch": {"id": 0, "phase": "down", "x": 1, "y": 1}})";
+
+std::string ElevenFingers() {
+    std::string text = R"({"events": [)";
+    for (int id = 0; id < 11; ++id)
+        text += (id ? "," : "") + std::string(R"({"time": 0, "touch": {"id": )") + std::to_string(id) +
+                R"(, "phase": "down", "x": 1, "y": 1}})";
+    return text + "]}";
+}
+const std::string ElevenFingersText = ElevenFingers();
+
+INSTANTIATE_TEST_SUITE_P(
+    Timelines, BadTimelineTest,
+    ::testing::Values(
+        BadTimeline{"NotJson", R"({"events": [)", "not valid JSON at line 1, column 13"},
+        BadTimeline{"NotJsonOnLine3", "{\n  \"events\": [\n    {\"time\": 1,}\n  ]}",
+                    "not valid JSON at line 3, column 16"},
+        BadTimeline{"NotAnObject", "[]", "the timeline is not a JSON object"},
+        BadTimeline{"MisspeltTopField", R"({"evnts": []})", R"(unknown field "evnts")"},
+        BadTimeline{"EventsNotAnArray", R"({"events": {}})", "events: is not an array"},
+        BadTimeline{"BadScreen", R"({"screen": [0, 1920]})",
+                    "screen: the screen is [width, height] in whole pixels above 0"},
+        BadTimeline{
+            "UnknownKeyName", R"({"events": [{"time": 0.1, "key": {"name": "Space", "down": true}},
+                                                     {"time": 0.2, "key": {"name": "Spce", "down": true}}]})",
+            R"(events[1]: key: unknown key name "Spce" (Space, UpArrow, DownArrow, LeftArrow, RightArrow, Escape, Return))"},
+        BadTimeline{"KeyWithoutDown", R"({"events": [{"time": 0, "key": {"name": "Space"}}]})",
+                    R"(events[0]: key: "down" is true (pressed) or false (released))"},
+        BadTimeline{"NegativeTime", R"({"events": [{"time": -0.5, "key": {"name": "Space", "down": true}}]})",
+                    "events[0]: time -0.5 is negative"},
+        BadTimeline{"MissingTime", R"({"events": [{"key": {"name": "Space", "down": true}}]})",
+                    R"(events[0]: "time" is a number of seconds)"},
+        BadTimeline{"OutOfOrder", R"({"events": [{"time": 0.3, "mouse": {"button": true}},
+                                                 {"time": 0.2, "mouse": {"button": false}}]})",
+                    "events[1]: time 0.2 comes before the previous event's"},
+        BadTimeline{"TwoKindsInOneEvent",
+                    R"({"events": [{"time": 0, "mouse": {"button": true}, "key": {"name": "Space", "down": true}}]})",
+                    R"(events[0]: an event has exactly one of "touch", "mouse", "key", "screen")"},
+        BadTimeline{"MisspeltEventField", R"({"events": [{"time": 0, "tuch": {}}]})",
+                    R"(events[0]: unknown field "tuch")"},
+        BadTimeline{"MoveBeforeDown",
+                    R"({"events": [{"time": 0, "touch": {"id": 3, "phase": "move", "x": 1, "y": 1}}]})",
+                    "events[0]: touch: finger 3 is not down"},
+        BadTimeline{"LiftedTwice", R"({"events": [{"time": 0, "touch": {"id": 0, "phase": "down", "x": 1, "y": 1}},
+                                                  {"time": 1, "touch": {"id": 0, "phase": "up"}},
+                                                  {"time": 2, "touch": {"id": 0, "phase": "up"}}]})",
+                    "events[2]: touch: finger 0 is not down"},
+        BadTimeline{"DownTwice", R"({"events": [{"time": 0, "touch": {"id": 0, "phase": "down", "x": 1, "y": 1}},
+                                                {"time": 0, "touch": {"id": 0, "phase": "down", "x": 1, "y": 1}}]})",
+                    "events[1]: touch: finger 0 is already down"},
+        BadTimeline{"ElevenFingers", ElevenFingersText.c_str(), "events[10]: touch: more than 10 fingers down at once"},
+        BadTimeline{"UnknownPhase",
+                    R"({"events": [{"time": 0, "touch": {"id": 0, "phase": "press", "x": 1, "y": 1}}]})",
+                    R"(events[0]: touch: "phase" is "down", "move" or "up")"},
+        BadTimeline{"DownWithoutPosition", R"({"events": [{"time": 0, "touch": {"id": 0, "phase": "down"}}]})",
+                    R"(events[0]: touch: a finger going down or moving needs "x" and "y")"},
+        BadTimeline{"HalfAPosition", R"({"events": [{"time": 0, "mouse": {"x": 5}}]})",
+                    R"(events[0]: mouse: "x" and "y" are pixel numbers and come together)"},
+        BadTimeline{"EmptyMouse", R"({"events": [{"time": 0, "mouse": {}}]})",
+                    R"(events[0]: mouse: a mouse event needs "button" or "x" and "y")"}),
+    [](const ::testing::TestParamInfo<BadTimeline>& info) { return std::string(info.param.name); });
+
+TEST(InputTimelineFileTest, MissingOrBadFileIsNamedByItsPath) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("brindle-timeline-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path missing = dir / "missing.json";
+    const std::filesystem::path bad = dir / "bad.json";
+    std::ofstream(bad) << R"({"events": [{"time": -1, "key": {"name": "Space", "down": true}}]})";
+
+    std::string error;
+    EXPECT_FALSE(Platform::InputTimeline::LoadFile(missing, error));
+    EXPECT_EQ(error, missing.string() + ": cannot read the input timeline");
+    EXPECT_FALSE(Platform::InputTimeline::LoadFile(bad, error));
+    EXPECT_EQ(error, bad.string() + ": events[0]: time -1 is negative");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(InputTimelineFileTest, GoodTimelineKeepsEveryEventInOrder) {
+    std::string error;
+    const auto timeline = Platform::InputTimeline::Parse(
+        R"({"screen": [720, 1280], "events": [
+              {"time": 0.5, "touch": {"id": 2, "phase": "down", "x": 540, "y": 300}},
+              {"time": 0.5, "key": {"name": "Return", "down": true}},
+              {"time": 1, "mouse": {"button": true}},
+              {"time": 2, "screen": [1280, 720]}]})",
+        "good.json", error);
+    ASSERT_TRUE(timeline) << error;
+    ASSERT_TRUE(timeline->Screen());
+    EXPECT_EQ(timeline->Screen()->width, 720);
+    ASSERT_EQ(timeline->Events().size(), 4u);
+    const auto& touch = std::get<Platform::TouchEvent>(timeline->Events()[0].action);
+    EXPECT_EQ(touch.id, 2);
+    EXPECT_EQ(touch.position, Platform::Vec2(540.0f, 300.0f));
+    EXPECT_EQ(std::get<Platform::KeyEvent>(timeline->Events()[1].action).key, Platform::Key::Return);
+    EXPECT_DOUBLE_EQ(timeline->Events()[3].time, 2.0);
+}
+
+}  // namespace
+}  // namespace BrindleTest
