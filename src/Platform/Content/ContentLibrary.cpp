@@ -1,8 +1,37 @@
 #include "Platform/Content/ContentLibrary.h"
 
+#include <algorithm>
+
+#include "Platform/Content/ContentError.h"
+#include "Platform/Content/ContentLibraryLoader.h"
 #include "Platform/Core/Engine.h"
 
 namespace Platform {
+
+namespace {
+
+constexpr std::string_view ScenesFolder = "scenes/";
+constexpr std::string_view PrefabsFolder = "prefabs/";
+constexpr std::string_view ContentExtension = ".json";
+
+// Every content file below the root as a content path, sorted, so a check
+// meets the same first error on every machine.
+std::vector<std::string> ContentPaths(const std::filesystem::path& root) {
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (error) break;
+        if (!it->is_regular_file(error) || it->path().extension() != ContentExtension) continue;
+        std::string path = it->path().lexically_relative(root).generic_string();
+        path.resize(path.size() - ContentExtension.size());
+        paths.push_back(std::move(path));
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+}  // namespace
 
 ContentLibrary::ContentLibrary(Engine& engine, std::filesystem::path root)
     : m_Engine(engine), m_Root(std::move(root)), m_Templates(std::make_unique<Scene>(engine, "Templates", false)) {}
@@ -10,18 +39,30 @@ ContentLibrary::ContentLibrary(Engine& engine, std::filesystem::path root)
 ContentLibrary::~ContentLibrary() = default;
 
 const SceneTemplate* ContentLibrary::GetScene(std::string_view name) {
-    const auto found = m_Scenes.find(name);
-    return found == m_Scenes.end() ? nullptr : found->second.get();
+    if (const auto found = m_Scenes.find(name); found != m_Scenes.end()) return found->second.get();
+    const std::string sceneName(name);
+    const bool loaded = Attempt(std::string(ScenesFolder) + sceneName,
+                                [&](Loader& loader) { m_Scenes.emplace(sceneName, loader.ReadScene(sceneName)); });
+    return loaded ? m_Scenes.find(name)->second.get() : nullptr;
 }
 
 GameObject* ContentLibrary::GetPrefab(std::string_view path) {
-    const auto found = m_Prefabs.find(path);
-    return found == m_Prefabs.end() ? nullptr : found->second;
+    if (const auto found = m_Prefabs.find(path); found != m_Prefabs.end()) return found->second;
+    const std::string key(path);
+    const bool loaded = Attempt(key, [&](Loader& loader) { m_Prefabs.emplace(key, &loader.ReadPrefab(key)); });
+    return loaded ? m_Prefabs.find(path)->second : nullptr;
 }
 
 Asset* ContentLibrary::GetAsset(std::string_view path) {
-    const auto found = m_Assets.find(path);
-    return found == m_Assets.end() ? nullptr : found->second.get();
+    if (const auto found = m_Assets.find(path); found != m_Assets.end()) return found->second.get();
+    const std::string key(path);
+    const bool loaded = Attempt(key, [&](Loader& loader) {
+        std::string className;
+        std::unique_ptr<Asset> asset = loader.ReadAsset(key, className);
+        m_AssetClasses.emplace(key, std::move(className));
+        m_Assets.emplace(key, std::move(asset));
+    });
+    return loaded ? m_Assets.find(path)->second.get() : nullptr;
 }
 
 Asset& ContentLibrary::AddAsset(std::string path, std::unique_ptr<Asset> asset) {
@@ -31,6 +72,50 @@ Asset& ContentLibrary::AddAsset(std::string path, std::unique_ptr<Asset> asset) 
     return added;
 }
 
-std::optional<std::string> ContentLibrary::CheckAll() { return std::nullopt; }
+bool ContentLibrary::Attempt(const std::string& key, const std::function<void(Loader&)>& load) {
+    if (m_Failures.contains(key)) return false;
+    // Popped on every way out, so a later request is not taken for a cycle.
+    struct LoadingMark {
+        std::vector<std::string>& loading;
+        ~LoadingMark() { loading.pop_back(); }
+    };
+    m_Loading.push_back(key);
+    const LoadingMark mark{m_Loading};
+    Loader loader(*this);
+    try {
+        load(loader);
+        return true;
+    } catch (const ContentError& error) {
+        const std::string message = error.Within(FileOf(key).generic_string()).what();
+        Remember(key, message, error.RootCause().empty() ? message : error.RootCause());
+        return false;
+    }
+}
+
+void ContentLibrary::Remember(const std::string& key, const std::string& message, const std::string& rootCause) {
+    m_Failures.emplace(key, Failure{message, rootCause});
+    m_Engine.GetLog().Error("Content", message);
+}
+
+std::filesystem::path ContentLibrary::FileOf(std::string_view key) const {
+    return m_Root / (std::string(key) + std::string(ContentExtension));
+}
+
+bool ContentLibrary::Check(const std::string& path) {
+    if (path.starts_with(ScenesFolder)) return GetScene(std::string_view(path).substr(ScenesFolder.size())) != nullptr;
+    if (path.starts_with(PrefabsFolder)) return GetPrefab(path) != nullptr;
+    return GetAsset(path) != nullptr;
+}
+
+std::optional<std::string> ContentLibrary::CheckAll() {
+    std::error_code error;
+    if (!std::filesystem::is_directory(m_Root, error))
+        return "no content folder at \"" + m_Root.generic_string() + "\"";
+    for (const std::string& path : ContentPaths(m_Root)) {
+        if (Loader::IsSkipped(path) || Check(path)) continue;
+        return m_Failures.find(path)->second.rootCause;
+    }
+    return std::nullopt;
+}
 
 }  // namespace Platform

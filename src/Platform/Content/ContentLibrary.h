@@ -13,6 +13,7 @@
 // and nothing of it is kept.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,12 +68,32 @@ public:
 private:
     class Loader;
 
+    struct Failure {
+        std::string message;
+        // The message of the file where the trouble started (this one's, or
+        // that of a bad file it needs).
+        std::string rootCause;
+    };
+
+    // Runs `load` for the file of `key` (its content path: "scenes/Level_1",
+    // "prefabs/Coin") unless it failed before. A failure is logged once and
+    // remembered, so asking again neither logs nor reads.
+    bool Attempt(const std::string& key, const std::function<void(Loader&)>& load);
+    void Remember(const std::string& key, const std::string& message, const std::string& rootCause);
+    std::filesystem::path FileOf(std::string_view key) const;
+    bool Check(const std::string& path);
+
     Engine& m_Engine;
     std::filesystem::path m_Root;
     std::unique_ptr<Scene> m_Templates;
     std::map<std::string, std::unique_ptr<SceneTemplate>, std::less<>> m_Scenes;
     std::map<std::string, GameObject*, std::less<>> m_Prefabs;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> m_Assets;
+    // The class each asset file named, for messages.
+    std::map<std::string, std::string, std::less<>> m_AssetClasses;
+    std::map<std::string, Failure, std::less<>> m_Failures;
+    // Files being read now, outermost first: one asked for again makes a cycle.
+    std::vector<std::string> m_Loading;
 };
 
 }  // namespace Platform

@@ -1,0 +1,110 @@
+#include "Platform/Content/ContentJson.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "Platform/Content/ContentError.h"
+
+namespace Platform::ContentJson {
+
+namespace {
+
+constexpr std::size_t LongestDescribedValue = 40;
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(std::filesystem::exists(file) ? "cannot read the file" : "no such file");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The parser counts bytes; authors count lines.
+std::string LineAndColumn(const std::string& text, std::size_t byte) {
+    byte = std::min(byte, text.size());
+    const auto end = text.begin() + static_cast<std::ptrdiff_t>(byte);
+    const auto line = std::count(text.begin(), end, '\n') + 1;
+    const auto lastNewline = std::find(std::make_reverse_iterator(end), text.rend(), '\n');
+    const auto column = std::max<std::ptrdiff_t>(std::distance(lastNewline.base(), end), 1);
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The parser's own words without its "[json.exception...] parse error at ...:" lead.
+std::string Reason(const nlohmann::json::parse_error& error) {
+    const std::string what = error.what();
+    const auto lead = what.find("parse error");
+    const auto colon = lead == std::string::npos ? std::string::npos : what.find(": ", lead);
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+std::string KeyList(std::initializer_list<std::string_view> keys) {
+    std::string list;
+    for (std::string_view key : keys) list.append(list.empty() ? "" : ", ").append(key);
+    return list;
+}
+
+}  // namespace
+
+Json ParseFile(const std::filesystem::path& file) {
+    const std::string text = ReadText(file);
+    try {
+        return Json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw ContentError(LineAndColumn(text, error.byte) + ": bad JSON: " + Reason(error));
+    }
+}
+
+std::string Describe(const Json& value) {
+    if (value.is_object()) return "an object";
+    if (value.is_array()) return "a list of " + std::to_string(value.size());
+    std::string text = value.dump();
+    if (text.size() > LongestDescribedValue) text = text.substr(0, LongestDescribedValue) + "...";
+    return text;
+}
+
+std::string At(std::string_view where, std::string_view text) {
+    if (where.empty()) return std::string(text);
+    return std::string(where).append(": ").append(text);
+}
+
+void RequireObject(const Json& value, std::string_view where) {
+    if (!value.is_object()) throw ContentError(At(where, "expected an object {...}, got " + Describe(value)));
+}
+
+void RequireArray(const Json& value, std::string_view where) {
+    if (!value.is_array()) throw ContentError(At(where, "expected a list [...], got " + Describe(value)));
+}
+
+void RequireKnownKeys(const Json& object, std::initializer_list<std::string_view> known, std::string_view where) {
+    for (const auto& entry : object.items()) {
+        if (std::find(known.begin(), known.end(), entry.key()) != known.end()) continue;
+        throw ContentError(At(where, "unknown key \"" + entry.key() + "\" (known: " + KeyList(known) + ")"));
+    }
+}
+
+const std::string& RequireString(const Json& object, const char* key, std::string_view where) {
+    const auto found = object.find(key);
+    if (found == object.end()) throw ContentError(At(where, std::string("needs a \"") + key + "\""));
+    if (!found->is_string())
+        throw ContentError(At(where, std::string("\"") + key + "\" must be a string, got " + Describe(*found)));
+    return found->get_ref<const std::string&>();
+}
+
+void RequireContentPath(std::string_view path, std::string_view where) {
+    const auto bad = [&](std::string_view why) {
+        return ContentError(At(where, "bad content path \"" + std::string(path) + "\": " + std::string(why)));
+    };
+    if (path.empty()) throw bad("it is empty");
+    if (path.front() == '/') throw bad("it must be relative to the content folder");
+    if (path.find('\\') != std::string_view::npos) throw bad("use '/' between folders");
+    if (path.ends_with(".json")) throw bad("write it without \".json\"");
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        const std::string_view folder = path.substr(start, slash - start);
+        if (folder.empty() || folder == "." || folder == "..")
+            throw bad("empty, \".\" and \"..\" parts are not allowed");
+        start = slash + 1;
+    }
+}
+
+}  // namespace Platform::ContentJson
