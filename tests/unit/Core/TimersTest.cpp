@@ -1,0 +1,170 @@
+#include <string>
+#include <vector>
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Routine.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using namespace Platform;
+
+// Frames of 1/4 s add up exactly, so due times land on known frames.
+constexpr float Frame = 0.25f;
+
+class Timed : public Component {
+public:
+    static constexpr const char* TypeName = "Timed";
+    static void RegisterMethods(MethodTable<Timed>& methods) {
+        methods.Add("Ring", &Timed::Ring);
+        methods.Add("RingAgain", &Timed::RingAgain);
+    }
+    void Ring() { rings.push_back(GetEngine().GetTime().Clock()); }
+    // Reschedules itself with no delay: must wait for the next frame.
+    void RingAgain() {
+        Ring();
+        Invoke("RingAgain", 0.0f);
+    }
+
+    Routine Steps(std::vector<std::string>& trace) {
+        trace.push_back("begin");
+        co_await WaitSeconds(1.0f);
+        trace.push_back("one second");
+        co_await WaitSeconds(0.5f);
+        trace.push_back("end");
+    }
+    Routine HideSelf(std::vector<std::string>& trace) {
+        trace.push_back("hiding");
+        Object().SetActive(false);
+        co_await WaitSeconds(0.0f);
+        trace.push_back("never");
+    }
+
+    std::vector<double> rings;
+};
+
+class TimersTest : public BrindleTest::EngineFixture {
+protected:
+    Timed& Make() { return *scene().CreateObject("Timed").AddComponent<Timed>(); }
+};
+
+TEST_F(TimersTest, DelayedCallRunsInTheFirstFrameAtItsDueTimeEvenWhileHidden) {
+    Timed& timed = Make();
+    timed.Invoke("Ring", 1.0f);
+    timed.Object().SetActive(false);
+    Step(3, Frame);
+    EXPECT_TRUE(timed.rings.empty());
+    Step(1, Frame);
+    EXPECT_EQ(timed.rings, (std::vector<double>{1.0}));
+    Step(4, Frame);
+    EXPECT_EQ(timed.rings.size(), 1u) << "one call, one run";
+}
+
+TEST_F(TimersTest, TwoCallsOfOneNameBothRunAndALaterOneCancelsNothing) {
+    Timed& timed = Make();
+    timed.Invoke("Ring", 2.0f);
+    Step(2, Frame);
+    timed.Invoke("Ring", 0.5f);
+    Step(8, Frame);
+    EXPECT_EQ(timed.rings, (std::vector<double>{1.0, 2.0}));
+}
+
+TEST_F(TimersTest, CallsAreDroppedWithTheirObjectAndWithTheScene) {
+    Timed& destroyed = Make();
+    destroyed.Invoke("Ring", 0.5f);
+    engine.Destroy(destroyed.Object());
+    Step(4, Frame);
+    EXPECT_EQ(engine.GetScheduler().PendingCallCount(), 0u);
+
+    // A scene change destroys every object, and their pending calls with them.
+    Timed& old = Make();
+    old.Invoke("Ring", 0.5f);
+    scene().Unload();
+    Step(4, Frame);
+    EXPECT_EQ(engine.GetScheduler().PendingCallCount(), 0u);
+}
+
+TEST_F(TimersTest, ACallThatReschedulesItselfRunsOncePerFrame) {
+    Timed& timed = Make();
+    timed.Invoke("RingAgain", 0.0f);
+    Step(3, Frame);
+    EXPECT_EQ(timed.rings, (std::vector<double>{0.25, 0.5, 0.75}));
+}
+
+TEST_F(TimersTest, UnknownMethodIsLoggedOnceWithComponentAndMethod) {
+    Timed& timed = Make();
+    timed.Invoke("Rnig", 1.0f);
+    timed.Invoke("Rnig", 1.0f);
+    Step(8, Frame);
+    EXPECT_EQ(engine.GetLog().Count("\"Rnig\" on component Timed"), 1u);
+    EXPECT_TRUE(timed.rings.empty());
+}
+
+TEST_F(TimersTest, StepFunctionWaitsBetweenStepsAndStopsWhenHidden) {
+    Timed& timed = Make();
+    std::vector<std::string> trace;
+    timed.StartRoutine(timed.Steps(trace));
+    EXPECT_EQ(trace, (std::vector<std::string>{"begin"})) << "runs to its first wait at once";
+    Step(3, Frame);
+    EXPECT_EQ(trace.size(), 1u);
+    Step(1, Frame);
+    EXPECT_EQ(trace.back(), "one second");
+    Step(2, Frame);
+    EXPECT_EQ(trace.back(), "end");
+    EXPECT_EQ(engine.GetScheduler().RunningRoutineCount(), 0u);
+
+    std::vector<std::string> stopped;
+    timed.StartRoutine(timed.Steps(stopped));
+    timed.Object().SetActive(false);
+    timed.Object().SetActive(true);
+    Step(8, Frame);
+    EXPECT_EQ(stopped, (std::vector<std::string>{"begin"}));
+}
+
+TEST_F(TimersTest, StepFunctionThatHidesItsOwnObjectEndsSafely) {
+    Timed& timed = Make();
+    std::vector<std::string> trace;
+    timed.StartRoutine(timed.HideSelf(trace));
+    Step(4, Frame);
+    EXPECT_EQ(trace, (std::vector<std::string>{"hiding"}));
+    EXPECT_EQ(engine.GetScheduler().RunningRoutineCount(), 0u);
+}
+
+TEST_F(TimersTest, StepFunctionIsDroppedWhenItsObjectIsDestroyed) {
+    Timed& timed = Make();
+    std::vector<std::string> trace;
+    timed.StartRoutine(timed.Steps(trace));
+    engine.Destroy(timed.Object());
+    Step(8, Frame);
+    EXPECT_EQ(trace, (std::vector<std::string>{"begin"}));
+}
+
+TEST_F(TimersTest, FrameTimeIsCappedAndTheClockRunsAcrossFrames) {
+    Step(1, 2.0f);
+    EXPECT_FLOAT_EQ(engine.GetTime().DeltaTime(), Time::MaxFrameTime);
+    Step(1, Frame);
+    EXPECT_NEAR(engine.GetTime().Clock(), Time::MaxFrameTime + Frame, 1e-6);
+}
+
+TEST(RandomTest, IntegerRangeExcludesTheTopAndFloatRangeIncludesBothEnds) {
+    Random random(3);
+    std::vector<int> seen(5, 0);
+    for (int i = 0; i < 2000; ++i) {
+        const int value = random.Range(1, 5);
+        ASSERT_GE(value, 1);
+        ASSERT_LT(value, 5);
+        ++seen[static_cast<std::size_t>(value)];
+    }
+    for (int v = 1; v < 5; ++v) EXPECT_GT(seen[static_cast<std::size_t>(v)], 400) << v;
+    EXPECT_EQ(random.Range(3, 3), 3);
+    for (int i = 0; i < 2000; ++i) {
+        const float value = random.Range(-1.0f, 1.0f);
+        ASSERT_GE(value, -1.0f);
+        ASSERT_LE(value, 1.0f);
+    }
+    Random a(11);
+    Random b(11);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000)) << "a seed replays";
+}
+
+}  // namespace
