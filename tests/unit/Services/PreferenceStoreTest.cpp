@@ -1,0 +1,354 @@
+#include "Platform/Services/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Platform/Core/Log.h"
+
+namespace {
+
+using Platform::Log;
+using Platform::PreferenceStore;
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Runs statements on the file through a second connection, the way another
+// program (or an older build) would have left it.
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    const std::string text = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    ASSERT_EQ(code, SQLITE_OK) << text;
+}
+
+std::string QueryText(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* query = nullptr;
+    std::string text = "(no answer)";
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK && sqlite3_prepare_v2(db, sql, -1, &query, nullptr) == SQLITE_OK &&
+        sqlite3_step(query) == SQLITE_ROW) {
+        const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        text = answer ? answer : "(null)";
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return text;
+}
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    PreferenceStoreTest() {
+        std::string pattern = (fs::temp_directory_path() / "brindle-preferences-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        file = folder / "save" / "preferences.sqlite";
+        log.SetEcho(false);
+    }
+    ~PreferenceStoreTest() override {
+        chmod(folder.c_str(), 0700);
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    std::unique_ptr<PreferenceStore> Open() { return std::make_unique<PreferenceStore>(log, file); }
+
+    std::vector<fs::path> FilesNamed(std::string_view fragment) const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().find(fragment) != std::string::npos) found.push_back(entry.path());
+        return found;
+    }
+
+    fs::path folder;
+    fs::path file;
+    Log log;
+};
+
+TEST_F(PreferenceStoreTest, AbsentKeysGiveTheirDefaultsInMemoryAndOnAFreshFile) {
+    PreferenceStore inMemory(log);
+    const auto onDisk = Open();
+    for (const PreferenceStore* store : {&inMemory, onDisk.get()}) {
+        EXPECT_FALSE(store->HasKey("Coin"));
+        EXPECT_EQ(store->GetInt("Coin"), 0);
+        EXPECT_EQ(store->GetInt("m_LastPrice_Ball", 1000), 1000);
+        EXPECT_EQ(store->GetString("CURRENT_LANGUAGE", "EN"), "EN");
+    }
+    EXPECT_TRUE(onDisk->OnDisk());
+    EXPECT_TRUE(fs::exists(file)) << "the folder and the file are made at opening";
+    EXPECT_EQ(log.ErrorCount(), 0u);
+}
+
+TEST_F(PreferenceStoreTest, FlushedValuesComeBackAfterReopeningWithTheirKinds) {
+    const std::string persian = "\u0641\u0627\u0631\u0633\u06cc";
+    {
+        const auto store = Open();
+        store->SetInt("Coin", 1250);
+        store->SetInt("Lowest", INT_MIN);
+        store->SetInt("Highest", INT_MAX);
+        store->SetString("CURRENT_LANGUAGE", persian);
+        store->SetString("Empty", "");
+        store->SetString("With'Quote", "a'b\"c; DROP TABLE preferences");
+        store->SetInt("Gone", 5);
+        ASSERT_TRUE(store->Flush());
+        store->DeleteKey("Gone");
+        store->SetString("Coin", "now text");
+        store->SetString("Coin", "text again");
+        ASSERT_TRUE(store->Flush());
+    }
+    const auto store = Open();
+    EXPECT_EQ(store->GetString("Coin"), "text again");
+    EXPECT_EQ(store->GetInt("Coin", -1), -1) << "a key holding text is no integer";
+    EXPECT_EQ(store->GetInt("Lowest"), INT_MIN);
+    EXPECT_EQ(store->GetInt("Highest"), INT_MAX);
+    EXPECT_EQ(store->GetString("Highest", "none"), "none") << "a key holding an integer is no text";
+    EXPECT_EQ(store->GetString("CURRENT_LANGUAGE"), persian);
+    EXPECT_TRUE(store->HasKey("Empty"));
+    EXPECT_EQ(store->GetString("Empty", "default"), "");
+    EXPECT_EQ(store->GetString("With'Quote"), "a'b\"c; DROP TABLE preferences");
+    EXPECT_FALSE(store->HasKey("Gone"));
+    EXPECT_EQ(log.ErrorCount(), 0u);
+}
+
+TEST_F(PreferenceStoreTest, ChangesNotFlushedAreGoneAfterReopening) {
+    {
+        const auto store = Open();
+        store->SetInt("Coin", 100);
+        ASSERT_TRUE(store->Flush());
+        store->SetInt("Coin", 900);
+        store->SetInt("GoldBar", 3);
+        store->DeleteKey("Coin");
+        EXPECT_TRUE(store->HasUnflushedChanges());
+    }  // closed without a flush, as a crash would leave it
+    const auto store = Open();
+    EXPECT_EQ(store->GetInt("Coin"), 100);
+    EXPECT_FALSE(store->HasKey("GoldBar"));
+}
+
+TEST_F(PreferenceStoreTest, OneFlushWritesEveryChangeAndALaterFlushOnlyTheKeysThatChanged) {
+    {
+        const auto store = Open();
+        for (int i = 0; i < 44; ++i) store->SetInt("Key" + std::to_string(i), i);
+        ASSERT_TRUE(store->Flush());
+        EXPECT_FALSE(store->HasUnflushedChanges());
+    }
+    // Every row the next saves write lands in a side table.
+    RunSql(file,
+           "CREATE TABLE writes(key); CREATE TRIGGER noted AFTER INSERT ON preferences "
+           "BEGIN INSERT INTO writes VALUES(new.key); END;");
+    {
+        const auto store = Open();
+        for (int i = 0; i < 44; ++i) EXPECT_EQ(store->GetInt("Key" + std::to_string(i), -1), i);
+        for (int i = 0; i < 44; ++i) store->SetInt("Key" + std::to_string(i), i == 7 ? 70 : i);
+        ASSERT_TRUE(store->Flush());
+        store->SetInt("Key7", 70);
+        EXPECT_FALSE(store->HasUnflushedChanges()) << "setting the value a key already holds changes nothing";
+    }
+    EXPECT_EQ(QueryText(file, "SELECT group_concat(key) FROM writes"), "Key7");
+}
+
+TEST_F(PreferenceStoreTest, AFlushRefusedByALockedFileKeepsItsChangesForTheNextFlush) {
+    const auto store = Open();
+    store->SetInt("Coin", 1);
+    ASSERT_TRUE(store->Flush());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("Coin", 2);
+    store->SetInt("GoldBar", 1);
+    EXPECT_FALSE(store->Flush());
+    EXPECT_TRUE(store->HasUnflushedChanges());
+    EXPECT_EQ(log.ErrorCount(), 1u);
+    EXPECT_TRUE(log.Contains(file.string()));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store->Flush());
+    EXPECT_FALSE(store->HasUnflushedChanges());
+    const auto reopened = std::make_unique<PreferenceStore>(log, file);
+    EXPECT_EQ(reopened->GetInt("Coin"), 2);
+    EXPECT_EQ(reopened->GetInt("GoldBar"), 1);
+}
+
+TEST_F(PreferenceStoreTest, AStoredValueOfAnotherKindReadsAsItsDefaultWithOneWarningNamingIt) {
+    Open();
+    RunSql(file,
+           "INSERT INTO preferences VALUES('Coin', 2.5), ('Ball', x'00ff'), ('Skin', NULL), "
+           "('Outfit', 99999999999), ('Good', 4)");
+    const auto store = Open();
+    EXPECT_EQ(store->GetInt("Coin", 7), 7);
+    EXPECT_EQ(store->GetInt("Outfit", 7), 7) << "an integer too large for the game is not cut down";
+    EXPECT_EQ(store->GetInt("Good"), 4);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    for (const char* key : {"\"Coin\"", "\"Ball\"", "\"Skin\"", "\"Outfit\""}) EXPECT_EQ(log.Count(key), 1u) << key;
+    EXPECT_TRUE(store->OnDisk());
+}
+
+// What a damaged store can look like, each made at the store's path before it opens.
+struct DamagedFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+void MakeRandomBytes(const fs::path& file) {
+    std::mt19937 random(11);
+    std::string bytes(8192, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    WriteBytes(file, bytes);
+}
+
+void MakeTextFile(const fs::path& file) { WriteBytes(file, "Coin=5000\nLevelNumber=12\n"); }
+
+void MakeOtherSchema(const fs::path& file) {
+    RunSql(file, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('a', 10);");
+}
+
+void MakeOtherSchemaVersion(const fs::path& file) {
+    RunSql(file,
+           "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; "
+           "INSERT INTO preferences VALUES('Coin', 5); PRAGMA user_version = 9;");
+}
+
+// A store with a journal that was never folded back: the journal must travel with it.
+void MakeOtherSchemaWithJournal(const fs::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE notes(text); INSERT INTO notes VALUES('kept');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(fs::exists(fs::path(file.string() + "-wal")));
+}
+
+void MakeTruncatedStore(const fs::path& file) {
+    {
+        Log quiet;
+        quiet.SetEcho(false);
+        PreferenceStore store(quiet, file);
+        for (int i = 0; i < 400; ++i) store.SetString("Key" + std::to_string(i), std::string(200, 'a' + i % 26));
+        ASSERT_TRUE(store.Flush());
+    }
+    const auto size = fs::file_size(file);
+    ASSERT_GT(size, 16384u);
+    fs::resize_file(file, size / 2);
+}
+
+class DamagedPreferenceFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedPreferenceFileTest, IsMovedAsideIntactWithOneErrorAndAFreshStoreTakesItsPlace) {
+    fs::create_directories(file.parent_path());
+    GetParam().make(file);
+    const fs::path journal = file.string() + "-wal";
+    const bool hadJournal = fs::exists(journal);
+    const std::string original = ReadBytes(file);
+    const std::string originalJournal = hadJournal ? ReadBytes(journal) : "";
+
+    const auto store = Open();
+
+    EXPECT_FALSE(store->HasKey("Coin"));
+    EXPECT_TRUE(store->OnDisk());
+    const fs::path aside = store->SetAsideFile();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_NE(aside.filename().string().find("preferences.sqlite.damaged-"), std::string::npos) << aside;
+    EXPECT_EQ(aside.parent_path(), file.parent_path());
+    EXPECT_EQ(ReadBytes(aside), original) << "the damaged file is kept exactly as it was";
+    if (hadJournal) EXPECT_EQ(ReadBytes(aside.string() + "-wal"), originalJournal);
+    ASSERT_EQ(log.ErrorCount(), 1u);
+    const std::string& line = log.Lines().back().text;
+    EXPECT_NE(line.find("[Preferences]"), std::string::npos) << line;
+    EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+    EXPECT_NE(line.find(aside.string()), std::string::npos) << line;
+
+    store->SetInt("Coin", 42);
+    EXPECT_TRUE(store->Flush());
+    const auto reopened = std::make_unique<PreferenceStore>(log, file);
+    EXPECT_EQ(reopened->GetInt("Coin"), 42);
+    EXPECT_EQ(log.ErrorCount(), 1u);
+    for (const fs::path& kept : FilesNamed(".damaged-"))
+        EXPECT_TRUE(kept == aside || kept.string() == aside.string() + "-wal" ||
+                    kept.string() == aside.string() + "-shm")
+            << "only the damaged file and its journal are kept aside, found " << kept;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPreferenceFileTest,
+                         ::testing::Values(DamagedFile{"RandomBytes", MakeRandomBytes},
+                                           DamagedFile{"TextFile", MakeTextFile},
+                                           DamagedFile{"OtherSchema", MakeOtherSchema},
+                                           DamagedFile{"OtherSchemaVersion", MakeOtherSchemaVersion},
+                                           DamagedFile{"OtherSchemaWithJournal", MakeOtherSchemaWithJournal},
+                                           DamagedFile{"TruncatedStore", MakeTruncatedStore}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferenceStoreTest, TwoDamagedFilesInOneSecondAreBothKept) {
+    fs::create_directories(file.parent_path());
+    MakeTextFile(file);
+    const fs::path first = Open()->SetAsideFile();
+    MakeRandomBytes(file);
+    const fs::path second = Open()->SetAsideFile();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(ReadBytes(first), "Coin=5000\nLevelNumber=12\n");
+    EXPECT_EQ(FilesNamed(".damaged-").size(), 2u);
+}
+
+// Where no file can be made, the game still runs, with its progress in memory.
+struct UnwritablePlace {
+    const char* name;
+    bool needsPermissions;
+    std::function<fs::path(const fs::path& folder)> prepare;
+};
+
+class UnwritablePreferenceFileTest : public PreferenceStoreTest,
+                                     public ::testing::WithParamInterface<UnwritablePlace> {};
+
+TEST_P(UnwritablePreferenceFileTest, KeepsPreferencesInMemoryAfterOneError) {
+    if (GetParam().needsPermissions && geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    file = GetParam().prepare(folder);
+
+    PreferenceStore store(log, file);
+    store.SetInt("Coin", 30);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.GetInt("Coin"), 30);
+    EXPECT_FALSE(store.OnDisk());
+    EXPECT_EQ(log.ErrorCount(), 1u);
+    EXPECT_TRUE(log.Contains("[Preferences]"));
+    EXPECT_FALSE(fs::exists(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnwritablePreferenceFileTest,
+                         ::testing::Values(UnwritablePlace{"BelowARegularFile", false,
+                                                           [](const fs::path& folder) {
+                                                               WriteBytes(folder / "plain", "not a folder");
+                                                               return folder / "plain" / "preferences.sqlite";
+                                                           }},
+                                           UnwritablePlace{"ReadOnlyFolder", true,
+                                                           [](const fs::path& folder) {
+                                                               chmod(folder.c_str(), 0500);
+                                                               return folder / "preferences.sqlite";
+                                                           }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
