@@ -1,3 +1,111 @@
+// What a frame costs: the engine's frame over many components, the game
+// scene's frame, loading the game scene (which every level attempt does),
+// and the heap allocations of a steady frame, which must be none.
+
 #include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
+#include "App/GameTypes.h"
+#include "Platform/Content/PlatformTypes.h"
+#include "Platform/Core/Engine.h"
+
+namespace {
+
+using namespace Platform;
+
+// A typical small behaviour: moves its object a little every frame.
+class Drifter : public Component {
+protected:
+    void OnUpdate() override {
+        Transform& t = GetTransform();
+        t.SetLocalPosition(t.LocalPosition() + Vec3{0.0f, 0.0f, 4.0f * GetEngine().GetTime().DeltaTime()});
+    }
+};
+
+EngineSettings QuietSettings() {
+    EngineSettings settings;
+    settings.echoLog = false;
+    settings.contentRoot = BRINDLE_SOURCE_DIR "/content";
+    return settings;
+}
+
+void FillWithDrifters(Engine& engine, int count) {
+    for (int i = 0; i < count; ++i) engine.ActiveScene().CreateObject("Drifter").AddComponent<Drifter>();
+}
+
+void RegisterTypes(Engine& engine) {
+    RegisterPlatformTypes(engine.Registry());
+    Brindle::RegisterGameTypes(engine.Registry());
+}
+
+void BM_FrameWith5000Components(benchmark::State& state) {
+    Engine engine(QuietSettings());
+    FillWithDrifters(engine, 5000);
+    engine.Frame(1.0f / 60.0f);
+    for (auto _ : state) engine.Frame(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * 5000);
+}
+BENCHMARK(BM_FrameWith5000Components);
+
+// Heap allocations per steady frame, reported as a counter (must be 0).
+void ReportSteadyAllocations(benchmark::State& state, Engine& engine) {
+    for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60.0f);
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = BrindleBench::AllocationCount();
+        engine.Frame(1.0f / 60.0f);
+        allocations += BrindleBench::AllocationCount() - before;
+    }
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+
+void BM_SteadyFrameAllocations5000Components(benchmark::State& state) {
+    Engine engine(QuietSettings());
+    FillWithDrifters(engine, 5000);
+    ReportSteadyAllocations(state, engine);
+}
+BENCHMARK(BM_SteadyFrameAllocations5000Components);
+
+void BM_GameSceneFrame(benchmark::State& state) {
+    Engine engine(QuietSettings());
+    RegisterTypes(engine);
+    if (!engine.Scenes().LoadNow("Level_1")) {
+        state.SkipWithError("the game scene did not load");
+        return;
+    }
+    ReportSteadyAllocations(state, engine);
+}
+BENCHMARK(BM_GameSceneFrame);
+
+// Every level attempt reloads the game scene; the files are read only once.
+void BM_LoadGameSceneKept(benchmark::State& state) {
+    Engine engine(QuietSettings());
+    RegisterTypes(engine);
+    if (!engine.Scenes().LoadNow("Level_1")) {
+        state.SkipWithError("the game scene did not load");
+        return;
+    }
+    for (auto _ : state) {
+        engine.Scenes().LoadNow("Level_1");
+        engine.Frame(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_LoadGameSceneKept)->Unit(benchmark::kMicrosecond);
+
+// The first load of a run: reading and checking every file of the scene.
+void BM_LoadGameSceneFromFiles(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine engine(QuietSettings());
+        RegisterTypes(engine);
+        if (!engine.Scenes().LoadNow("Level_1")) {
+            state.SkipWithError("the game scene did not load");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_LoadGameSceneFromFiles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
 
 BENCHMARK_MAIN();
