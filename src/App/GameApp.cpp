@@ -19,8 +19,11 @@ GameApp::GameApp(RunOptions options, std::ostream& out, std::ostream& err)
 int GameApp::Run() { return m_Options.checkContent ? CheckContent() : Play(); }
 
 // Loads everything once, as a content author's check; touches no preferences.
+// Only the first error is printed: the later ones mostly repeat it.
 int GameApp::CheckContent() {
-    Platform::Engine engine(EngineSettingsFor(false));
+    Platform::EngineSettings settings = EngineSettingsFor(false);
+    settings.echoLog = false;
+    Platform::Engine engine(settings);
     RegisterTypes(engine);
     if (const std::optional<std::string> error = engine.Content().CheckAll()) {
         m_Err << "error: " << *error << "\n";

@@ -1,0 +1,207 @@
+// Whole headless runs of the built game: how long they run, where the
+// preferences go, and how a run ends.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Platform/Core/Log.h"
+#include "Platform/Services/PreferenceStore.h"
+#include "e2e/BrindleProcess.h"
+#include "e2e/ContentPaths.h"
+#include "e2e/TempDir.h"
+
+namespace BrindleTest {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> ErrorLines(const std::string& err) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < err.size()) {
+        const std::size_t end = std::min(err.find('\n', start), err.size());
+        const std::string line = err.substr(start, end - start);
+        if (line.starts_with("error: ")) lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    // A headless run on the fixture content with its own data directory.
+    std::vector<std::string> Arguments(std::vector<std::string> more) const {
+        std::vector<std::string> arguments{"--headless", "--content", FixtureContent().string(), "--data-dir",
+                                           data.Path().string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    }
+
+    TempDir data;
+};
+
+struct RunLength {
+    std::vector<std::string> arguments;
+    std::string summary;
+};
+
+class RunLengthTest : public HeadlessRunTest, public ::testing::WithParamInterface<RunLength> {};
+
+TEST_P(RunLengthTest, RunsAsLongAsAskedAndSaysSo) {
+    const ProcessResult run = RunBrindle(Arguments(GetParam().arguments));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, GetParam().summary + "\n");
+    EXPECT_EQ(ErrorLines(run.err), std::vector<std::string>{});
+    EXPECT_TRUE(fs::exists(data / "preferences.sqlite"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, RunLengthTest,
+    ::testing::Values(
+        RunLength{{"--frames", "120"}, "ran 120 frames, clock 2.000 s, scene \"Level_1\""},
+        RunLength{{"--frames", "0"}, "ran 0 frames, clock 0.000 s, scene \"Level_1\""},
+        RunLength{{"--seconds", "1.5", "--frame-time", "0.25"}, "ran 6 frames, clock 1.500 s, scene \"Level_1\""},
+        // 0.01 is not exact in binary: a second is still 100 frames, not 101.
+        RunLength{{"--seconds=1", "--frame-time=0.01"}, "ran 100 frames, clock 1.000 s, scene \"Level_1\""}));
+
+TEST_F(HeadlessRunTest, RealGameSceneRuns) {
+    if (!fs::exists(RealContent() / "scenes" / "Level_1.json")) GTEST_SKIP() << "no content/scenes/Level_1.json yet";
+    const ProcessResult run = RunBrindle({"--headless", "--frames", "120", "--data-dir", data.Path().string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "ran 120 frames, clock 2.000 s, scene \"Level_1\"\n");
+    EXPECT_EQ(ErrorLines(run.err), std::vector<std::string>{});
+}
+
+TEST_F(HeadlessRunTest, WithoutHeadlessSaysTheWindowIsNotBuiltAndRunsHeadless) {
+    std::vector<std::string> arguments = Arguments({"--frames", "3"});
+    arguments.erase(arguments.begin());  // no --headless
+    const ProcessResult run = RunBrindle(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("brindle: the window is not built yet; running headless\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "ran 3 frames, clock 0.050 s, scene \"Level_1\"\n");
+}
+
+TEST_F(HeadlessRunTest, MissingFirstSceneEndsTheRunWithTheContentError) {
+    const ProcessResult run = RunBrindle(Arguments({"--scene", "StartMenuu", "--frames", "5"}));
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("StartMenuu"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("brindle: the first scene \"StartMenuu\" did not load"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(HeadlessRunTest, DataDirDefaultsToTheUsersXdgDataDirectory) {
+    struct Case {
+        std::vector<std::string> variables;
+        fs::path preferences;
+    };
+    TempDir home;
+    const std::vector<Case> cases{
+        {{"XDG_DATA_HOME=" + (home / "xdg").string(), "HOME=" + (home / "h").string()},
+         home / "xdg" / "brindle" / "preferences.sqlite"},
+        {{"HOME=" + (home / "h").string()}, home / "h" / ".local" / "share" / "brindle" / "preferences.sqlite"},
+        // A relative XDG_DATA_HOME does not count.
+        {{"XDG_DATA_HOME=relative", "HOME=" + (home / "r").string()},
+         home / "r" / ".local" / "share" / "brindle" / "preferences.sqlite"},
+    };
+    for (const Case& test : cases) {
+        const ProcessResult run =
+            RunBrindle({"--headless", "--frames", "1", "--content", FixtureContent().string()}, test.variables);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(fs::exists(test.preferences)) << test.preferences;
+    }
+    const ProcessResult nowhere = RunBrindle({"--headless", "--frames", "1"}, {});
+    EXPECT_EQ(nowhere.exitCode, 2);
+    EXPECT_EQ(nowhere.err, "brindle: no place for the preferences: set HOME or XDG_DATA_HOME, or give --data-dir\n");
+}
+
+TEST_F(HeadlessRunTest, DamagedPreferencesAreKeptAsideAndTheGameStartsFromDefaults) {
+    std::string garbage = "this is not a preferences store\n";
+    for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 73 + 11) % 256);
+    std::ofstream(data / "preferences.sqlite", std::ios::binary) << garbage;
+
+    const ProcessResult run = RunBrindle(Arguments({"--frames", "30"}));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "ran 30 frames, clock 0.500 s, scene \"Level_1\"\n");
+
+    const std::vector<std::string> errors = ErrorLines(run.err);
+    ASSERT_EQ(errors.size(), 1u) << run.err;
+    EXPECT_NE(errors[0].find("preferences.sqlite"), std::string::npos) << errors[0];
+
+    std::vector<fs::path> damaged;
+    for (const auto& entry : fs::directory_iterator(data.Path()))
+        if (entry.path().filename().string().find("damaged") != std::string::npos) damaged.push_back(entry.path());
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(ReadBytes(damaged[0]), garbage);
+    EXPECT_NE(errors[0].find(damaged[0].filename().string()), std::string::npos) << errors[0];
+
+    Platform::Log log;
+    log.SetEcho(false);
+    const Platform::PreferenceStore fresh(log, data / "preferences.sqlite");
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(fresh.SetAsideFile().empty());
+    EXPECT_EQ(fresh.GetInt("Coin", 17), 17);
+}
+
+TEST_F(HeadlessRunTest, InputTimelineIsPlayed) {
+    std::ofstream(data / "input.json") << R"({"screen": [720, 1280], "events": [
+        {"time": 0.1, "touch": {"id": 0, "phase": "down", "x": 360, "y": 200}},
+        {"time": 0.3, "touch": {"id": 0, "phase": "move", "x": 400, "y": 200}},
+        {"time": 0.5, "touch": {"id": 0, "phase": "up"}},
+        {"time": 0.6, "key": {"name": "Space", "down": true}}]})";
+    const ProcessResult run = RunBrindle(Arguments({"--frames", "60", "--input", (data / "input.json").string()}));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "ran 60 frames, clock 1.000 s, scene \"Level_1\"\n");
+}
+
+TEST_F(HeadlessRunTest, BadInputTimelineStopsTheRunBeforeItStarts) {
+    std::ofstream(data / "input.json") << R"({"events": [{"time": 0.1, "key": {"name": "Space", "down": true}},
+                                                          {"time": 0.2, "key": {"name": "Spacebar", "down": true}}]})";
+    const struct {
+        fs::path file;
+        std::string message;
+    } cases[] = {
+        {data / "input.json", ": events[1]: key: unknown key name \"Spacebar\""},
+        {data / "missing.json", ": cannot read the input timeline"},
+    };
+    for (const auto& test : cases) {
+        const ProcessResult run = RunBrindle(Arguments({"--frames", "10", "--input", test.file.string()}));
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.err.find("error: " + test.file.string() + test.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(fs::exists(data / "preferences.sqlite")) << "the run started";
+    }
+}
+
+class StopSignalTest : public HeadlessRunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StopSignalTest, EndsAnUnlimitedRunInOrder) {
+    BrindleProcess game(Arguments({}));
+    ASSERT_TRUE(game.WaitForError("[App] running scene \"Level_1\"")) << "the run did not start";
+    game.Signal(GetParam());
+    const ProcessResult run = game.Wait();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("ran ")) << run.out;
+    EXPECT_NE(run.out.find(" frames, clock "), std::string::npos) << run.out;
+    EXPECT_TRUE(run.out.ends_with(" s, scene \"Level_1\"\n")) << run.out;
+    EXPECT_TRUE(fs::exists(data / "preferences.sqlite"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         });
+
+}  // namespace
+}  // namespace BrindleTest

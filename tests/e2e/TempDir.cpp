@@ -1,0 +1,20 @@
+#include "e2e/TempDir.h"
+
+#include <stdlib.h>
+
+#include <stdexcept>
+
+namespace BrindleTest {
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindle-e2e-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory from " + pattern);
+    m_Path = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_Path, ignored);
+}
+
+}  // namespace BrindleTest
