@@ -207,6 +207,24 @@ TEST_F(PreferenceStoreTest, AStoredValueOfAnotherKindReadsAsItsDefaultWithOneWar
     EXPECT_TRUE(store->OnDisk());
 }
 
+TEST_F(PreferenceStoreTest, AStoreThatCannotBeWrittenIsReadAndKeptInMemoryAfterOneError) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    {
+        const auto store = Open();
+        store->SetInt("Coin", 300);
+        ASSERT_TRUE(store->Flush());
+    }
+    chmod(file.c_str(), 0400);
+    const auto store = Open();
+    EXPECT_EQ(store->GetInt("Coin"), 300);
+    EXPECT_FALSE(store->OnDisk());
+    EXPECT_TRUE(store->SetAsideFile().empty()) << "a sound store is never moved aside";
+    store->SetInt("Coin", 400);
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(store->GetInt("Coin"), 400);
+    EXPECT_EQ(log.ErrorCount(), 1u);
+}
+
 // What a damaged store can look like, each made at the store's path before it opens.
 struct DamagedFile {
     const char* name;
