@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace Platform {
 
@@ -42,7 +43,8 @@ PreferenceFile::Opened PreferenceFile::OpenExisting(const std::filesystem::path&
                                                     std::vector<std::string>& unusable) {
     Close();
     bool empty = false;
-    if (!Connect(file, SQLITE_OPEN_READWRITE) || !CheckIntegrity() || !CheckSchema(empty) || !ReadAll(values, unusable))
+    if (!Connect(file, SQLITE_OPEN_READWRITE) || !CheckIntegrity() || !CheckSchema(empty) ||
+        (!empty && !ReadAll(values, unusable)))
         return Verdict();
     if (sqlite3_db_readonly(m_Db, "main") == 1) {
         m_Problem = "the file is read-only";
@@ -141,14 +143,14 @@ bool PreferenceFile::CheckIntegrity() {
 }
 
 bool PreferenceFile::CheckSchema(bool& empty) {
-    const int version = QueryInt("PRAGMA user_version");
-    const int objects = QueryInt("SELECT count(*) FROM sqlite_master");
-    if (version < 0 || objects < 0) return false;
-    empty = version == 0 && objects == 0;
+    const std::optional<int> version = QueryInt("PRAGMA user_version");
+    const std::optional<int> objects = version ? QueryInt("SELECT count(*) FROM sqlite_master") : std::nullopt;
+    if (!objects) return false;
+    empty = *version == 0 && *objects == 0;
     if (empty) return true;
-    if (version != SchemaVersion) {
+    if (*version != SchemaVersion) {
         m_Code = SQLITE_NOTADB;
-        m_Problem = "schema version " + std::to_string(version) + ", expected " + std::to_string(SchemaVersion);
+        m_Problem = "schema version " + std::to_string(*version) + ", expected " + std::to_string(SchemaVersion);
         return false;
     }
     sqlite3_stmt* raw = nullptr;
@@ -162,13 +164,15 @@ bool PreferenceFile::CheckSchema(bool& empty) {
     return true;
 }
 
-int PreferenceFile::QueryInt(const char* sql) {
+std::optional<int> PreferenceFile::QueryInt(const char* sql) {
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v2(m_Db, sql, -1, &raw, nullptr);
     const Statement query(raw);
-    if (code != SQLITE_OK) return Fail(code, sql), -1;
-    code = sqlite3_step(query.get());
-    if (code != SQLITE_ROW) return Fail(code, sql), -1;
+    if (code == SQLITE_OK) code = sqlite3_step(query.get());
+    if (code != SQLITE_ROW) {
+        Fail(code, sql);
+        return std::nullopt;
+    }
     return sqlite3_column_int(query.get(), 0);
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -66,7 +67,7 @@ private:
     // After a failed opening: was it the file, or only the moment?
     Opened Verdict();
     bool Execute(const char* sql);
-    int QueryInt(const char* sql);
+    std::optional<int> QueryInt(const char* sql);
     bool CheckIntegrity();
     bool CheckSchema(bool& empty);
     bool CreateSchema();

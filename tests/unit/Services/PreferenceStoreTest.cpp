@@ -101,6 +101,18 @@ TEST_F(PreferenceStoreTest, AbsentKeysGiveTheirDefaultsInMemoryAndOnAFreshFile) 
     EXPECT_EQ(log.ErrorCount(), 0u);
 }
 
+TEST_F(PreferenceStoreTest, AnEmptyFileLeftByAnInterruptedFirstStartIsTakenAsAFreshStore) {
+    fs::create_directories(file.parent_path());
+    WriteBytes(file, "");
+    const auto store = Open();
+    EXPECT_TRUE(store->OnDisk());
+    EXPECT_TRUE(store->SetAsideFile().empty());
+    store->SetInt("Coin", 3);
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(Open()->GetInt("Coin"), 3);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+}
+
 TEST_F(PreferenceStoreTest, FlushedValuesComeBackAfterReopeningWithTheirKinds) {
     const std::string persian = "\u0641\u0627\u0631\u0633\u06cc";
     {
