@@ -76,20 +76,49 @@ bool ContentLibrary::Attempt(const std::string& key, const std::function<void(Lo
     if (m_Failures.contains(key)) return false;
     // Popped on every way out, so a later request is not taken for a cycle.
     struct LoadingMark {
-        std::vector<std::string>& loading;
-        ~LoadingMark() { loading.pop_back(); }
+        ContentLibrary& library;
+        ~LoadingMark() {
+            library.m_Loading.pop_back();
+            if (library.m_Loading.empty()) library.m_KeptDuringLoad.clear();
+        }
     };
-    m_Loading.push_back(key);
-    const LoadingMark mark{m_Loading};
+    const std::size_t keptBefore = m_KeptDuringLoad.size();
+    m_Loading.push_back(InFlight{key});
+    const LoadingMark mark{*this};
     Loader loader(*this);
     try {
         load(loader);
+        m_KeptDuringLoad.push_back(key);
         return true;
     } catch (const ContentError& error) {
+        if (m_Loading.back().handedOut) ForgetKeptSince(keptBefore);
         const std::string message = error.Within(FileOf(key).generic_string()).what();
         Remember(key, message, error.RootCause().empty() ? message : error.RootCause());
         return false;
     }
+}
+
+ContentLibrary::InFlight* ContentLibrary::FindInFlight(std::string_view key) {
+    const auto found =
+        std::find_if(m_Loading.begin(), m_Loading.end(), [&](const InFlight& f) { return f.key == key; });
+    return found == m_Loading.end() ? nullptr : &*found;
+}
+
+void ContentLibrary::ForgetKeptSince(std::size_t count) {
+    for (std::size_t i = count; i < m_KeptDuringLoad.size(); ++i) Forget(m_KeptDuringLoad[i]);
+    m_KeptDuringLoad.resize(count);
+    m_Templates->CollectDestroyed(0.0);
+}
+
+void ContentLibrary::Forget(const std::string& key) {
+    // Not a failure of its own: asked for again, it is read again (and then
+    // meets the remembered failure of the file it pointed at).
+    if (const auto prefab = m_Prefabs.find(key); prefab != m_Prefabs.end()) {
+        m_Templates->Destroy(*prefab->second);
+        m_Prefabs.erase(prefab);
+    }
+    m_Assets.erase(key);
+    m_AssetClasses.erase(key);
 }
 
 void ContentLibrary::Remember(const std::string& key, const std::string& message, const std::string& rootCause) {

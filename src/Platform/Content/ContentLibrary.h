@@ -12,6 +12,7 @@
 // A bad file gives one error naming the file, the object path and the field,
 // and nothing of it is kept.
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -75,12 +76,29 @@ private:
         std::string rootCause;
     };
 
+    // A file being read. Files may point at each other (a catalogue names
+    // the runner template whose component names the catalogue), so one that
+    // is still being read can be handed out to a file it needs.
+    struct InFlight {
+        std::string key;
+        GameObject* root = nullptr;  // a template's root, once made
+        Asset* asset = nullptr;      // an asset, once made
+        std::string assetClass;
+        // Pointed at before it was complete: if it fails, whatever was kept
+        // since it started may point at it and goes too.
+        bool handedOut = false;
+    };
+
     // Runs `load` for the file of `key` (its content path: "scenes/Level_1",
     // "prefabs/Coin") unless it failed before. A failure is logged once and
     // remembered, so asking again neither logs nor reads.
     bool Attempt(const std::string& key, const std::function<void(Loader&)>& load);
     void Remember(const std::string& key, const std::string& message, const std::string& rootCause);
     std::filesystem::path FileOf(std::string_view key) const;
+    InFlight* FindInFlight(std::string_view key);
+    // Drops the files kept since the journal had `count` entries.
+    void ForgetKeptSince(std::size_t count);
+    void Forget(const std::string& key);
     bool Check(const std::string& path);
 
     Engine& m_Engine;
@@ -92,8 +110,11 @@ private:
     // The class each asset file named, for messages.
     std::map<std::string, std::string, std::less<>> m_AssetClasses;
     std::map<std::string, Failure, std::less<>> m_Failures;
-    // Files being read now, outermost first: one asked for again makes a cycle.
-    std::vector<std::string> m_Loading;
+    // Files being read now, outermost first (a deque: entries stay put while
+    // nested reads come and go).
+    std::deque<InFlight> m_Loading;
+    // Files kept during the outermost read now going on, in order.
+    std::vector<std::string> m_KeptDuringLoad;
 };
 
 }  // namespace Platform

@@ -79,6 +79,7 @@ GameObject& ContentLibrary::Loader::ReadPrefab(const std::string& path) {
 
     ReferenceResolver references;
     ObjectTreeBuilder builder(m_Library.Templates(), m_Library.m_Engine.Registry(), *this, references);
+    builder.OnRootCreated([&](GameObject& root) { m_Library.FindInFlight(path)->root = &root; });
     GameObject& root = builder.Build(*object, nullptr, "", "object");
     references.Resolve(ObjectScope::OfPrefab(root));
     builder.Keep();
@@ -95,6 +96,9 @@ std::unique_ptr<Asset> ContentLibrary::Loader::ReadAsset(const std::string& path
     std::unique_ptr<Asset> asset = m_Library.m_Engine.Registry().CreateAsset(className);
     if (!asset) throw ContentError("unknown asset type \"" + className + "\"");
     asset->Bind(&m_Library.m_Engine, path);
+    InFlight& reading = *m_Library.FindInFlight(path);
+    reading.asset = asset.get();
+    reading.assetClass = className;
     ReadFields(file, *asset, className);
     return asset;
 }
@@ -109,33 +113,44 @@ void ContentLibrary::Loader::ReadFields(const Json& file, Asset& asset, const st
         throw ContentError("field \"" + *unknown + "\" is not a field of " + className);
 }
 
-GameObject& ContentLibrary::Loader::RequirePrefab(std::string_view path) {
+GameObject& ContentLibrary::Loader::RequirePrefab(std::string_view path, PrefabUse use) {
     if (!IsPrefabPath(path))
         throw ContentError("\"" + std::string(path) + "\" is not a prefab: prefabs are files under prefabs/");
-    RequireNotLoading(path);
+    if (InFlight* reading = m_Library.FindInFlight(path)) {
+        if (use == PrefabUse::Copy || !reading->root)
+            throw ContentError("a prefab would contain a copy of itself: " + ChainBackTo(path));
+        reading->handedOut = true;
+        return *reading->root;
+    }
     if (GameObject* root = m_Library.GetPrefab(path)) return *root;
     throw FailedDependency("prefab", path);
 }
 
 Asset& ContentLibrary::Loader::RequireAsset(std::string_view path) {
     if (!IsAssetPath(path)) throw ContentError("\"" + std::string(path) + "\" is not a data asset");
-    RequireNotLoading(path);
+    if (InFlight* reading = m_Library.FindInFlight(path)) {
+        if (!reading->asset) throw ContentError("files that need each other in a cycle: " + ChainBackTo(path));
+        reading->handedOut = true;
+        return *reading->asset;
+    }
     if (Asset* asset = m_Library.GetAsset(path)) return *asset;
     throw FailedDependency("asset", path);
 }
 
 std::string ContentLibrary::Loader::AssetClassName(const Asset& asset) const {
     const auto found = m_Library.m_AssetClasses.find(asset.Path());
-    return found == m_Library.m_AssetClasses.end() ? "(unnamed: made in code)" : found->second;
+    if (found != m_Library.m_AssetClasses.end()) return found->second;
+    for (const InFlight& reading : m_Library.m_Loading)
+        if (reading.asset == &asset) return reading.assetClass;
+    return "(unnamed: made in code)";
 }
 
-void ContentLibrary::Loader::RequireNotLoading(std::string_view key) const {
+std::string ContentLibrary::Loader::ChainBackTo(std::string_view key) const {
     const auto& loading = m_Library.m_Loading;
-    const auto first = std::find(loading.begin(), loading.end(), key);
-    if (first == loading.end()) return;
-    std::string cycle;
-    for (auto file = first; file != loading.end(); ++file) cycle.append(*file).append(" -> ");
-    throw ContentError("files that need each other in a cycle: " + cycle.append(key));
+    auto file = std::find_if(loading.begin(), loading.end(), [&](const InFlight& f) { return f.key == key; });
+    std::string chain;
+    for (; file != loading.end(); ++file) chain.append(file->key).append(" -> ");
+    return chain.append(key);
 }
 
 ContentError ContentLibrary::Loader::FailedDependency(std::string_view kind, std::string_view key) const {

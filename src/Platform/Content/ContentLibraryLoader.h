@@ -1,8 +1,9 @@
 #pragma once
 // Reads one content file of each kind (scene, template, data asset) into
 // its kept form, and gives the files it reads what they need from the
-// library: templates and assets on demand, with cycles of files that need
-// each other reported. Errors come out as ContentError, without the file
+// library: templates and assets on demand. Files may point at each other
+// through fields; a template that would contain a copy of itself is an
+// error. Errors come out as ContentError, without the file
 // name; the library adds it, logs and remembers.
 
 #include <memory>
@@ -29,7 +30,7 @@ public:
     // `className` is set to the class the file names.
     std::unique_ptr<Asset> ReadAsset(const std::string& path, std::string& className);
 
-    GameObject& RequirePrefab(std::string_view path) override;
+    GameObject& RequirePrefab(std::string_view path, PrefabUse use) override;
     Asset& RequireAsset(std::string_view path) override;
     std::string AssetClassName(const Asset& asset) const override;
 
@@ -41,8 +42,8 @@ private:
     Json ParseFile(const std::string& key) const;
     void ReadRender(const Json& file, RenderSettings& render);
     void ReadFields(const Json& file, Asset& asset, const std::string& className);
-    // Throws when `key` is being read already: the files need each other.
-    void RequireNotLoading(std::string_view key) const;
+    // "prefabs/A -> prefabs/B -> prefabs/A": the files being read from `key` on.
+    std::string ChainBackTo(std::string_view key) const;
     ContentError FailedDependency(std::string_view kind, std::string_view key) const;
 
     ContentLibrary& m_Library;

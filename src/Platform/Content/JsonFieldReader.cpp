@@ -115,7 +115,7 @@ const std::string* JsonFieldReader::LinkPath(const Json& value, const char* key)
 GameObject& JsonFieldReader::Prefab(const std::string& path) const {
     ContentJson::RequireContentPath(path, Where());
     try {
-        return m_Dependencies.RequirePrefab(path);
+        return m_Dependencies.RequirePrefab(path, PrefabUse::Reference);
     } catch (const ContentError& error) {
         throw error.Within(Where());
     }

@@ -20,6 +20,13 @@ std::string Join(const std::string& parentPath, const std::string& name) {
     return parentPath.empty() ? name : parentPath + "/" + name;
 }
 
+// The object's path when it gives a name, else its entry in the list.
+std::string Place(const ContentJson::Json& object, const std::string& parentPath, const std::string& entry) {
+    const auto name = object.find("name");
+    return name != object.end() && name->is_string() ? Join(parentPath, name->get<std::string>())
+                                                     : At(parentPath, entry);
+}
+
 std::string Entry(const char* list, std::size_t index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
 
 }  // namespace
@@ -47,8 +54,8 @@ ObjectTreeBuilder::~ObjectTreeBuilder() {
 
 GameObject& ObjectTreeBuilder::Build(const Json& object, Transform* parent, const std::string& parentPath,
                                      const std::string& entry) {
-    const std::string where = At(parentPath, entry);
-    ContentJson::RequireObject(object, where);
+    ContentJson::RequireObject(object, At(parentPath, entry));
+    const std::string where = Place(object, parentPath, entry);
     ContentJson::RequireKnownKeys(
         object, {"name", "tag", "active", "position", "rotation", "scale", "prefab", "components", "children"}, where);
     GameObject* prefab = object.contains("prefab") ? &PrefabRoot(object, where) : nullptr;
@@ -58,7 +65,10 @@ GameObject& ObjectTreeBuilder::Build(const Json& object, Transform* parent, cons
             At(header.path, "a prefab copy takes its components from the prefab; remove \"components\""));
 
     GameObject& built = prefab ? CopyPrefab(*prefab, parent) : m_Templates.CreateHiddenObject(header.name, parent);
-    if (!parent) m_Roots.push_back(&built);
+    if (!parent) {
+        m_Roots.push_back(&built);
+        if (m_OnRoot) m_OnRoot(built);
+    }
     Apply(header, built);
     if (const auto components = object.find("components"); components != object.end())
         AddComponents(*components, built, header.path);
@@ -71,7 +81,7 @@ GameObject& ObjectTreeBuilder::PrefabRoot(const Json& object, const std::string&
     const std::string& path = ContentJson::RequireString(object, "prefab", where);
     ContentJson::RequireContentPath(path, where);
     try {
-        return m_Dependencies.RequirePrefab(path);
+        return m_Dependencies.RequirePrefab(path, PrefabUse::Copy);
     } catch (const ContentError& error) {
         throw error.Within(where);
     }

@@ -7,6 +7,7 @@
 // once the whole file is built. A builder that is not told to keep its work
 // destroys it, so a bad file leaves nothing behind.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     // name is known ("objects[2]").
     GameObject& Build(const Json& object, Transform* parent, const std::string& parentPath, const std::string& entry);
 
+    // Told of each top-level object as soon as it exists, before its
+    // components and children are read.
+    void OnRootCreated(std::function<void(GameObject&)> onRoot) { m_OnRoot = std::move(onRoot); }
+
     // The file was good: what was built stays.
     void Keep() { m_Roots.clear(); }
 
@@ -59,6 +64,7 @@ private:
     ReferenceResolver& m_References;
     // Top-level objects built so far; destroyed unless kept.
     std::vector<GameObject*> m_Roots;
+    std::function<void(GameObject&)> m_OnRoot;
 };
 
 }  // namespace Platform

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Platform/Core/Scene.h"
+#include "unit/Content/ContentFixture.h"
+
+namespace ContentTest {
+namespace {
+
+enum class Kind { Scene, Prefab, Asset };
+
+struct BadFile {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;
+    Kind kind;
+    std::string path;                           // scene name or content path asked for
+    std::string expected;                       // a fragment of the requested file's error line
+    std::size_t errors = 1;                     // more when a file it needs is bad too
+    std::vector<std::string> goodPrefabs = {};  // loaded first: they stay, whatever else fails
+};
+
+void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.name; }
+
+const BadFile BadFiles[] = {
+    {"UnknownComponentType",
+     {{"prefabs/Coin", R"({"object": {"name": "Coin", "components": [{"type": "Coyn"}]}})"}},
+     Kind::Prefab,
+     "prefabs/Coin",
+     R"(prefabs/Coin.json: Coin: components[0]: unknown component type "Coyn")"},
+    {"UnknownField",
+     {{"prefabs/Horse", R"({"object": {"name": "Horse", "components": [{"type": "Speedy", "fields": {"Sped": 2}}]}})"}},
+     Kind::Prefab,
+     "prefabs/Horse",
+     R"(Horse: field "Sped" is not a field of Speedy)"},
+    {"UnknownAssetField",
+     {{"items/Gold", R"({"asset": "Skin", "fields": {"m_Prize": 3}})"}},
+     Kind::Asset,
+     "items/Gold",
+     R"(items/Gold.json: field "m_Prize" is not a field of Skin)"},
+    {"FloatForInteger",
+     {{"scenes/Level",
+       R"({"objects": [{"name": "Game", "children": [{"name": "Horse", "components": [
+           {"type": "Speedy", "fields": {"m_Count": 1.5}}]}]}]})"}},
+     Kind::Scene,
+     "Level",
+     "scenes/Level.json: Game/Horse: m_Count: expected an integer, got 1.5"},
+    {"StringInBoolList",
+     {{"prefabs/Horse",
+       R"({"object": {"name": "Horse", "components": [{"type": "Speedy", "fields": {"m_Flags": [true, "yes"]}}]}})"}},
+     Kind::Prefab,
+     "prefabs/Horse",
+     R"(Horse: m_Flags[1]: expected true or false, got "yes")"},
+    {"TextInNestedList",
+     {{"prefabs/Horse",
+       R"({"object": {"name": "Horse", "components": [{"type": "Speedy", "fields": {"m_Grid": [[1], [2, "x"]]}}]}})"}},
+     Kind::Prefab,
+     "prefabs/Horse",
+     R"(Horse: m_Grid[1][1]: expected a number, got "x")"},
+    {"IntegerTooLarge",
+     {{"items/Gold", R"({"asset": "Skin", "fields": {"m_Price": 3000000000}})"}},
+     Kind::Asset,
+     "items/Gold",
+     "m_Price: the integer 3000000000 is too large"},
+    {"ShortPosition",
+     {{"scenes/Level", R"({"objects": [{"name": "Game", "position": [1, 2]}]})"}},
+     Kind::Scene,
+     "Level",
+     "Game: position: expected [x, y, z], got a list of 2"},
+    {"ColorWithFiveNumbers",
+     {{"scenes/Level", R"({"fog": {"color": [1, 1, 1, 1, 1]}, "objects": []})"}},
+     Kind::Scene,
+     "Level",
+     "fog: color: expected [r, g, b] or [r, g, b, a]"},
+    {"UnknownObjectKey",
+     {{"scenes/Level", R"({"objects": [{"name": "Game", "postion": [0, 0, 0]}]})"}},
+     Kind::Scene,
+     "Level",
+     R"(Game: unknown key "postion")"},
+    {"ObjectWithoutName",
+     {{"scenes/Level", R"({"objects": [{"name": "Game", "children": [{"tag": "Player"}]}]})"}},
+     Kind::Scene,
+     "Level",
+     R"(Game: children[0]: needs a "name")"},
+    {"UnknownSceneKey",
+     {{"scenes/Level", R"({"objcts": []})"}},
+     Kind::Scene,
+     "Level",
+     R"(scenes/Level.json: unknown key "objcts")"},
+    {"MissingRefTarget",
+     {{"scenes/Level_1",
+       R"({"objects": [
+           {"name": "Game", "children": [{"name": "GameControl", "components": [{"type": "Linker", "fields": {
+             "m_Levels": [{"ref": "Levels/Level_1"}, {"ref": "Levels/Level_2"}, {"ref": "Levels/Level_9"}]}}]}]},
+           {"name": "Levels", "children": [{"name": "Level_1"}, {"name": "Level_2"}]}]})"}},
+     Kind::Scene,
+     "Level_1",
+     R"(scenes/Level_1.json: Game/GameControl: m_Levels[2]: no object "Levels/Level_9")"},
+    {"PrefabRefsStartBelowTheRoot",
+     {{"prefabs/Coin",
+       R"({"object": {"name": "Coin", "components": [{"type": "Linker", "fields": {"m_Target": {"ref": "Coin"}}}]}})"}},
+     Kind::Prefab,
+     "prefabs/Coin",
+     R"(Coin: m_Target: no object "Coin")"},
+    {"RefToObjectLackingTheComponent",
+     {{"scenes/Level",
+       R"({"objects": [{"name": "Game", "components": [{"type": "Linker", "fields": {"m_Speedy": {"ref": "Game"}}}]}]})"}},
+     Kind::Scene,
+     "Level",
+     R"(Game: m_Speedy: object "Game" has no component of the field's class (it has Linker))"},
+    {"PrefabRootLackingTheComponent",
+     {{"prefabs/Empty", R"({"object": {"name": "Empty"}})"},
+      {"scenes/Level",
+       R"({"objects": [{"name": "Game", "components": [
+           {"type": "Linker", "fields": {"m_Speedies": [{"prefab": "prefabs/Empty"}]}}]}]})"}},
+     Kind::Scene,
+     "Level",
+     R"(Game: m_Speedies[0]: the root of "prefabs/Empty" has no component of the field's class)",
+     1,
+     {"prefabs/Empty"}},
+    {"AssetClassMismatch",
+     {{"items/Red", R"({"asset": "Palette", "fields": {"m_Colors": [[1, 0, 0]]}})"},
+      {"scenes/Level",
+       R"({"objects": [{"name": "Game", "components": [{"type": "Linker", "fields": {"m_Skin": {"asset": "items/Red"}}}]}]})"}},
+     Kind::Scene,
+     "Level",
+     R"(Game: m_Skin: asset "items/Red" is of class Palette, which the field does not take)"},
+    {"RefInDataAsset",
+     {{"items/Gold", R"({"asset": "Skin", "fields": {"m_Model": {"ref": "Coin"}}})"}},
+     Kind::Asset,
+     "items/Gold",
+     "m_Model: a data asset has no objects to refer to"},
+    {"UnknownAssetType",
+     {{"items/Gold", R"({"asset": "Skn"})"}},
+     Kind::Asset,
+     "items/Gold",
+     R"(items/Gold.json: unknown asset type "Skn")"},
+    {"BadJson",
+     {{"prefabs/Coin", "{\n  \"object\": {\n    \"name\": \"Coin\",\n  }\n}"}},
+     Kind::Prefab,
+     "prefabs/Coin",
+     "prefabs/Coin.json: line 4, column 3: bad JSON: syntax error"},
+    {"MissingScene", {}, Kind::Scene, "Nowhere", "scenes/Nowhere.json: no such file"},
+    {"MissingPrefab",
+     {{"scenes/Level", R"({"objects": [{"name": "Coins", "children": [{"prefab": "prefabs/Nope"}]}]})"}},
+     Kind::Scene,
+     "Level",
+     R"(Coins: children[0]: prefab "prefabs/Nope" failed to load: )",
+     2},
+    {"BadPrefabOfAScene",
+     {{"prefabs/Coin", R"({"object": {"name": "Coin", "components": [{"type": "Coyn"}]}})"},
+      {"scenes/Level", R"({"objects": [{"name": "Coin1", "prefab": "prefabs/Coin"}]})"}},
+     Kind::Scene,
+     "Level",
+     R"(scenes/Level.json: Coin1: prefab "prefabs/Coin" failed to load: )"
+     R"()",
+     2},
+    {"PrefabCopyCycle",
+     {{"prefabs/A", R"({"object": {"name": "A", "children": [{"prefab": "prefabs/B"}]}})"},
+      {"prefabs/B", R"({"object": {"name": "B", "children": [{"name": "Inner", "prefab": "prefabs/A"}]}})"}},
+     Kind::Prefab,
+     "prefabs/A",
+     "a prefab would contain a copy of itself: prefabs/A -> prefabs/B -> prefabs/A",
+     2},
+    {"PrefabContainingItself",
+     {{"prefabs/A", R"({"object": {"name": "A", "children": [{"name": "Again", "prefab": "prefabs/A"}]}})"}},
+     Kind::Prefab,
+     "prefabs/A",
+     "A/Again: a prefab would contain a copy of itself: prefabs/A -> prefabs/A"},
+    {"CopyCycleThroughAnAsset",
+     {{"prefabs/A",
+       R"({"object": {"name": "A", "components": [{"type": "Linker", "fields": {"m_Skin": {"asset": "items/S"}}}]}})"},
+      {"items/S", R"({"asset": "Skin", "fields": {"m_Model": {"prefab": "prefabs/B"}}})"},
+      {"prefabs/B", R"({"object": {"name": "B", "children": [{"prefab": "prefabs/A"}]}})"}},
+     Kind::Prefab,
+     "prefabs/A",
+     "copy of itself: prefabs/A -> items/S -> prefabs/B -> prefabs/A",
+     3},
+    {"ComponentsOnPrefabCopy",
+     {{"prefabs/Coin", R"({"object": {"name": "Coin"}})"},
+      {"scenes/Level", R"({"objects": [{"name": "Coin1", "prefab": "prefabs/Coin", "components": []}]})"}},
+     Kind::Scene,
+     "Level",
+     "Coin1: a prefab copy takes its components from the prefab",
+     1,
+     {"prefabs/Coin"}},
+    {"PrefabPathOutsidePrefabs",
+     {{"items/Gold", R"({"asset": "Skin"})"},
+      {"scenes/Level", R"({"objects": [{"name": "X", "prefab": "items/Gold"}]})"}},
+     Kind::Scene,
+     "Level",
+     R"(X: "items/Gold" is not a prefab)"},
+    {"PathLeavingTheContentFolder",
+     {{"scenes/Level",
+       R"({"objects": [{"name": "Game", "components": [{"type": "Linker", "fields": {"m_Skin": {"asset": "../secret"}}}]}]})"}},
+     Kind::Scene,
+     "Level",
+     R"(Game: m_Skin: bad content path "../secret")"},
+};
+
+class ContentErrorsTest : public ContentFixture, public ::testing::WithParamInterface<BadFile> {
+protected:
+    bool Request(const BadFile& bad) {
+        switch (bad.kind) {
+            case Kind::Scene:
+                return content().GetScene(bad.path) != nullptr;
+            case Kind::Prefab:
+                return content().GetPrefab(bad.path) != nullptr;
+            case Kind::Asset:
+                return content().GetAsset(bad.path) != nullptr;
+        }
+        return false;
+    }
+};
+
+TEST_P(ContentErrorsTest, BadFileGivesOneClearLineAndLeavesNothingKept) {
+    const BadFile& bad = GetParam();
+    for (const auto& [path, text] : bad.files) Write(path, text);
+    for (const std::string& prefab : bad.goodPrefabs) ASSERT_NE(content().GetPrefab(prefab), nullptr) << LastLine();
+    const std::size_t templateObjects = content().Templates().ObjectCount();
+
+    EXPECT_FALSE(Request(bad));
+    EXPECT_EQ(log().ErrorCount(), bad.errors);
+    EXPECT_NE(LastLine().find(bad.expected), std::string::npos) << LastLine();
+    EXPECT_EQ(LastLine().rfind("[Content] " + root.generic_string() + "/", 0), 0u) << LastLine();
+    EXPECT_EQ(content().Templates().ObjectCount(), templateObjects);
+
+    // The failure is remembered: no second line, and the file is not read again.
+    std::filesystem::remove_all(root);
+    EXPECT_FALSE(Request(bad));
+    EXPECT_EQ(log().ErrorCount(), bad.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, ContentErrorsTest, ::testing::ValuesIn(BadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentFixture, DependentLineCarriesTheCauseAndTheCheckPointsAtIt) {
+    Write("prefabs/Coin", R"({"object": {"name": "Coin", "components": [{"type": "Coyn"}]}})");
+    Write("scenes/Level", R"({"objects": [{"name": "Coin1", "prefab": "prefabs/Coin"}]})");
+    EXPECT_EQ(content().GetScene("Level"), nullptr);
+    const std::string cause =
+        root.generic_string() + R"(/prefabs/Coin.json: Coin: components[0]: unknown component type "Coyn")";
+    ASSERT_EQ(log().Lines().size(), 2u);
+    EXPECT_EQ(log().Lines()[0].text, "[Content] " + cause);
+    EXPECT_EQ(log().Lines()[1].text, "[Content] " + root.generic_string() +
+                                         R"(/scenes/Level.json: Coin1: prefab "prefabs/Coin" failed to load: )" +
+                                         cause);
+    EXPECT_EQ(content().CheckAll(), cause);
+}
+
+}  // namespace
+}  // namespace ContentTest
