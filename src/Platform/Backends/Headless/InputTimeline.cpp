@@ -17,6 +17,9 @@ using Json = nlohmann::json;
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> KeyNames{
     "Space", "UpArrow", "DownArrow", "LeftArrow", "RightArrow", "Escape", "Return"};
 
+// Larger than any screen; keeps the sizes well inside an int.
+constexpr long long MaxScreenSide = 65536;
+
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // nlohmann reports the byte where parsing stopped; an author wants the line.
@@ -45,63 +48,64 @@ public:
 
     std::optional<InputTimeline> Read(const Json& root) {
         InputTimeline timeline;
+        if (!ReadTimeline(root, timeline)) return std::nullopt;
+        return timeline;
+    }
+
+private:
+    bool ReadTimeline(const Json& root, InputTimeline& timeline) {
         if (!root.is_object()) return Fail("", "the timeline is not a JSON object");
-        if (!OnlyFields(root, "", {"screen", "events"})) return std::nullopt;
+        if (!OnlyFields(root, "", {"screen", "events"})) return false;
         if (root.contains("screen")) {
             ScreenEvent screen;
-            if (!ReadScreen(root["screen"], "screen", screen)) return std::nullopt;
+            if (!ReadScreen(root["screen"], "screen", screen)) return false;
             timeline.m_Screen = screen;
         }
-        if (!root.contains("events")) return timeline;
+        if (!root.contains("events")) return true;
         const Json& events = root["events"];
         if (!events.is_array()) return Fail("events", "is not an array");
         timeline.m_Events.reserve(events.size());
         for (std::size_t i = 0; i < events.size(); ++i) {
             TimelineEvent event;
-            if (!ReadEvent(events[i], "events[" + std::to_string(i) + "]", event)) return std::nullopt;
+            if (!ReadEvent(events[i], "events[" + std::to_string(i) + "]", event)) return false;
             timeline.m_Events.push_back(event);
-        }
-        return timeline;
-    }
-
-private:
-    std::nullopt_t Fail(std::string_view where, std::string_view what) {
-        m_Error = std::string(m_Source) + ": " + (where.empty() ? "" : std::string(where) + ": ") + std::string(what);
-        return std::nullopt;
-    }
-
-    // A misspelt field must not be skipped silently: the event would vanish.
-    bool OnlyFields(const Json& object, std::string_view where, std::initializer_list<std::string_view> known) {
-        for (const auto& [name, value] : object.items()) {
-            if (std::find(known.begin(), known.end(), name) == known.end()) {
-                Fail(where, "unknown field " + Quoted(name));
-                return false;
-            }
         }
         return true;
     }
 
+    // Sets the one error line; always false, so a reader can return it.
+    bool Fail(std::string_view where, std::string_view what) {
+        m_Error = std::string(m_Source) + ": " + (where.empty() ? "" : std::string(where) + ": ") + std::string(what);
+        return false;
+    }
+
+    // A misspelt field must not be skipped silently: the event would vanish.
+    bool OnlyFields(const Json& object, std::string_view where, std::initializer_list<std::string_view> known) {
+        for (const auto& [name, value] : object.items())
+            if (std::find(known.begin(), known.end(), name) == known.end())
+                return Fail(where, "unknown field " + Quoted(name));
+        return true;
+    }
+
+    static bool IsPixelCount(const Json& value) {
+        return value.is_number_integer() && value.get<long long>() > 0 && value.get<long long>() <= MaxScreenSide;
+    }
+
     bool ReadScreen(const Json& value, std::string_view where, ScreenEvent& screen) {
-        const bool shaped = value.is_array() && value.size() == 2 && value[0].is_number_integer() &&
-                            value[1].is_number_integer() && value[0].get<long long>() > 0 &&
-                            value[1].get<long long>() > 0 && value[0].get<long long>() <= 65536 &&
-                            value[1].get<long long>() <= 65536;
-        if (!shaped) {
-            Fail(where, "the screen is [width, height] in whole pixels above 0");
-            return false;
-        }
+        if (!value.is_array() || value.size() != 2 || !IsPixelCount(value[0]) || !IsPixelCount(value[1]))
+            return Fail(where, "the screen is [width, height] in whole pixels above 0");
         screen.width = value[0].get<int>();
         screen.height = value[1].get<int>();
         return true;
     }
 
     bool ReadEvent(const Json& value, const std::string& where, TimelineEvent& event) {
-        if (!value.is_object()) return Failed(where, "an event is a JSON object");
+        if (!value.is_object()) return Fail(where, "an event is a JSON object");
         if (!OnlyFields(value, where, {"time", "touch", "mouse", "key", "screen"})) return false;
         if (!ReadTime(value, where, event.time)) return false;
         const int kinds = static_cast<int>(value.contains("touch")) + static_cast<int>(value.contains("mouse")) +
                           static_cast<int>(value.contains("key")) + static_cast<int>(value.contains("screen"));
-        if (kinds != 1) return Failed(where, "an event has exactly one of \"touch\", \"mouse\", \"key\", \"screen\"");
+        if (kinds != 1) return Fail(where, "an event has exactly one of \"touch\", \"mouse\", \"key\", \"screen\"");
         if (value.contains("touch")) return ReadTouch(value["touch"], where + ": touch", event);
         if (value.contains("mouse")) return ReadMouse(value["mouse"], where + ": mouse", event);
         if (value.contains("key")) return ReadKey(value["key"], where + ": key", event);
@@ -113,26 +117,26 @@ private:
 
     bool ReadTime(const Json& value, std::string_view where, double& time) {
         if (!value.contains("time") || !value["time"].is_number())
-            return Failed(where, "\"time\" is a number of seconds");
+            return Fail(where, "\"time\" is a number of seconds");
         time = value["time"].get<double>();
-        if (time < 0.0) return Failed(where, "time " + value["time"].dump() + " is negative");
+        if (time < 0.0) return Fail(where, "time " + value["time"].dump() + " is negative");
         if (time < m_LastTime)
-            return Failed(where, "time " + value["time"].dump() + " comes before the previous event's");
+            return Fail(where, "time " + value["time"].dump() + " comes before the previous event's");
         m_LastTime = time;
         return true;
     }
 
     bool ReadTouch(const Json& value, const std::string& where, TimelineEvent& event) {
-        if (!value.is_object()) return Failed(where, "is not a JSON object");
+        if (!value.is_object()) return Fail(where, "is not a JSON object");
         if (!OnlyFields(value, where, {"id", "phase", "x", "y"})) return false;
         TouchEvent touch;
         if (!value.contains("id") || !value["id"].is_number_integer())
-            return Failed(where, "\"id\" is the finger's whole number");
+            return Fail(where, "\"id\" is the finger's whole number");
         touch.id = value["id"].get<int>();
         if (!ReadPhase(value, where, touch.phase)) return false;
         if (!ReadPosition(value, where, touch.position)) return false;
         if (touch.phase != TouchPhase::Up && !touch.position)
-            return Failed(where, "a finger going down or moving needs \"x\" and \"y\"");
+            return Fail(where, "a finger going down or moving needs \"x\" and \"y\"");
         if (!FollowFinger(touch, where)) return false;
         event.action = touch;
         return true;
@@ -148,7 +152,7 @@ private:
         else if (name == "up")
             phase = TouchPhase::Up;
         else
-            return Failed(where, "\"phase\" is \"down\", \"move\" or \"up\"");
+            return Fail(where, "\"phase\" is \"down\", \"move\" or \"up\"");
         return true;
     }
 
@@ -158,7 +162,7 @@ private:
         const bool hasY = value.contains("y");
         if (!hasX && !hasY) return true;
         if (!hasX || !hasY || !value["x"].is_number() || !value["y"].is_number())
-            return Failed(where, "\"x\" and \"y\" are pixel numbers and come together");
+            return Fail(where, "\"x\" and \"y\" are pixel numbers and come together");
         position = Vec2(value["x"].get<float>(), value["y"].get<float>());
         return true;
     }
@@ -168,40 +172,40 @@ private:
         const bool isDown = m_FingersDown.contains(touch.id);
         const std::string finger = "finger " + std::to_string(touch.id);
         if (touch.phase == TouchPhase::Down) {
-            if (isDown) return Failed(where, finger + " is already down");
+            if (isDown) return Fail(where, finger + " is already down");
             if (m_FingersDown.size() >= Input::MaxTouches)
-                return Failed(where, "more than " + std::to_string(Input::MaxTouches) + " fingers down at once");
+                return Fail(where, "more than " + std::to_string(Input::MaxTouches) + " fingers down at once");
             m_FingersDown.insert(touch.id);
             return true;
         }
-        if (!isDown) return Failed(where, finger + " is not down");
+        if (!isDown) return Fail(where, finger + " is not down");
         if (touch.phase == TouchPhase::Up) m_FingersDown.erase(touch.id);
         return true;
     }
 
     bool ReadMouse(const Json& value, const std::string& where, TimelineEvent& event) {
-        if (!value.is_object()) return Failed(where, "is not a JSON object");
+        if (!value.is_object()) return Fail(where, "is not a JSON object");
         if (!OnlyFields(value, where, {"button", "x", "y"})) return false;
         MouseEvent mouse;
         if (value.contains("button")) {
-            if (!value["button"].is_boolean()) return Failed(where, "\"button\" is true or false");
+            if (!value["button"].is_boolean()) return Fail(where, "\"button\" is true or false");
             mouse.button = value["button"].get<bool>();
         }
         if (!ReadPosition(value, where, mouse.position)) return false;
-        if (!mouse.button && !mouse.position) return Failed(where, "a mouse event needs \"button\" or \"x\" and \"y\"");
+        if (!mouse.button && !mouse.position) return Fail(where, "a mouse event needs \"button\" or \"x\" and \"y\"");
         event.action = mouse;
         return true;
     }
 
     bool ReadKey(const Json& value, const std::string& where, TimelineEvent& event) {
-        if (!value.is_object()) return Failed(where, "is not a JSON object");
+        if (!value.is_object()) return Fail(where, "is not a JSON object");
         if (!OnlyFields(value, where, {"name", "down"})) return false;
-        if (!value.contains("name") || !value["name"].is_string()) return Failed(where, "\"name\" is a key name");
+        if (!value.contains("name") || !value["name"].is_string()) return Fail(where, "\"name\" is a key name");
         const std::string name = value["name"].get<std::string>();
         const std::optional<Key> key = KeyFromName(name);
-        if (!key) return Failed(where, "unknown key name " + Quoted(name) + " (" + KnownKeys() + ")");
+        if (!key) return Fail(where, "unknown key name " + Quoted(name) + " (" + KnownKeys() + ")");
         if (!value.contains("down") || !value["down"].is_boolean())
-            return Failed(where, "\"down\" is true (pressed) or false (released)");
+            return Fail(where, "\"down\" is true (pressed) or false (released)");
         event.action = KeyEvent{*key, value["down"].get<bool>()};
         return true;
     }
@@ -210,11 +214,6 @@ private:
         std::string known;
         for (const std::string_view name : KeyNames) known += (known.empty() ? "" : ", ") + std::string(name);
         return known;
-    }
-
-    bool Failed(std::string_view where, std::string_view what) {
-        Fail(where, what);
-        return false;
     }
 
     std::string_view m_Source;
