@@ -22,6 +22,7 @@ struct OptionRow {
     std::string_view name;
     std::string_view valueName;  // empty for a switch
     std::string_view help;
+    std::string_view defaultValue;  // empty when there is none to tell
     OptionAction apply;
 };
 
@@ -62,12 +63,6 @@ std::optional<std::string> SetSeed(RunOptions& options, std::string_view value) 
     return std::nullopt;
 }
 
-std::optional<std::string> SetPath(std::filesystem::path& path, std::string_view value) {
-    if (value.empty()) return "a path, not empty";
-    path = std::filesystem::path(value);
-    return std::nullopt;
-}
-
 std::optional<std::string> SetInternet(RunOptions& options, std::string_view value) {
     if (value == "none")
         options.internet = NetworkReachability::NotReachable;
@@ -86,48 +81,65 @@ std::optional<std::string> SetScene(RunOptions& options, std::string_view value)
     return std::nullopt;
 }
 
+template <bool RunOptions::*Switch>
+std::optional<std::string> TurnOn(RunOptions& options, std::string_view) {
+    options.*Switch = true;
+    return std::nullopt;
+}
+
+template <std::filesystem::path RunOptions::*Path>
+std::optional<std::string> SetPath(RunOptions& options, std::string_view value) {
+    if (value.empty()) return "a path, not empty";
+    options.*Path = std::filesystem::path(value);
+    return std::nullopt;
+}
+
 constexpr std::array OptionTable{
-    OptionRow{"--headless", "", "run without a window (the only way for now)",
-              [](RunOptions& o, std::string_view) -> std::optional<std::string> {
-                  o.headless = true;
-                  return {};
-              }},
-    OptionRow{"--frame-time", "S", "fixed frame time of a headless run in seconds (default 1/60)", SetFrameTime},
-    OptionRow{"--seconds", "S", "run for S seconds of game clock, then quit", SetSeconds},
+    OptionRow{"--headless", "", "run without a window (the only way for now)", "", TurnOn<&RunOptions::headless>},
+    OptionRow{"--frame-time", "S", "fixed frame time of a headless run in seconds", "1/60", SetFrameTime},
+    OptionRow{"--seconds", "S", "run for S seconds of game clock, then quit", "", SetSeconds},
     OptionRow{"--frames", "N", "run N frames, then quit (without --seconds or --frames: until quit or a stop signal)",
-              SetFrames},
-    OptionRow{"--seed", "S", "seed of the game's random numbers, so runs replay (default 1)", SetSeed},
-    OptionRow{"--data-dir", "DIR",
-              "where the preferences live, DIR/preferences.sqlite (default $XDG_DATA_HOME/brindle or "
-              "~/.local/share/brindle)",
-              [](RunOptions& o, std::string_view v) { return SetPath(o.dataDir, v); }},
-    OptionRow{"--input", "FILE", "play the touches, mouse and keys of a JSON input timeline",
-              [](RunOptions& o, std::string_view v) { return SetPath(o.inputFile, v); }},
-    OptionRow{"--content", "DIR", "content root (default the project's content/)",
-              [](RunOptions& o, std::string_view v) { return SetPath(o.contentDir, v); }},
-    OptionRow{"--scene", "NAME", "first scene (default Level_1)", SetScene},
-    OptionRow{"--internet", "none|mobile|lan", "pretend the internet is reachable this way", SetInternet},
-    OptionRow{"--android", "", "behave as on Android",
-              [](RunOptions& o, std::string_view) -> std::optional<std::string> {
-                  o.android = true;
-                  return {};
-              }},
-    OptionRow{"--check-content", "", "load every scene, prefab and asset, print \"content ok\" or the first error",
-              [](RunOptions& o, std::string_view) -> std::optional<std::string> {
-                  o.checkContent = true;
-                  return {};
-              }},
-    OptionRow{"--help", "", "print this help",
-              [](RunOptions& o, std::string_view) -> std::optional<std::string> {
-                  o.help = true;
-                  return {};
-              }},
+              "", SetFrames},
+    OptionRow{"--seed", "S", "seed of the game's random numbers, so runs replay", "1", SetSeed},
+    OptionRow{"--data-dir", "DIR", "where the preferences live, DIR/preferences.sqlite",
+              "$XDG_DATA_HOME/brindle, else ~/.local/share/brindle", SetPath<&RunOptions::dataDir>},
+    OptionRow{"--input", "FILE", "play the touches, mouse and keys of a JSON input timeline", "",
+              SetPath<&RunOptions::inputFile>},
+    OptionRow{"--content", "DIR", "content root", "the project's content/", SetPath<&RunOptions::contentDir>},
+    OptionRow{"--scene", "NAME", "first scene", RunOptions::DefaultFirstScene, SetScene},
+    OptionRow{"--internet", "none|mobile|lan", "pretend the internet is reachable this way", "", SetInternet},
+    OptionRow{"--android", "", "behave as on Android", "", TurnOn<&RunOptions::android>},
+    OptionRow{"--check-content", "", "load every scene, prefab and asset, print \"content ok\" or the first error", "",
+              TurnOn<&RunOptions::checkContent>},
+    OptionRow{"--help", "", "print this help", "", TurnOn<&RunOptions::help>},
 };
 
 const OptionRow* FindOption(std::string_view name) {
     for (const OptionRow& row : OptionTable)
         if (row.name == name) return &row;
     return nullptr;
+}
+
+// Applies arguments[i] (and its value, which moves i on); returns why it is refused.
+std::optional<std::string> TakeOption(std::span<const std::string_view> arguments, std::size_t& i,
+                                      RunOptions& options) {
+    // "--seed 5" and "--seed=5" say the same.
+    std::string_view name = arguments[i];
+    std::optional<std::string_view> value;
+    if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != std::string_view::npos) {
+        value = name.substr(equals + 1);
+        name = name.substr(0, equals);
+    }
+    const OptionRow* row = FindOption(name);
+    if (!row) return "unknown option \"" + std::string(arguments[i]) + "\" (see --help)";
+    if (row->valueName.empty() && value) return std::string(name) + " takes no value";
+    if (!row->valueName.empty() && !value) {
+        if (i + 1 == arguments.size()) return std::string(name) + " needs a value: " + std::string(row->valueName);
+        value = arguments[++i];
+    }
+    if (std::optional<std::string> expected = row->apply(options, value.value_or("")))
+        return std::string(name) + " \"" + std::string(*value) + "\": expected " + *expected;
+    return std::nullopt;
 }
 
 ParsedCommandLine Refuse(std::string error) { return ParsedCommandLine{std::nullopt, std::move(error)}; }
@@ -137,28 +149,11 @@ ParsedCommandLine Refuse(std::string error) { return ParsedCommandLine{std::null
 ParsedCommandLine CommandLine::Parse(std::span<const std::string_view> arguments, const Environment& environment) {
     RunOptions options;
     options.contentDir = BRINDLE_CONTENT_DIR;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        // "--seed 5" and "--seed=5" say the same.
-        std::string_view name = arguments[i];
-        std::optional<std::string_view> value;
-        if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != std::string_view::npos) {
-            value = name.substr(equals + 1);
-            name = name.substr(0, equals);
-        }
-        const OptionRow* row = FindOption(name);
-        if (!row) return Refuse("unknown option \"" + std::string(arguments[i]) + "\" (see --help)");
-        if (row->valueName.empty() && value) return Refuse(std::string(name) + " takes no value");
-        if (!row->valueName.empty() && !value) {
-            if (i + 1 == arguments.size())
-                return Refuse(std::string(name) + " needs a value: " + std::string(row->valueName));
-            value = arguments[++i];
-        }
-        if (auto refused = row->apply(options, value.value_or(""))) {
-            return Refuse(std::string(name) + " \"" + std::string(*value) + "\": expected " + *refused);
-        }
-    }
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        if (std::optional<std::string> refused = TakeOption(arguments, i, options)) return Refuse(*refused);
     if (options.seconds && options.frames) return Refuse("give --seconds or --frames, not both");
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir(environment);
+    // --help and --check-content never touch the preferences.
     if (options.dataDir.empty() && !options.help && !options.checkContent)
         return Refuse("no place for the preferences: set HOME or XDG_DATA_HOME, or give --data-dir");
     return ParsedCommandLine{options, {}};
@@ -170,7 +165,9 @@ std::string CommandLine::HelpText() {
         std::string left = "  " + std::string(row.name);
         if (!row.valueName.empty()) left += " " + std::string(row.valueName);
         left.resize(std::max<std::size_t>(left.size() + 2, 30), ' ');
-        text += left + std::string(row.help) + "\n";
+        text += left + std::string(row.help);
+        if (!row.defaultValue.empty()) text += " (default " + std::string(row.defaultValue) + ")";
+        text += "\n";
     }
     return text;
 }
