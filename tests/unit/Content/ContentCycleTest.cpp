@@ -65,13 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunnerContent, BadFileThatWasPointedAtTakesDownWhatPointsAtIt) {
-    // Gold hands itself to the runner template, then fails on a later field.
-    WriteRunnerAndSkins(R"(, "m_Price": "free")");
+    // Gold hands itself to the runner template, then fails: after its fields
+    // are read, a name its class does not have.
+    WriteRunnerAndSkins(R"(, "m_Pryce": 3)");
     const std::size_t templateObjects = content().Templates().ObjectCount();
 
     EXPECT_EQ(content().GetAsset("items/Gold"), nullptr);
     EXPECT_EQ(log().ErrorCount(), 1u);
-    EXPECT_NE(LastLine().find(R"(items/Gold.json: m_Price: expected an integer, got "free")"), std::string::npos);
+    EXPECT_NE(LastLine().find(R"(items/Gold.json: field "m_Pryce" is not a field of Skin)"), std::string::npos);
     // The runner template was good but pointed at the half-read Gold: gone too.
     EXPECT_EQ(content().Templates().ObjectCount(), templateObjects);
 
