@@ -1,0 +1,95 @@
+#include "Data/DataStorage.h"
+#include "Gameplay/GameControl.h"
+#include "Gameplay/Level.h"
+#include "Gameplay/Player.h"
+#include "Platform/Core/Engine.h"
+#include "UI/UIControl.h"
+#include "support/GameSceneFixture.h"
+
+namespace {
+
+using Dunro::Brindle::Gameplay::GameControl;
+using Dunro::Brindle::Gameplay::Player;
+using Dunro::Brindle::UI::UIControl;
+
+class GameSceneTest : public BrindleTest::GameSceneFixture {
+protected:
+    void StartGame() {
+        ASSERT_TRUE(engine.Scenes().LoadNow("Level_1")) << engine.GetLog().Lines().back().text;
+        Step();
+        ASSERT_NE(GameControl::Current(), nullptr);
+    }
+};
+
+TEST_F(GameSceneTest, StoredProgressIsLoadedBeforeTheLevelFlowShowsItsLevel) {
+    engine.Preferences().SetInt("LevelNumber", 3);
+    engine.Preferences().SetInt("Skin", 2);
+    StartGame();
+    GameControl& flow = *GameControl::Current();
+    EXPECT_EQ(flow.m_LevelNumber, 3);
+    for (std::size_t i = 0; i < flow.m_Levels.size(); ++i)
+        EXPECT_EQ(flow.m_Levels[i]->Object().ActiveSelf(), i == 3) << i;
+    const auto theme = static_cast<std::size_t>(flow.m_Levels[3]->m_LevelTheme);
+    for (std::size_t t = 0; t < flow.m_LevelBackgrounds.size(); ++t)
+        EXPECT_EQ(flow.m_LevelBackgrounds[t]->ActiveSelf(), t == theme) << t;
+    ASSERT_NE(Player::CurrentPlayer(), nullptr);
+    EXPECT_EQ(Player::CurrentPlayer()->Object().Name(), "Runner_Captain");
+    EXPECT_EQ(flow.m_GameState, GameControl::State_Start);
+    EXPECT_NE(flow.m_FinishLine, nullptr);
+    EXPECT_NE(flow.m_ShootTarget, nullptr);
+    EXPECT_EQ(engine.GetLog().ErrorCount(), 0u);
+}
+
+TEST_F(GameSceneTest, RestartReloadsTheSceneOneSecondLaterAndDropsAPendingWinScreen) {
+    StartGame();
+    GameControl* before = GameControl::Current();
+    ASSERT_EQ(before->m_GameState, GameControl::State_Start);
+    before->PlayLevel();
+    before->FinishLevel();  // the win screen is due 3 s from now
+    const int savedLevel = engine.Preferences().GetInt("LevelNumber", -1);
+    EXPECT_EQ(savedLevel, 1);
+
+    RunFor(0.5);
+    before->RestartLevel();
+    RunFor(1.0 - Frame);
+    EXPECT_EQ(GameControl::Current()->m_GameState, GameControl::State_End) << "not yet reloaded";
+    Step();
+    // The new controller may sit where the old one did; its state tells them apart.
+    GameControl* after = GameControl::Current();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->m_GameState, GameControl::State_Start);
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level_1");
+
+    RunFor(4.0);
+    EXPECT_EQ(after->m_GameState, GameControl::State_Start);
+    EXPECT_FALSE(UIControl::Current()->m_WinUI->ActiveInHierarchy()) << "the old controller's call went with it";
+    EXPECT_EQ(after->m_LevelNumber, 1) << "the new attempt plays the advanced level";
+    EXPECT_EQ(engine.GetScheduler().PendingCallCount(), 0u);
+}
+
+TEST_F(GameSceneTest, BackgroundLoadReportsProgressAndThenMakesTheSceneActive) {
+    Platform::SceneLoad& load = engine.Scenes().LoadSceneAsync("Level_1");
+    EXPECT_EQ(load.Progress(), 0.0f);
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "");
+    Step();
+    EXPECT_GT(load.Progress(), 0.0f);
+    EXPECT_LT(load.Progress(), 1.0f);
+    EXPECT_FALSE(load.IsDone());
+    Step();
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_EQ(load.Progress(), 1.0f);
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level_1");
+    Step();
+    EXPECT_NE(GameControl::Current(), nullptr);
+}
+
+TEST_F(GameSceneTest, ReloadingTheSceneReadsNoFileAgain) {
+    StartGame();
+    const std::size_t objects = engine.ActiveScene().ObjectCount();
+    engine.Scenes().LoadScene("Level_1");
+    Step(2);
+    EXPECT_EQ(engine.ActiveScene().ObjectCount(), objects);
+    EXPECT_EQ(engine.GetLog().ErrorCount(), 0u);
+}
+
+}  // namespace
