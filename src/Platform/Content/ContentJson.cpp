@@ -66,6 +66,10 @@ std::string At(std::string_view where, std::string_view text) {
     return std::string(where).append(": ").append(text);
 }
 
+std::string ListEntry(const char* list, std::size_t index) {
+    return std::string(list) + "[" + std::to_string(index) + "]";
+}
+
 void RequireObject(const Json& value, std::string_view where) {
     if (!value.is_object()) throw ContentError(At(where, "expected an object {...}, got " + Describe(value)));
 }

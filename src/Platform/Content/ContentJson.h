@@ -23,6 +23,8 @@ std::string Describe(const Json& value);
 
 // "where: text", or just the text when there is no place to name.
 std::string At(std::string_view where, std::string_view text);
+// "objects[2]": an element of a list in the file, for messages.
+std::string ListEntry(const char* list, std::size_t index);
 
 void RequireObject(const Json& value, std::string_view where);
 void RequireArray(const Json& value, std::string_view where);

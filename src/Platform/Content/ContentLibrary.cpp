@@ -10,8 +10,6 @@ namespace Platform {
 
 namespace {
 
-constexpr std::string_view ScenesFolder = "scenes/";
-constexpr std::string_view PrefabsFolder = "prefabs/";
 constexpr std::string_view ContentExtension = ".json";
 
 // Every content file below the root as a content path, sorted, so a check
@@ -41,7 +39,7 @@ ContentLibrary::~ContentLibrary() = default;
 const SceneTemplate* ContentLibrary::GetScene(std::string_view name) {
     if (const auto found = m_Scenes.find(name); found != m_Scenes.end()) return found->second.get();
     const std::string sceneName(name);
-    const bool loaded = Attempt(std::string(ScenesFolder) + sceneName,
+    const bool loaded = Attempt(Loader::SceneKey(sceneName),
                                 [&](Loader& loader) { m_Scenes.emplace(sceneName, loader.ReadScene(sceneName)); });
     return loaded ? m_Scenes.find(name)->second.get() : nullptr;
 }
@@ -131,8 +129,8 @@ std::filesystem::path ContentLibrary::FileOf(std::string_view key) const {
 }
 
 bool ContentLibrary::Check(const std::string& path) {
-    if (path.starts_with(ScenesFolder)) return GetScene(std::string_view(path).substr(ScenesFolder.size())) != nullptr;
-    if (path.starts_with(PrefabsFolder)) return GetPrefab(path) != nullptr;
+    if (Loader::IsScenePath(path)) return GetScene(path.substr(path.find('/') + 1)) != nullptr;
+    if (Loader::IsPrefabPath(path)) return GetPrefab(path) != nullptr;
     return GetAsset(path) != nullptr;
 }
 

@@ -18,16 +18,18 @@ constexpr std::string_view PrefabsFolder = "prefabs/";
 // Text tables, read by the localization service, not by this library.
 constexpr std::string_view LocalizationFolder = "localization/";
 
-std::string Entry(const char* list, std::size_t index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
-
 }  // namespace
+
+std::string ContentLibrary::Loader::SceneKey(std::string_view name) { return std::string(ScenesFolder).append(name); }
+
+bool ContentLibrary::Loader::IsScenePath(std::string_view path) { return path.starts_with(ScenesFolder); }
 
 bool ContentLibrary::Loader::IsPrefabPath(std::string_view path) { return path.starts_with(PrefabsFolder); }
 
 bool ContentLibrary::Loader::IsSkipped(std::string_view path) { return path.starts_with(LocalizationFolder); }
 
 bool ContentLibrary::Loader::IsAssetPath(std::string_view path) {
-    return !path.starts_with(ScenesFolder) && !IsPrefabPath(path) && !IsSkipped(path);
+    return !IsScenePath(path) && !IsPrefabPath(path) && !IsSkipped(path);
 }
 
 ContentJson::Json ContentLibrary::Loader::ParseFile(const std::string& key) const {
@@ -38,7 +40,7 @@ ContentJson::Json ContentLibrary::Loader::ParseFile(const std::string& key) cons
 }
 
 std::unique_ptr<SceneTemplate> ContentLibrary::Loader::ReadScene(const std::string& name) {
-    const Json file = ParseFile(std::string(ScenesFolder) + name);
+    const Json file = ParseFile(SceneKey(name));
     ContentJson::RequireKnownKeys(file, {"fog", "ambient", "objects"}, "");
     auto scene = std::make_unique<SceneTemplate>();
     scene->name = name;
@@ -49,7 +51,7 @@ std::unique_ptr<SceneTemplate> ContentLibrary::Loader::ReadScene(const std::stri
     if (const auto objects = file.find("objects"); objects != file.end()) {
         ContentJson::RequireArray(*objects, "objects");
         for (std::size_t i = 0; i < objects->size(); ++i)
-            scene->roots.push_back(&builder.Build((*objects)[i], nullptr, "", Entry("objects", i)));
+            scene->roots.push_back(&builder.Build((*objects)[i], nullptr, "", ContentJson::ListEntry("objects", i)));
     }
     references.Resolve(ObjectScope::OfScene(scene->roots));
     builder.Keep();

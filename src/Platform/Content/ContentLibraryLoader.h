@@ -34,6 +34,9 @@ public:
     Asset& RequireAsset(std::string_view path) override;
     std::string AssetClassName(const Asset& asset) const override;
 
+    // "Level_1" is read from "scenes/Level_1".
+    static std::string SceneKey(std::string_view name);
+    static bool IsScenePath(std::string_view path);
     static bool IsPrefabPath(std::string_view path);
     static bool IsAssetPath(std::string_view path);
     static bool IsSkipped(std::string_view path);

@@ -27,8 +27,6 @@ std::string Place(const ContentJson::Json& object, const std::string& parentPath
                                                      : At(parentPath, entry);
 }
 
-std::string Entry(const char* list, std::size_t index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
-
 }  // namespace
 
 struct ObjectTreeBuilder::Header {
@@ -135,7 +133,7 @@ void ObjectTreeBuilder::Apply(const Header& header, GameObject& object) {
 void ObjectTreeBuilder::AddComponents(const Json& components, GameObject& object, const std::string& path) {
     ContentJson::RequireArray(components, At(path, "components"));
     for (std::size_t i = 0; i < components.size(); ++i)
-        AddComponent(components[i], object, path, At(path, Entry("components", i)));
+        AddComponent(components[i], object, path, At(path, ContentJson::ListEntry("components", i)));
 }
 
 void ObjectTreeBuilder::AddComponent(const Json& entry, GameObject& object, const std::string& path,
@@ -159,7 +157,7 @@ void ObjectTreeBuilder::AddComponent(const Json& entry, GameObject& object, cons
 void ObjectTreeBuilder::BuildChildren(const Json& children, GameObject& object, const std::string& path) {
     ContentJson::RequireArray(children, At(path, "children"));
     for (std::size_t i = 0; i < children.size(); ++i)
-        Build(children[i], &object.GetTransform(), path, Entry("children", i));
+        Build(children[i], &object.GetTransform(), path, ContentJson::ListEntry("children", i));
 }
 
 }  // namespace Platform
