@@ -250,6 +250,12 @@ void GameControl::CreateScoreText(Platform::Vec3 position, const std::string& te
     if (auto* score = popup.GetComponentInChildren<ScoreText>(true)) score->SetText(text);
 }
 
+void GameControl::FillLevelsFromBase() {
+    if (!Levels_Base) return ReportMissing("Levels_Base");
+    m_Levels.clear();
+    Levels_Base->GetComponentsInChildren(m_Levels, true);
+}
+
 void GameControl::StopMusicAndPlay(const std::string& sound) {
     if (MusicPlayer* music = MusicPlayer::Current()) music->StopMusic();
     SoundGallery::PlaySound(sound);

@@ -67,6 +67,9 @@ public:
     void LoadLevelDelayed();
     void HandleVideoReward_BonusPower();
     void CreateScoreText(Platform::Vec3 position, const std::string& text);
+    // Content aid: fills m_Levels, in play order, with every Level below
+    // Levels_Base, hidden ones included.
+    void FillLevelsFromBase();
 
     std::int32_t m_GameState = State_Start;
     std::vector<Level*> m_Levels;

@@ -239,6 +239,13 @@ INSTANTIATE_TEST_SUITE_P(Powers, BonusPowerTest,
                                            PowerCase{3, 0, false, false, 110, 0}, PowerCase{4, 1, false, false, 10, 2},
                                            PowerCase{4, 3, false, false, 10, 3}));
 
+TEST_F(GameControlTest, LevelsBelowTheBaseFillTheLevelListInOrderHiddenOnesIncluded) {
+    StartScene(4, 0);
+    control->m_Levels.clear();
+    control->FillLevelsFromBase();
+    EXPECT_EQ(control->m_Levels, levels);
+}
+
 TEST_F(GameControlTest, StoredIndicesOutOfRangeFallBackAndAreLoggedOnce) {
     BuildAssets();
     store->LevelNumber = 9;
