@@ -33,7 +33,8 @@ void MusicPlayer::OnStart() {
     if (Musics.empty()) {
         GetEngine().GetLog().ErrorOnce("Audio", "MusicPlayer on \"" + Object().Name() + "\" has no Musics");
     } else if (MyAudio) {
-        MyAudio->m_Clip = Musics[static_cast<std::size_t>(GetEngine().GetRandom().Range(0, static_cast<int>(Musics.size())))];
+        MyAudio->m_Clip =
+            Musics[static_cast<std::size_t>(GetEngine().GetRandom().Range(0, static_cast<int>(Musics.size())))];
     }
     Invoke("HandleMute", 1.0f);
 }

@@ -70,7 +70,8 @@ void DataStorage::Read(Platform::Authored& a) {
 }
 
 PreferenceStore& DataStorage::Store() const {
-    assert(GetEngine() != nullptr && "DataStorage must come from the content library (ContentLibrary::GetAsset/AddAsset)");
+    assert(GetEngine() != nullptr &&
+           "DataStorage must come from the content library (ContentLibrary::GetAsset/AddAsset)");
     return GetEngine()->Preferences();
 }
 

@@ -25,7 +25,8 @@ void Player::OnStart() {
 
 void Player::EnableInvincibility() {
     if (!m_Items || !m_Items->m_ParticleTemplate_Inv) {
-        GetEngine().GetLog().ErrorOnce("Gameplay", "runner has no invincibility effect (m_Items.m_ParticleTemplate_Inv)");
+        GetEngine().GetLog().ErrorOnce("Gameplay",
+                                       "runner has no invincibility effect (m_Items.m_ParticleTemplate_Inv)");
         return;
     }
     Platform::Transform& runner = GetTransform();

@@ -22,8 +22,8 @@ Animator::Parameter* Animator::Find(const std::vector<std::string>& names, std::
     values.resize(names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i] == name) return &values[i];
-    GetEngine().GetLog().WarningOnce("Animation", "animator on \"" + Object().Name() + "\" has no " + kind + " \"" +
-                                                      std::string(name) + "\"");
+    GetEngine().GetLog().WarningOnce(
+        "Animation", "animator on \"" + Object().Name() + "\" has no " + kind + " \"" + std::string(name) + "\"");
     return nullptr;
 }
 

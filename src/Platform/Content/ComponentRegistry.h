@@ -20,12 +20,10 @@ public:
 
     // The class's content name is its TypeName.
     template <class T>
-        requires HasTypeName<T>
-    void AddComponent() {
-        m_Components[std::string(std::string_view(T::TypeName))] = &ComponentTypeOf<T>();
-    }
+    requires HasTypeName<T>
+    void AddComponent() { m_Components[std::string(std::string_view(T::TypeName))] = &ComponentTypeOf<T>(); }
     template <class T>
-        requires HasTypeName<T>
+    requires HasTypeName<T>
     void AddAsset() {
         m_Assets[std::string(std::string_view(T::TypeName))] = [] { return std::make_unique<T>(); };
     }

@@ -48,8 +48,7 @@ class MethodTable {
 public:
     explicit MethodTable(ComponentType& type) : m_Type(type) {}
     void Add(std::string name, void (T::*method)()) {
-        m_Type.m_Methods.emplace_back(std::move(name),
-                                      [method](Component& c) { (static_cast<T&>(c).*method)(); });
+        m_Type.m_Methods.emplace_back(std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); });
     }
 
 private:
@@ -57,10 +56,14 @@ private:
 };
 
 template <class T>
-concept HasTypeName = requires { { T::TypeName } -> std::convertible_to<std::string_view>; };
+concept HasTypeName = requires {
+    { T::TypeName } -> std::convertible_to<std::string_view>;
+};
 
 template <class T>
-concept HasMethods = requires(MethodTable<T>& table) { T::RegisterMethods(table); };
+concept HasMethods = requires(MethodTable<T>& table) {
+    T::RegisterMethods(table);
+};
 
 template <class T>
 ComponentType ComponentType::Make() {

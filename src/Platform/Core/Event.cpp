@@ -39,7 +39,8 @@ void Event::Invoke(Log& log) const {
                 break;
             }
         }
-        if (!called) log.ErrorOnce("Core", "event listener \"" + target->Name() + "\" has no method \"" + method + "\"");
+        if (!called)
+            log.ErrorOnce("Core", "event listener \"" + target->Name() + "\" has no method \"" + method + "\"");
     }
     for (const auto& listener : m_Listeners) listener();
 }

@@ -100,7 +100,8 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInact
     if (m_Destroyed || (!includeInactive && !m_ActiveInHierarchy)) return;
     for (const auto& component : m_Components)
         if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
-    for (const Transform* child : m_Transform.Children()) child->Object().GetComponentsInChildren<T>(out, includeInactive);
+    for (const Transform* child : m_Transform.Children())
+        child->Object().GetComponentsInChildren<T>(out, includeInactive);
 }
 
 template <class T>

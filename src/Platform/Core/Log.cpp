@@ -28,7 +28,9 @@ void Log::Info(std::string_view subsystem, std::string_view text) { Write(LogLev
 void Log::Warning(std::string_view subsystem, std::string_view text) {
     Write(LogLevel::Warning, Prefixed(subsystem, text));
 }
-void Log::Error(std::string_view subsystem, std::string_view text) { Write(LogLevel::Error, Prefixed(subsystem, text)); }
+void Log::Error(std::string_view subsystem, std::string_view text) {
+    Write(LogLevel::Error, Prefixed(subsystem, text));
+}
 
 bool Log::ErrorOnce(std::string_view subsystem, std::string_view text) {
     std::string line = Prefixed(subsystem, text);
@@ -56,8 +58,8 @@ std::size_t Log::Count(std::string_view fragment) const {
 }
 
 std::size_t Log::ErrorCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_Lines.begin(), m_Lines.end(), [](const LogLine& line) { return line.level == LogLevel::Error; }));
+    return static_cast<std::size_t>(std::count_if(m_Lines.begin(), m_Lines.end(),
+                                                  [](const LogLine& line) { return line.level == LogLevel::Error; }));
 }
 
 void Log::Clear() { m_Lines.clear(); }

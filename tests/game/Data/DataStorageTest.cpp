@@ -11,8 +11,8 @@ using Dunro::Brindle::Data::DataStorage;
 class DataStorageTest : public BrindleTest::EngineFixture {
 protected:
     void SetUp() override {
-        store = static_cast<DataStorage*>(
-            &engine.Content().AddAsset("data/DataStorage", std::make_unique<DataStorage>()));
+        store =
+            static_cast<DataStorage*>(&engine.Content().AddAsset("data/DataStorage", std::make_unique<DataStorage>()));
     }
     void Stored(const std::map<std::string, int>& values) {
         for (const auto& [key, value] : values) engine.Preferences().SetInt(key, value);
@@ -69,23 +69,38 @@ TEST_P(DataStorageLoadTest, LoadCorrectsOnlyWhatItShould) {
 }
 
 const LoadCase LoadCases[] = {
-    {"UnlockedLevelRaisedToLevel", {{"LevelNumber", 7}, {"UnlockedLevelNumber", 3}},
-     [](const DataStorage& d) { return d.UnlockedLevelNumber; }, 7},
-    {"UnlockedLevelAboveLevelKept", {{"LevelNumber", 2}, {"UnlockedLevelNumber", 9}},
-     [](const DataStorage& d) { return d.UnlockedLevelNumber; }, 9},
-    {"PriceBelowRangeClamped", {{"m_LastPrice_Outfit", 500}}, [](const DataStorage& d) { return d.m_LastPrice_Outfit; },
+    {"UnlockedLevelRaisedToLevel",
+     {{"LevelNumber", 7}, {"UnlockedLevelNumber", 3}},
+     [](const DataStorage& d) { return d.UnlockedLevelNumber; },
+     7},
+    {"UnlockedLevelAboveLevelKept",
+     {{"LevelNumber", 2}, {"UnlockedLevelNumber", 9}},
+     [](const DataStorage& d) { return d.UnlockedLevelNumber; },
+     9},
+    {"PriceBelowRangeClamped",
+     {{"m_LastPrice_Outfit", 500}},
+     [](const DataStorage& d) { return d.m_LastPrice_Outfit; },
      1000},
-    {"PriceAboveRangeClamped", {{"m_LastPrice_Ball", 20000}}, [](const DataStorage& d) { return d.m_LastPrice_Ball; },
+    {"PriceAboveRangeClamped",
+     {{"m_LastPrice_Ball", 20000}},
+     [](const DataStorage& d) { return d.m_LastPrice_Ball; },
      10000},
     {"PriceInRangeKept", {{"m_LastPrice_Skin", 1700}}, [](const DataStorage& d) { return d.m_LastPrice_Skin; }, 1700},
     {"UnlockOfTwoIsNotOwned", {{"Unlocks_Balls3", 2}}, [](const DataStorage& d) { return int(d.Unlocks_Balls[3]); }, 0},
     {"UnlockOfOneIsOwned", {{"Unlocks_Balls3", 1}}, [](const DataStorage& d) { return int(d.Unlocks_Balls[3]); }, 1},
     {"MuteOfTwoIsNotMuted", {{"MuteMusic", 2}}, [](const DataStorage& d) { return int(d.MuteMusic); }, 0},
-    {"FirstItemOwnedEvenWhenStoredZero", {{"Unlocks_Skins0", 0}}, [](const DataStorage& d) { return int(d.Unlocks_Skins[0]); },
+    {"FirstItemOwnedEvenWhenStoredZero",
+     {{"Unlocks_Skins0", 0}},
+     [](const DataStorage& d) { return int(d.Unlocks_Skins[0]); },
      1},
-    {"LastOutfitKeyEndsInTen", {{"Unlocks_Outfits10", 1}}, [](const DataStorage& d) { return int(d.Unlocks_Outfits[10]); },
+    {"LastOutfitKeyEndsInTen",
+     {{"Unlocks_Outfits10", 1}},
+     [](const DataStorage& d) { return int(d.Unlocks_Outfits[10]); },
      1},
-    {"LastBallKeyEndsInEleven", {{"Unlocks_Balls11", 1}}, [](const DataStorage& d) { return int(d.Unlocks_Balls[11]); }, 1},
+    {"LastBallKeyEndsInEleven",
+     {{"Unlocks_Balls11", 1}},
+     [](const DataStorage& d) { return int(d.Unlocks_Balls[11]); },
+     1},
     {"StoredSelectionTakenAsItIs", {{"Skin", 40}}, [](const DataStorage& d) { return d.Skin; }, 40},
     {"StoredNewUnlockRead", {{"m_NewUnlock", -1}}, [](const DataStorage& d) { return d.m_NewUnlock; }, -1},
 };
@@ -110,10 +125,19 @@ TEST_F(DataStorageTest, SaveWritesAllFortyFourKeysAsInMemoryAndFlushes) {
     store->Unlocks_Outfits[10] = true;
     store->SaveData();
 
-    const std::map<std::string, int> expected = {
-        {"Coin", 321}, {"GoldBar", 2}, {"Skin", 1}, {"Outfit", 2}, {"Ball", 3},
-        {"m_LastPrice_Outfit", 1000}, {"m_LastPrice_Ball", 1100}, {"m_LastPrice_Skin", 1000},
-        {"LevelNumber", 5}, {"UnlockedLevelNumber", 6}, {"m_UnlockCounter", 3}, {"m_NewUnlock", 4}, {"MuteMusic", 1}};
+    const std::map<std::string, int> expected = {{"Coin", 321},
+                                                 {"GoldBar", 2},
+                                                 {"Skin", 1},
+                                                 {"Outfit", 2},
+                                                 {"Ball", 3},
+                                                 {"m_LastPrice_Outfit", 1000},
+                                                 {"m_LastPrice_Ball", 1100},
+                                                 {"m_LastPrice_Skin", 1000},
+                                                 {"LevelNumber", 5},
+                                                 {"UnlockedLevelNumber", 6},
+                                                 {"m_UnlockCounter", 3},
+                                                 {"m_NewUnlock", 4},
+                                                 {"MuteMusic", 1}};
     for (const auto& [key, value] : expected) EXPECT_EQ(Saved(key), value) << key;
     int itemKeys = 0;
     for (const auto& [prefix, count] : {std::pair{"Unlocks_Skins", 8}, {"Unlocks_Outfits", 11}, {"Unlocks_Balls", 12}})
@@ -136,8 +160,13 @@ TEST_F(DataStorageTest, UnsavedChangesAreDiscardedByTheNextLoad) {
 }
 
 TEST_F(DataStorageTest, ResetDateClearsCoinsAndLevelOnlyAndSaves) {
-    Stored({{"Coin", 500}, {"LevelNumber", 8}, {"UnlockedLevelNumber", 9}, {"GoldBar", 2}, {"Skin", 3},
-            {"m_LastPrice_Skin", 1300}, {"Unlocks_Skins3", 1}});
+    Stored({{"Coin", 500},
+            {"LevelNumber", 8},
+            {"UnlockedLevelNumber", 9},
+            {"GoldBar", 2},
+            {"Skin", 3},
+            {"m_LastPrice_Skin", 1300},
+            {"Unlocks_Skins3", 1}});
     store->LoadData();
     store->ResetDate();
     EXPECT_EQ(Saved("Coin"), 0);

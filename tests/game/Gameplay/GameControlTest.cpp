@@ -1,7 +1,7 @@
 #include <set>
 
-#include "game/Gameplay/LevelFlowFixture.h"
 #include "Platform/Content/Authored.h"
+#include "game/Gameplay/LevelFlowFixture.h"
 
 namespace {
 

@@ -89,7 +89,8 @@ protected:
             }
             levels.push_back(level);
         }
-        for (int t = 0; t < ThemeCount; ++t) backgrounds.push_back(&scene().CreateObject("Background" + std::to_string(t)));
+        for (int t = 0; t < ThemeCount; ++t)
+            backgrounds.push_back(&scene().CreateObject("Background" + std::to_string(t)));
         BuildScreens();
         BuildSound();
         scene().CreateObject("Camera").AddComponent<Gameplay::CameraControl>();

@@ -33,7 +33,8 @@ protected:
         Platform::Input& input = engine.GetInput();
         input.BeginFrame();
         std::vector<Touch> touches;
-        for (std::size_t i = 0; i < frame.touches.size(); ++i) touches.push_back(Touch{static_cast<int>(i), frame.touches[i]});
+        for (std::size_t i = 0; i < frame.touches.size(); ++i)
+            touches.push_back(Touch{static_cast<int>(i), frame.touches[i]});
         input.SetTouches(touches.data(), touches.size());
         input.SetMouse(frame.mouse, frame.mousePosition);
         engine.Frame(frame.frameTime);
@@ -46,7 +47,11 @@ constexpr float Follow = 4.0f / 60.0f;
 
 const TouchCase Cases[] = {
     {"FirstFrameOfADragSteersNothing", {{{{500, 300}}}}, true, {0, 0, 0}, {500, 300, 0}},
-    {"TenthOfTheWidthIsFullDeflection", {{{{500, 300}}}, {{{608, 300}}}}, true, {1, 0, 0}, {500 + 108 * Follow, 300, 0}},
+    {"TenthOfTheWidthIsFullDeflection",
+     {{{{500, 300}}}, {{{608, 300}}}},
+     true,
+     {1, 0, 0},
+     {500 + 108 * Follow, 300, 0}},
     {"TwiceAsFarIsStillOne", {{{{500, 300}}}, {{{716, 300}}}}, true, {1, 0, 0}, {500 + 216 * Follow, 300, 0}},
     {"HalfAsFarIsHalf", {{{{500, 300}}}, {{{554, 300}}}}, true, {0.5f, 0, 0}, {500 + 54 * Follow, 300, 0}},
     {"StraightUpSteersNoSide", {{{{500, 300}}}, {{{500, 354}}}}, true, {0, 0.5f, 0}, {500, 300 + 54 * Follow, 0}},
@@ -62,7 +67,11 @@ const TouchCase Cases[] = {
      {500 + 108 * Follow, 300, 0}},
     {"NextTouchPlacesANewAnchor", {{{{500, 300}}}, {{{608, 300}}}, {}, {{{200, 100}}}}, true, {0, 0, 0}, {200, 100, 0}},
     {"TwoFingersAreNoTouch", {{{{500, 300}, {600, 300}}}}, false, {0, 0, 0}, {0, 0, 0}},
-    {"MouseButtonSteersToo", {{{}, true, {500, 300}}, {{}, true, {554, 300}}}, true, {0.5f, 0, 0}, {500 + 54 * Follow, 300, 0}},
+    {"MouseButtonSteersToo",
+     {{{}, true, {500, 300}}, {{}, true, {554, 300}}},
+     true,
+     {0.5f, 0, 0},
+     {500 + 54 * Follow, 300, 0}},
     {"TouchWinsOverTheMouse", {{{{500, 300}}, true, {10, 10}}}, true, {0, 0, 0}, {500, 300, 0}},
     {"AVeryLongFrameJumpsTheAnchorOntoTheFinger",
      {{{{500, 300}}}, {{{608, 300}}, false, {0, 0}, 0.25f}},

@@ -49,7 +49,8 @@ TEST(MathTest, VectorsNormaliseSafelyAndClampTheirLength) {
 
 TEST(MathTest, EulerDegreesRoundTrip) {
     const Vec3 angles[] = {{0, 0, 0}, {35, 0, 0}, {0, 180, 0}, {10, 20, 30}, {-45, 90, 5}};
-    for (const Vec3 a : angles) ExpectSameRotation(Math::EulerDegrees(Math::ToEulerDegrees(Math::EulerDegrees(a))), Math::EulerDegrees(a));
+    for (const Vec3 a : angles)
+        ExpectSameRotation(Math::EulerDegrees(Math::ToEulerDegrees(Math::EulerDegrees(a))), Math::EulerDegrees(a));
 }
 
 }  // namespace
