@@ -23,25 +23,27 @@ void SoundGallery::OnDestroy() {
     if (m_MainSoundGallery == this) m_MainSoundGallery = nullptr;
 }
 
-Platform::AudioSource* SoundGallery::Source() const { return GetComponent<Platform::AudioSource>(); }
-
 void SoundGallery::PlaySound(const std::string& sound) {
-    SoundGallery* gallery = m_MainSoundGallery;
-    if (!gallery) return;
-    Platform::AudioSource* source = gallery->Source();
-    if (!source) return;
-    source->m_Pitch = 1.0f;
-    source->m_Volume = 1.0f;
-    const auto found = gallery->SoundList.find(sound);
-    if (found != gallery->SoundList.end()) source->PlayOneShot(*found->second);
+    if (Platform::AudioSource* source = MainSource()) {
+        source->m_Pitch = 1.0f;
+        source->m_Volume = 1.0f;
+        m_MainSoundGallery->PlayClip(*source, sound);
+    }
 }
 
 void SoundGallery::PlaySound(const std::string& sound, float pitch) {
-    SoundGallery* gallery = m_MainSoundGallery;
-    if (!gallery) return;
-    Platform::AudioSource* source = gallery->Source();
-    if (!source) return;
-    source->m_Pitch = pitch;
-    const auto found = gallery->SoundList.find(sound);
-    if (found != gallery->SoundList.end()) source->PlayOneShot(*found->second);
+    if (Platform::AudioSource* source = MainSource()) {
+        // The pitch stays on the source until the next plain PlaySound.
+        source->m_Pitch = pitch;
+        m_MainSoundGallery->PlayClip(*source, sound);
+    }
+}
+
+Platform::AudioSource* SoundGallery::MainSource() {
+    return m_MainSoundGallery ? m_MainSoundGallery->GetComponent<Platform::AudioSource>() : nullptr;
+}
+
+void SoundGallery::PlayClip(Platform::AudioSource& source, const std::string& sound) const {
+    const auto found = SoundList.find(sound);
+    if (found != SoundList.end()) source.PlayOneShot(*found->second);
 }

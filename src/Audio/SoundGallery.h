@@ -33,7 +33,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    Platform::AudioSource* Source() const;
+    static Platform::AudioSource* MainSource();
+    void PlayClip(Platform::AudioSource& source, const std::string& sound) const;
 
     static inline SoundGallery* m_MainSoundGallery = nullptr;
 };

@@ -54,22 +54,23 @@ void Engine::Frame(float frameTime) {
 }
 
 GameObject& Engine::Instantiate(const GameObject& source, Transform* parent) {
-    Scene& target = parent ? parent->Object().GetScene() : ActiveScene();
-    Copier copier;
-    const std::array<GameObject* const, 1> roots{const_cast<GameObject*>(&source)};
-    GameObject& copy = *copier.Copy(roots, target, parent).front();
+    GameObject& copy = HiddenCopy(source, parent);
     copy.SetActive(source.ActiveSelf());
     return copy;
 }
 
 GameObject& Engine::Instantiate(const GameObject& source, Vec3 position, Quat rotation, Transform* parent) {
-    Scene& target = parent ? parent->Object().GetScene() : ActiveScene();
-    Copier copier;
-    const std::array<GameObject* const, 1> roots{const_cast<GameObject*>(&source)};
-    GameObject& copy = *copier.Copy(roots, target, parent).front();
+    GameObject& copy = HiddenCopy(source, parent);
     copy.GetTransform().SetPositionAndRotation(position, rotation);
     copy.SetActive(source.ActiveSelf());
     return copy;
+}
+
+GameObject& Engine::HiddenCopy(const GameObject& source, Transform* parent) {
+    Scene& target = parent ? parent->Object().GetScene() : ActiveScene();
+    Copier copier;
+    const std::array<GameObject* const, 1> roots{const_cast<GameObject*>(&source)};
+    return *copier.Copy(roots, target, parent).front();
 }
 
 void Engine::Destroy(GameObject& object, float seconds) {

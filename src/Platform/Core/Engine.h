@@ -66,6 +66,9 @@ public:
     void Shutdown();
 
 private:
+    // A copy that runs nothing until the caller has placed and shown it.
+    GameObject& HiddenCopy(const GameObject& source, Transform* parent);
+
     Log m_Log;
     Time m_Time;
     Random m_Random;
