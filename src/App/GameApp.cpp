@@ -42,11 +42,12 @@ int GameApp::Play() {
     Platform::Engine engine(EngineSettingsFor(true));
     RegisterTypes(engine);
     ApplyPlatformOverrides(engine);
+    // The backend first: the first scene's objects may read the screen size as they are made.
+    Platform::HeadlessBackend backend(engine, m_Options.frameTime, std::move(*timeline));
     if (!engine.Scenes().LoadNow(m_Options.firstScene)) {
         m_Err << "brindle: the first scene \"" << m_Options.firstScene << "\" did not load\n";
         return 1;
     }
-    Platform::HeadlessBackend backend(engine, m_Options.frameTime, std::move(*timeline));
     engine.GetLog().Info("App", "running scene \"" + m_Options.firstScene + "\"");
     RunFrames(engine, backend);
     engine.Shutdown();
