@@ -12,6 +12,17 @@ using Gameplay::Player;
 // Frames of 1/8 s add up exactly, so the delays land on known frames.
 constexpr float Frame = 0.125f;
 
+// Stands for whatever a scene wires to the end of a level.
+class FinishListener : public Platform::Component {
+public:
+    static constexpr const char* TypeName = "FinishListener";
+    static void RegisterMethods(Platform::MethodTable<FinishListener>& methods) {
+        methods.Add("Cheer", &FinishListener::Cheer);
+    }
+    void Cheer() { cheers.push_back(GameControl::Current()->m_GameState); }
+    std::vector<int> cheers;
+};
+
 class GameControlTest : public LevelFlowFixture {
 protected:
     void StartScene(int levelCount, int levelNumber) {
@@ -113,6 +124,12 @@ TEST_F(GameControlTest, WonLevelFinishesTwoSecondsAfterTheShotAndShowsTheWinScre
     EXPECT_FALSE(scene().Render().fog.enabled);
     EXPECT_TRUE(Shown(inGame->m_ShootHint));
 
+    auto* listener = scene().CreateObject("Crowd").AddComponent<FinishListener>();
+    control->OnLevelFinished.m_Targets = {&listener->Object()};
+    control->OnLevelFinished.m_Methods = {"Cheer"};
+    int codeListenerCalls = 0;
+    control->OnLevelFinished.AddListener([&] { ++codeListenerCalls; });
+
     const double shot = engine.GetTime().Clock();
     control->HandlePlayerShot();
     EXPECT_FALSE(Shown(inGame->m_ShootHint));
@@ -133,6 +150,8 @@ TEST_F(GameControlTest, WonLevelFinishesTwoSecondsAfterTheShotAndShowsTheWinScre
     EXPECT_FALSE(musicPlayer->MyAudio->IsPlaying());
     EXPECT_EQ(engine.GetAudio().PlayCount("LevelWin"), 1u);
     EXPECT_EQ(Runner()->m_PlayerState, Player::State_Run) << "the runner's own state is his";
+    EXPECT_EQ(listener->cheers, (std::vector<int>{GameControl::State_End})) << "raised after the state is set";
+    EXPECT_EQ(codeListenerCalls, 1);
 
     RunTo(shot, 5.0 - Frame);
     EXPECT_FALSE(Shown(ui->m_WinUI));
