@@ -100,6 +100,14 @@ TEST_F(LifecycleTest, LookupsBelowAnObjectFindHiddenOnesOnlyWhenAsked) {
     EXPECT_EQ(root.GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_NE(root.GetComponentInChildren<Recorder>(true), nullptr);
     EXPECT_EQ(scene().Find("Root/Hidden/Deep"), &deep);
+
+    root.AddComponent<Recorder>();
+    std::vector<Recorder*> shown;
+    std::vector<Recorder*> all;
+    scene().FindComponents(shown);
+    scene().FindComponents(all, true);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(all.size(), 2u);
 }
 
 TEST_F(LifecycleTest, CopyOfATemplateKeepsAuthoredValuesAndPointsInsideTheCopy) {
