@@ -62,13 +62,6 @@ bool Animator::IsTriggerSet(std::string_view name) const {
     return parameter && parameter->value;
 }
 
-bool Animator::ConsumeTrigger(std::string_view name) {
-    Parameter* parameter = Find(m_Triggers, m_TriggerValues, name, "trigger");
-    if (!parameter || !parameter->value) return false;
-    parameter->value = false;
-    return true;
-}
-
 int Animator::TriggerCount(std::string_view name) const {
     const Parameter* parameter = Find(m_Triggers, m_TriggerValues, name);
     return parameter ? parameter->count : 0;

@@ -24,8 +24,6 @@ public:
     void ResetTrigger(std::string_view name);
     // A trigger stays set until a clip consumes it.
     bool IsTriggerSet(std::string_view name) const;
-    // Consumes the trigger: true when it was set.
-    bool ConsumeTrigger(std::string_view name);
     // Times the trigger has been set since the animator was created.
     int TriggerCount(std::string_view name) const;
 

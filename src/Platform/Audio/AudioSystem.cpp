@@ -13,8 +13,6 @@ void AudioSystem::Record(PlayedSound sound) {
     if (m_Played.size() > KeptSounds) m_Played.pop_front();
 }
 
-bool AudioSystem::WasPlayed(const std::string& clip) const { return PlayCount(clip) > 0; }
-
 std::size_t AudioSystem::PlayCount(const std::string& clip) const {
     return static_cast<std::size_t>(
         std::count_if(m_Played.begin(), m_Played.end(), [&](const PlayedSound& s) { return s.clip == clip; }));

@@ -25,7 +25,6 @@ public:
     // Called by audio sources.
     void Record(PlayedSound sound);
     const std::deque<PlayedSound>& Played() const { return m_Played; }
-    bool WasPlayed(const std::string& clip) const;
     std::size_t PlayCount(const std::string& clip) const;
     void ClearRecord() { m_Played.clear(); }
 

@@ -12,6 +12,4 @@ std::unique_ptr<Asset> ComponentRegistry::CreateAsset(std::string_view name) con
     return found == m_Assets.end() ? nullptr : found->second();
 }
 
-bool ComponentRegistry::HasAsset(std::string_view name) const { return m_Assets.find(name) != m_Assets.end(); }
-
 }  // namespace Platform

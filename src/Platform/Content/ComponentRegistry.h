@@ -31,7 +31,6 @@ public:
     const ComponentType* FindComponent(std::string_view name) const;
     // Null when no asset class has that name.
     std::unique_ptr<Asset> CreateAsset(std::string_view name) const;
-    bool HasAsset(std::string_view name) const;
 
 private:
     std::map<std::string, const ComponentType*, std::less<>> m_Components;

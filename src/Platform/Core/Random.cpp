@@ -2,12 +2,9 @@
 
 namespace Platform {
 
-Random::Random(std::uint64_t seed) : m_Engine(seed), m_Seed(seed) {}
+Random::Random(std::uint64_t seed) : m_Engine(seed) {}
 
-void Random::Seed(std::uint64_t seed) {
-    m_Seed = seed;
-    m_Engine.seed(seed);
-}
+void Random::Seed(std::uint64_t seed) { m_Engine.seed(seed); }
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;

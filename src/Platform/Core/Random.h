@@ -11,7 +11,6 @@ public:
     explicit Random(std::uint64_t seed = 1);
 
     void Seed(std::uint64_t seed);
-    std::uint64_t CurrentSeed() const { return m_Seed; }
 
     // Uniform in [a, b): b excluded. An empty range gives a.
     int Range(int a, int b);
@@ -20,7 +19,6 @@ public:
 
 private:
     std::mt19937_64 m_Engine;
-    std::uint64_t m_Seed;
 };
 
 }  // namespace Platform

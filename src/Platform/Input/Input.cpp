@@ -22,14 +22,10 @@ void Input::SetTouches(const Touch* touches, std::size_t count) {
     std::copy(touches, touches + m_TouchCount, m_Touches.begin());
 }
 
-void Input::ClearTouches() { m_TouchCount = 0; }
-
 void Input::SetMouse(bool held, Vec2 position) {
     m_MouseHeld = held;
     m_MousePosition = position;
 }
-
-void Input::SetMousePosition(Vec2 position) { m_MousePosition = position; }
 
 void Input::SetKey(Key key, bool held) {
     if (held && !m_KeyHeld[Index(key)]) m_KeyDown[Index(key)] = true;

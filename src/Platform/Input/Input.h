@@ -36,9 +36,7 @@ public:
     void BeginFrame();  // forgets this frame's key-down edges
     void SetScreenSize(int width, int height);
     void SetTouches(const Touch* touches, std::size_t count);
-    void ClearTouches();
     void SetMouse(bool held, Vec2 position);
-    void SetMousePosition(Vec2 position);
     void SetKey(Key key, bool held);
 
 private:

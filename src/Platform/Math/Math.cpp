@@ -80,6 +80,4 @@ Vec3 ToEulerDegrees(Quat q) {
     return Vec3{x, y, z} * Rad2Deg;
 }
 
-Vec3 Rotate(Quat q, Vec3 v) { return q * v; }
-
 }  // namespace Platform::Math

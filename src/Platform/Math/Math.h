@@ -56,7 +56,6 @@ Quat Nlerp(Quat from, Quat to, float t);
 Quat EulerDegrees(Vec3 degrees);
 Vec3 ToEulerDegrees(Quat q);
 Quat AngleAxisDegrees(float degrees, Vec3 axis);
-Vec3 Rotate(Quat q, Vec3 v);
 
 }  // namespace Math
 }  // namespace Platform
