@@ -22,9 +22,16 @@ Animator::Parameter* Animator::Find(const std::vector<std::string>& names, std::
     values.resize(names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i] == name) return &values[i];
+    WarnMissing(name, kind);
+    return nullptr;
+}
+
+void Animator::WarnMissing(std::string_view name, const char* kind) {
+    for (const std::string& missing : m_Missing)
+        if (missing == name) return;
+    m_Missing.emplace_back(name);
     GetEngine().GetLog().WarningOnce(
         "Animation", "animator on \"" + Object().Name() + "\" has no " + kind + " \"" + std::string(name) + "\"");
-    return nullptr;
 }
 
 const Animator::Parameter* Animator::Find(const std::vector<std::string>& names, const std::vector<Parameter>& values,

@@ -43,8 +43,13 @@ private:
     const Parameter* Find(const std::vector<std::string>& names, const std::vector<Parameter>& values,
                           std::string_view name) const;
 
+    void WarnMissing(std::string_view name, const char* kind);
+
     std::vector<Parameter> m_BoolValues;
     std::vector<Parameter> m_TriggerValues;
+    // Names already warned about: a typo set every frame costs a lookup, not
+    // a message built and dropped each time.
+    std::vector<std::string> m_Missing;
 };
 
 }  // namespace Platform
