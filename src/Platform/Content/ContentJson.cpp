@@ -1,10 +1,10 @@
 #include "Platform/Content/ContentJson.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
 #include "Platform/Content/ContentError.h"
+#include "Platform/Core/FileText.h"
 
 namespace Platform::ContentJson {
 
@@ -13,9 +13,10 @@ namespace {
 constexpr std::size_t LongestDescribedValue = 40;
 
 std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(std::filesystem::exists(file) ? "cannot read the file" : "no such file");
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string error;
+    std::optional<std::string> text = ReadTextFile(file, error);
+    if (!text) throw ContentError(error);
+    return std::move(*text);
 }
 
 // The parser counts bytes; authors count lines.

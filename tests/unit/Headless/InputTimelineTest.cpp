@@ -100,7 +100,7 @@ TEST(InputTimelineFileTest, MissingOrBadFileIsNamedByItsPath) {
 
     std::string error;
     EXPECT_FALSE(Platform::InputTimeline::LoadFile(missing, error));
-    EXPECT_EQ(error, missing.string() + ": cannot read the input timeline");
+    EXPECT_EQ(error, missing.string() + ": cannot read the input timeline: no such file");
     EXPECT_FALSE(Platform::InputTimeline::LoadFile(bad, error));
     EXPECT_EQ(error, bad.string() + ": events[0]: time -1 is negative");
     std::filesystem::remove_all(dir);

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+
+#include "Platform/Core/FileText.h"
 
 namespace Platform {
 
@@ -223,13 +224,13 @@ private:
 };
 
 std::optional<InputTimeline> InputTimeline::LoadFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        error = file.string() + ": cannot read the input timeline";
+    std::string why;
+    const std::optional<std::string> text = ReadTextFile(file, why);
+    if (!text) {
+        error = file.string() + ": cannot read the input timeline: " + why;
         return std::nullopt;
     }
-    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    return Parse(text, file.string(), error);
+    return Parse(*text, file.string(), error);
 }
 
 std::optional<InputTimeline> InputTimeline::Parse(std::string_view text, std::string_view source, std::string& error) {
