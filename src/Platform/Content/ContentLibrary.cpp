@@ -81,7 +81,9 @@ bool ContentLibrary::Attempt(const std::string& key, const std::function<void(Lo
         }
     };
     const std::size_t keptBefore = m_KeptDuringLoad.size();
-    m_Loading.push_back(InFlight{key});
+    InFlight loading;
+    loading.key = key;
+    m_Loading.push_back(std::move(loading));
     const LoadingMark mark{*this};
     Loader loader(*this);
     try {

@@ -19,7 +19,9 @@ TEST(MathTest, LookRotationPointsForwardAlongTheDirectionAndZeroLooksNowhere) {
         const Vec3 forward = q * Math::Forward;
         EXPECT_NEAR(glm::length(forward - glm::normalize(d)), 0.0f, 1e-5f) << d.x << " " << d.y << " " << d.z;
         EXPECT_FALSE(std::isnan(q.w) || std::isnan(q.x)) << "never NaN";
-        if (std::abs(d.y) < 1e-6f) EXPECT_NEAR((q * Math::Up).y, 1.0f, 1e-5f) << "up stays up";
+        if (std::abs(d.y) < 1e-6f) {
+            EXPECT_NEAR((q * Math::Up).y, 1.0f, 1e-5f) << "up stays up";
+        }
     }
     // Facing -z is half a turn about y.
     ExpectSameRotation(Math::LookRotation({0, 0, -1}), Math::EulerDegrees({0, 180, 0}));

@@ -306,7 +306,9 @@ TEST_P(DamagedPreferenceFileTest, IsMovedAsideIntactWithOneErrorAndAFreshStoreTa
     EXPECT_NE(aside.filename().string().find("preferences.sqlite.damaged-"), std::string::npos) << aside;
     EXPECT_EQ(aside.parent_path(), file.parent_path());
     EXPECT_EQ(ReadBytes(aside), original) << "the damaged file is kept exactly as it was";
-    if (hadJournal) EXPECT_EQ(ReadBytes(aside.string() + "-wal"), originalJournal);
+    if (hadJournal) {
+        EXPECT_EQ(ReadBytes(aside.string() + "-wal"), originalJournal);
+    }
     ASSERT_EQ(log.ErrorCount(), 1u);
     const std::string& line = log.Lines().back().text;
     EXPECT_NE(line.find("[Preferences]"), std::string::npos) << line;
