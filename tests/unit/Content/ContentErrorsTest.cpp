@@ -24,6 +24,18 @@ struct BadFile {
 
 void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.name; }
 
+// A Horse prefab whose Speedy has these fields.
+std::string HorseWith(const std::string& fields) {
+    return R"({"object": {"name": "Horse", "components": [{"type": "Speedy", "fields": {)" + fields + "}}]}}";
+}
+
+std::string Nested(int levels, const std::string& inside) {
+    return std::string(static_cast<std::size_t>(levels), '[') + inside +
+           std::string(static_cast<std::size_t>(levels), ']');
+}
+
+const std::string TenToThe400 = "1" + std::string(400, '0');
+
 const BadFile BadFiles[] = {
     {"UnknownComponentType",
      {{"prefabs/Coin", R"({"object": {"name": "Coin", "components": [{"type": "Coyn"}]}})"}},
@@ -63,7 +75,66 @@ const BadFile BadFiles[] = {
      {{"items/Gold", R"({"asset": "Skin", "fields": {"m_Price": 3000000000}})"}},
      Kind::Asset,
      "items/Gold",
-     "m_Price: the integer 3000000000 is too large"},
+     "m_Price: the number 3000000000 is out of range: an integer field holds -2147483648 to 2147483647"},
+    {"IntegerTooSmall",
+     {{"prefabs/Horse", HorseWith(R"("m_Steps": [1, -2147483649])")}},
+     Kind::Prefab,
+     "prefabs/Horse",
+     "Horse: m_Steps[1]: the number -2147483649 is out of range"},
+    {"NumberPastTheFloatRange",
+     {{"prefabs/Horse", HorseWith(R"("m_Speed": 1e39)")}},
+     Kind::Prefab,
+     "prefabs/Horse",
+     "Horse: m_Speed: the number 1e+39 is out of range: a number field holds about -3.4e38 to 3.4e38"},
+    // Past what a double holds, the parser would stop the whole file.
+    {"HugeNumberInFog",
+     {{"scenes/Level", R"({"fog": {"start": 1e999}})"}},
+     Kind::Scene,
+     "Level",
+     "scenes/Level.json: fog: start: the number 1e999 is out of range: a number field"},
+    {"HugeNegativeNumberInPosition",
+     {{"scenes/Level", R"({"objects": [{"name": "Game", "position": [0, -1e400, 0]}]})"}},
+     Kind::Scene,
+     "Level",
+     "Game: position: the number -1e400 is out of range"},
+    {"HugeNumberForAnInteger",
+     {{"items/Gold", R"({"asset": "Skin", "fields": {"m_Price": 1.5e999}})"}},
+     Kind::Asset,
+     "items/Gold",
+     "items/Gold.json: m_Price: the number 1.5e999 is out of range: an integer field"},
+    {"HugeIntegerWithoutExponent",
+     {{"prefabs/Horse", HorseWith(R"("m_Count": )" + TenToThe400)}},
+     Kind::Prefab,
+     "prefabs/Horse",
+     "Horse: m_Count: the number " + TenToThe400.substr(0, 40) + "... is out of range"},
+    {"HugeNumberDeepInAList",
+     {{"prefabs/Horse", HorseWith(R"("m_Grid": [[1, 2], [3, 1E+999]])")}},
+     Kind::Prefab,
+     "prefabs/Horse",
+     "Horse: m_Grid[1][1]: the number 1E+999 is out of range"},
+    // Every number before it, in text and numbers alike, is still itself.
+    {"HugeNumberAfterOthers",
+     {{"prefabs/Horse",
+       R"({"object": {"name": "Horse \" 1e999 [[", "position": [1, -2.5e3, 3], "components": [
+           {"type": "Speedy", "fields": {"m_Steps": [4, 5], "m_Speed": -1e999, "m_Count": 1e999}}]}})"}},
+     Kind::Prefab,
+     "prefabs/Horse",
+     R"(Horse " 1e999 [[: m_Count: the number 1e999 is out of range)"},
+    {"HugeNumberAsAName",
+     {{"scenes/Level", R"({"objects": [{"name": 1e999}]})"}},
+     Kind::Scene,
+     "Level",
+     R"(objects[0]: "name" must be a string, got 1e999)"},
+    {"ListsNestedTooDeep",
+     {{"prefabs/Horse", HorseWith(R"("m_Grid": )" + Nested(300, "1"))}},
+     Kind::Prefab,
+     "prefabs/Horse",
+     "prefabs/Horse.json: line 1, column 335: lists and objects nest deeper than 256 levels"},
+    {"ListsNestedDeepAsTheParserCanGo",
+     {{"prefabs/Horse", HorseWith(R"("m_Grid": )" + Nested(100000, ""))}},
+     Kind::Prefab,
+     "prefabs/Horse",
+     "lists and objects nest deeper than 256 levels"},
     {"ShortPosition",
      {{"scenes/Level", R"({"objects": [{"name": "Game", "position": [1, 2]}]})"}},
      Kind::Scene,
