@@ -69,7 +69,14 @@ void PrintTo(const BrokenCopy& broken, std::ostream* out) { *out << broken.name;
 
 void Overwrite(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::trunc) << text; }
 
+void MakeFolder(const fs::path& file) {
+    fs::remove(file);
+    fs::create_directories(file);
+}
+
 const BrokenCopy BrokenCopies[] = {
+    {"PrefabThatIsAFolder", [](const fs::path& root) { MakeFolder(root / "prefabs/Coin.json"); },
+     "prefabs/Coin.json: a folder, not a file"},
     {"HugeNumberInTheScene",
      [](const fs::path& root) { Overwrite(root / "scenes/Level_1.json", R"({"fog": {"start": 1e999}})"); },
      "scenes/Level_1.json: fog: start: the number 1e999 is out of range"},

@@ -20,6 +20,7 @@ struct BadFile {
     std::string expected;                       // a fragment of the requested file's error line
     std::size_t errors = 1;                     // more when a file it needs is bad too
     std::vector<std::string> goodPrefabs = {};  // loaded first: they stay, whatever else fails
+    std::vector<std::string> folders = {};      // content paths made folders where their file belongs
 };
 
 void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.name; }
@@ -214,6 +215,30 @@ const BadFile BadFiles[] = {
      "prefabs/Coin",
      "prefabs/Coin.json: line 4, column 3: bad JSON: syntax error"},
     {"MissingScene", {}, Kind::Scene, "Nowhere", "scenes/Nowhere.json: no such file"},
+    {"SceneThatIsAFolder",
+     {},
+     Kind::Scene,
+     "Level",
+     "scenes/Level.json: a folder, not a file",
+     1,
+     {},
+     {"scenes/Level"}},
+    {"PrefabThatIsAFolder",
+     {{"scenes/Level", R"({"objects": [{"name": "Coin1", "prefab": "prefabs/Coin"}]})"}},
+     Kind::Scene,
+     "Level",
+     "prefabs/Coin.json: a folder, not a file",
+     2,
+     {},
+     {"prefabs/Coin"}},
+    {"AssetThatIsAFolder",
+     {},
+     Kind::Asset,
+     "items/Gold",
+     "items/Gold.json: a folder, not a file",
+     1,
+     {},
+     {"items/Gold"}},
     {"MissingPrefab",
      {{"scenes/Level", R"({"objects": [{"name": "Coins", "children": [{"prefab": "prefabs/Nope"}]}]})"}},
      Kind::Scene,
@@ -289,6 +314,7 @@ protected:
 TEST_P(ContentErrorsTest, BadFileGivesOneClearLineAndLeavesNothingKept) {
     const BadFile& bad = GetParam();
     for (const auto& [path, text] : bad.files) Write(path, text);
+    for (const std::string& folder : bad.folders) std::filesystem::create_directories(root / (folder + ".json"));
     for (const std::string& prefab : bad.goodPrefabs) ASSERT_NE(content().GetPrefab(prefab), nullptr) << LastLine();
     const std::size_t templateObjects = content().Templates().ObjectCount();
 
