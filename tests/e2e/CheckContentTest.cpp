@@ -74,6 +74,16 @@ void MakeFolder(const fs::path& file) {
     fs::create_directories(file);
 }
 
+// The coin with `levels` objects, one inside the other.
+std::string CoinNested(int levels) {
+    std::string open, close;
+    for (int i = 1; i < levels; ++i) {
+        open += R"({"name": "L", "children": [)";
+        close += "]}";
+    }
+    return R"({"object": {"name": "Coin", "children": [)" + open + R"({"name": "L"})" + close + "]}}";
+}
+
 const BrokenCopy BrokenCopies[] = {
     {"PrefabThatIsAFolder", [](const fs::path& root) { MakeFolder(root / "prefabs/Coin.json"); },
      "prefabs/Coin.json: a folder, not a file"},
@@ -91,6 +101,22 @@ const BrokenCopy BrokenCopies[] = {
                                                    std::string(100000, ']') + "}}");
      },
      "prefabs/Coin.json: line 1, column 291: lists and objects nest deeper than 256 levels"},
+    {"PrefabNestedTwentyThousandDeep",
+     [](const fs::path& root) { Overwrite(root / "prefabs/Coin.json", CoinNested(20000)); },
+     "prefabs/Coin.json: line 1, column 3469: lists and objects nest deeper than 256 levels"},
+    {"PrefabNestedDeeperThanObjectsMay",
+     [](const fs::path& root) { Overwrite(root / "prefabs/Coin.json", CoinNested(80)); },
+     "objects nest deeper than 64 levels"},
+    {"PrefabsCopyingOneAnotherAThousandDeep",
+     [](const fs::path& root) {
+         for (int i = 0; i < 1000; ++i)
+             Overwrite(
+                 root / ("prefabs/C" + std::to_string(i) + ".json"),
+                 R"({"object": {"name": "C", "children": [{"prefab": "prefabs/C)" + std::to_string(i + 1) + R"("}]}})");
+         Overwrite(root / "prefabs/Coin.json",
+                   R"({"object": {"name": "Coin", "children": [{"prefab": "prefabs/C0"}]}})");
+     },
+     "files need one another more than 16 deep: "},
 };
 
 class BrokenCopyTest : public ::testing::TestWithParam<BrokenCopy> {

@@ -11,6 +11,10 @@
 //   content/<path>.json with "asset": "<Type>"   a data asset
 // A bad file gives one error naming the file, the object path and the field,
 // and nothing of it is kept.
+//
+// Reading a file recurses: into children, and into the files it needs. Both
+// have a stated depth, checked before the recursion goes further, so that
+// no file, however made, can run the game out of stack.
 
 #include <deque>
 #include <filesystem>
@@ -30,6 +34,14 @@ namespace Platform {
 class Engine;
 class GameObject;
 class Scene;
+
+// Levels of objects in one tree, counting the objects inside prefab copies:
+// a scene's root is level 1, a copy of a 3-level prefab at level 2 takes
+// levels 2 to 4.
+inline constexpr int MaxObjectNesting = 64;
+// Files being read for one another at once: a scene that copies a prefab
+// whose component names an asset that names another prefab is 4.
+inline constexpr std::size_t MaxFileNesting = 16;
 
 struct SceneTemplate {
     std::string name;

@@ -47,7 +47,12 @@ private:
     void ReadFields(const Json& file, Asset& asset, const std::string& className);
     // "prefabs/A -> prefabs/B -> prefabs/A": the files being read from `key` on.
     std::string ChainBackTo(std::string_view key) const;
+    // "scenes/Level -> prefabs/A -> prefabs/B": the files being read from the
+    // `first`-th on, and the one they ask for next.
+    std::string ChainOnTo(std::size_t first, std::string_view next) const;
     ContentError FailedDependency(std::string_view kind, std::string_view key) const;
+    // Refuses to start reading `key` inside MaxFileNesting other reads.
+    void RequireRoomToRead(std::string_view key) const;
 
     ContentLibrary& m_Library;
 };

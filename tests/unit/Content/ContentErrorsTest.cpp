@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Core/Copier.h"
 #include "Platform/Core/Scene.h"
 #include "unit/Content/ContentFixture.h"
 
@@ -33,6 +34,38 @@ std::string HorseWith(const std::string& fields) {
 std::string Nested(int levels, const std::string& inside) {
     return std::string(static_cast<std::size_t>(levels), '[') + inside +
            std::string(static_cast<std::size_t>(levels), ']');
+}
+
+// An object named `name` with `levels - 1` objects named "L" below it, one
+// inside the other; `innermost` is the last one's OBJECT text.
+std::string NestedObjects(const std::string& name, int levels, const std::string& innermost = R"({"name": "L"})") {
+    std::string text = innermost;
+    for (int i = 1; i < levels; ++i)
+        text = R"({"name": ")" + (i == levels - 1 ? name : std::string("L")) + R"(", "children": [)" + text + "]}";
+    return text;
+}
+
+std::string Prefab(const std::string& object) { return R"({"object": )" + object + "}"; }
+
+// Files named `stem` 0 to count - 1, each made by `make` from the number.
+std::vector<std::pair<std::string, std::string>> Chain(const std::string& stem, int count, std::string (*make)(int)) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int i = 0; i < count; ++i) files.emplace_back(stem + std::to_string(i), make(i));
+    return files;
+}
+
+std::string PrefabCopyingTheNext(int i) {
+    return Prefab(R"({"name": "P", "children": [{"prefab": "prefabs/P)" + std::to_string(i + 1) + R"("}]})");
+}
+
+std::string SkinNamingTheNext(int i) {
+    return R"({"asset": "Skin", "fields": {"m_Next": {"asset": "items/S)" + std::to_string(i + 1) + R"("}}})";
+}
+
+std::string Repeat(const std::string& part, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += part;
+    return text;
 }
 
 const std::string TenToThe400 = "1" + std::string(400, '0');
@@ -126,6 +159,27 @@ const BadFile BadFiles[] = {
      Kind::Scene,
      "Level",
      R"(objects[0]: "name" must be a string, got 1e999)"},
+    {"ObjectsNestedTooDeep",
+     {{"prefabs/Deep", Prefab(NestedObjects("Deep", 65))}},
+     Kind::Prefab,
+     "prefabs/Deep",
+     "prefabs/Deep.json: Deep/" + Repeat("L/", 63) + "L: objects nest deeper than 64 levels"},
+    {"CopyNestingTooDeep",
+     {{"prefabs/Inner", Prefab(NestedObjects("Inner", 40))},
+      {"prefabs/Outer", Prefab(NestedObjects("Outer", 30, R"({"name": "Copy", "prefab": "prefabs/Inner"})"))}},
+     Kind::Prefab,
+     "prefabs/Outer",
+     R"(Copy: a copy of "prefabs/Inner" (40 levels) at level 30 would nest objects deeper than 64 levels)",
+     1,
+     {"prefabs/Inner"}},
+    // Each file is read inside the one before; none is deep by itself.
+    {"PrefabsCopyingOneAnotherTooDeep", Chain("prefabs/P", 20, PrefabCopyingTheNext), Kind::Prefab, "prefabs/P0",
+     "prefabs/P15.json: P: children[0]: files need one another more than 16 deep: prefabs/P0 -> prefabs/P1 -> ", 16},
+    {"AssetsNamingOneAnotherTooDeep", Chain("items/S", 20, SkinNamingTheNext), Kind::Asset, "items/S0",
+     "files need one another more than 16 deep: items/S0 -> items/S1 -> items/S2 -> items/S3 -> items/S4 -> "
+     "items/S5 -> items/S6 -> items/S7 -> items/S8 -> items/S9 -> items/S10 -> items/S11 -> items/S12 -> "
+     "items/S13 -> items/S14 -> items/S15 -> items/S16",
+     16},
     {"ListsNestedTooDeep",
      {{"prefabs/Horse", HorseWith(R"("m_Grid": )" + Nested(300, "1"))}},
      Kind::Prefab,
@@ -332,6 +386,21 @@ TEST_P(ContentErrorsTest, BadFileGivesOneClearLineAndLeavesNothingKept) {
 
 INSTANTIATE_TEST_SUITE_P(Content, ContentErrorsTest, ::testing::ValuesIn(BadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentFixture, TreesAndFileChainsAtTheirLimitsLoad) {
+    Write("prefabs/Deep", Prefab(NestedObjects("Deep", 64)));
+    Write("prefabs/Inner", Prefab(NestedObjects("Inner", 35)));
+    Write("prefabs/Outer", Prefab(NestedObjects("Outer", 30, R"({"name": "Copy", "prefab": "prefabs/Inner"})")));
+    for (const auto& [path, text] : Chain("prefabs/P", 15, PrefabCopyingTheNext)) Write(path, text);
+    Write("prefabs/P15", Prefab(R"({"name": "Last"})"));
+
+    EXPECT_NE(content().GetPrefab("prefabs/Deep"), nullptr) << LastLine();
+    const Platform::GameObject* outer = content().GetPrefab("prefabs/Outer");
+    ASSERT_NE(outer, nullptr) << LastLine();
+    EXPECT_EQ(Platform::Copier::TreeDepth(*outer), 64);
+    EXPECT_NE(content().GetPrefab("prefabs/P0"), nullptr) << LastLine();
+    EXPECT_EQ(log().ErrorCount(), 0u);
+}
 
 TEST_F(ContentFixture, DependentLineCarriesTheCauseAndTheCheckPointsAtIt) {
     Write("prefabs/Coin", R"({"object": {"name": "Coin", "components": [{"type": "Coyn"}]}})");
