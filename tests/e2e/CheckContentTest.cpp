@@ -85,6 +85,17 @@ std::string CoinNested(int levels) {
 }
 
 const BrokenCopy BrokenCopies[] = {
+    // The game cannot start: the check may not say yes.
+    {"EmptyFolder",
+     [](const fs::path& root) {
+         fs::remove_all(root);
+         fs::create_directory(root);
+     },
+     "scenes/Level_1.json: no such file"},
+    {"NoFirstScene", [](const fs::path& root) { fs::remove(root / "scenes/Level_1.json"); },
+     "scenes/Level_1.json: no such file"},
+    {"FirstSceneIsAFolder", [](const fs::path& root) { MakeFolder(root / "scenes/Level_1.json"); },
+     "scenes/Level_1.json: a folder, not a file"},
     {"PrefabThatIsAFolder", [](const fs::path& root) { MakeFolder(root / "prefabs/Coin.json"); },
      "prefabs/Coin.json: a folder, not a file"},
     {"HugeNumberInTheScene",

@@ -74,9 +74,10 @@ public:
     // The never-live scene that holds every template.
     Scene& Templates() { return *m_Templates; }
 
-    // Loads every scene, prefab and asset below the root. Returns the first
-    // error, or nothing when all is well.
-    std::optional<std::string> CheckAll();
+    // Loads the first scene, every scene, prefab and asset below the root,
+    // and every scene that a field names. Returns the first error, or
+    // nothing when the game can start and load all it names.
+    std::optional<std::string> CheckAll(std::string_view firstScene);
 
 private:
     class Loader;
@@ -112,6 +113,7 @@ private:
     void ForgetKeptSince(std::size_t count);
     void Forget(const std::string& key);
     bool Check(const std::string& path);
+    std::optional<std::string> CheckNamedScenes();
 
     Engine& m_Engine;
     std::filesystem::path m_Root;
@@ -125,6 +127,9 @@ private:
     // Files being read now, outermost first (a deque: entries stay put while
     // nested reads come and go).
     std::deque<InFlight> m_Loading;
+    // Scenes that fields name, each with the place of the first that named
+    // it ("content/scenes/Splash.json: Splash/Control: m_NextSceneName").
+    std::map<std::string, std::string, std::less<>> m_NamedScenes;
     // Files kept during the outermost read now going on, in order.
     std::vector<std::string> m_KeptDuringLoad;
 };

@@ -158,6 +158,15 @@ std::string ContentLibrary::Loader::AssetClassName(const Asset& asset) const {
     return "(unnamed: made in code)";
 }
 
+void ContentLibrary::Loader::NameScene(const std::string& scene, const std::string& where) {
+    if (scene.find('/') != std::string::npos)
+        throw ContentError("the scene name \"" + scene + "\" cannot contain '/': scenes are the files of scenes/");
+    ContentJson::RequireContentPath(SceneKey(scene), "");
+    if (m_Library.m_NamedScenes.contains(scene)) return;
+    const std::string file = m_Library.FileOf(m_Library.m_Loading.back().key).generic_string();
+    m_Library.m_NamedScenes.emplace(scene, ContentJson::At(file, where));
+}
+
 std::string ContentLibrary::Loader::ChainBackTo(std::string_view key) const {
     const auto& loading = m_Library.m_Loading;
     const auto file = std::find_if(loading.begin(), loading.end(), [&](const InFlight& f) { return f.key == key; });

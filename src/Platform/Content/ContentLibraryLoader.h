@@ -33,6 +33,7 @@ public:
     GameObject& RequirePrefab(std::string_view path, PrefabUse use) override;
     Asset& RequireAsset(std::string_view path) override;
     std::string AssetClassName(const Asset& asset) const override;
+    void NameScene(const std::string& scene, const std::string& where) override;
 
     // "Level_1" is read from "scenes/Level_1".
     static std::string SceneKey(std::string_view name);

@@ -99,11 +99,14 @@ void JsonFieldReader::Value(const char* name, bool& value) {
     value = json->get<bool>();
 }
 
-void JsonFieldReader::Value(const char* name, std::string& value) {
+void JsonFieldReader::Value(const char* name, std::string& value) { ReadText(name, value); }
+
+bool JsonFieldReader::ReadText(const char* name, std::string& value) {
     const Json* json = Take(name);
-    if (!json) return;
+    if (!json) return false;
     if (!json->is_string()) Fail("expected a string, got " + Describe(*json));
     value = json->get<std::string>();
+    return true;
 }
 
 void JsonFieldReader::Value(const char* name, Vec2& value) {
@@ -124,6 +127,15 @@ void JsonFieldReader::Value(const char* name, Color& value) {
     if (!json) return;
     const Vec4 rgba = ToNumbers(*json, 3, 4, "[r, g, b] or [r, g, b, a]");
     value = Color{rgba.r, rgba.g, rgba.b, json->size() == 4 ? rgba.a : 1.0f};
+}
+
+void JsonFieldReader::SceneName(const char* name, std::string& value) {
+    if (!ReadText(name, value)) return;
+    try {
+        m_Dependencies.NameScene(value, Where());
+    } catch (const ContentError& error) {
+        throw error.Within(Where());
+    }
 }
 
 const std::string* JsonFieldReader::LinkPath(const Json& value, const char* key) const {

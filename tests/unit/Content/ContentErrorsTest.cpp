@@ -413,7 +413,7 @@ TEST_F(ContentFixture, DependentLineCarriesTheCauseAndTheCheckPointsAtIt) {
     EXPECT_EQ(log().Lines()[1].text, "[Content] " + root.generic_string() +
                                          R"(/scenes/Level.json: Coin1: prefab "prefabs/Coin" failed to load: )" +
                                          cause);
-    EXPECT_EQ(content().CheckAll(), cause);
+    EXPECT_EQ(content().CheckAll("Level"), cause);
 }
 
 }  // namespace
