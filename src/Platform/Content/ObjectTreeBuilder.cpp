@@ -84,9 +84,9 @@ void ObjectTreeBuilder::RequireRoomForCopy(int level, const GameObject& prefab, 
                                            const std::string& where) {
     const int depth = Copier::TreeDepth(prefab);
     if (level + depth - 1 <= MaxObjectNesting) return;
-    throw ContentError(At(where, "a copy of \"" + object["prefab"].get<std::string>() + "\" (" + std::to_string(depth) +
-                                     " levels) at level " + std::to_string(level) + " would nest objects deeper than " +
-                                     NestingLimit()));
+    throw ContentError(At(where, "a copy of \"" + object.at("prefab").get_ref<const std::string&>() + "\" (" +
+                                     std::to_string(depth) + " levels) at level " + std::to_string(level) +
+                                     " would nest objects deeper than " + NestingLimit()));
 }
 
 GameObject& ObjectTreeBuilder::PrefabRoot(const Json& object, const std::string& where) {
