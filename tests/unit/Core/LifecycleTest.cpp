@@ -126,6 +126,20 @@ TEST_F(LifecycleTest, EventSkipsATargetThatAnEarlierListenerDestroyed) {
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"victim.disable", "victim.destroy", "killer.call"}));
 }
 
+// A last call may add a component to its dying object: the component dies
+// with it, so nothing keeps it, or a call for it, past the frame.
+TEST_F(LifecycleTest, ComponentAddedToADestroyedObjectIsBornDestroyed) {
+    GameObject& object = scene().CreateObject("Dying");
+    engine.Destroy(object);
+    auto* late = object.AddComponent<Recorder>();
+    EXPECT_TRUE(late->IsDestroyed());
+    late->Invoke("Call", 0.0f);
+    ASSERT_EQ(engine.GetScheduler().PendingCallCount(), 0u);
+    Step(2);
+    EXPECT_TRUE(g_Calls.empty());
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, TimedDestroyWaitsForItsClock) {
     GameObject& effect = scene().CreateObject("Effect");
     engine.Destroy(effect, 4.0f);
