@@ -168,17 +168,24 @@ TEST_F(HeadlessRunTest, InputTimelineIsPlayed) {
 TEST_F(HeadlessRunTest, BadInputTimelineStopsTheRunBeforeItStarts) {
     std::ofstream(data / "input.json") << R"({"events": [{"time": 0.1, "key": {"name": "Space", "down": true}},
                                                           {"time": 0.2, "key": {"name": "Spacebar", "down": true}}]})";
+    std::ofstream(data / "huge.json") << R"({"events": [{"time": 1e999, "key": {"name": "Space", "down": true}}]})";
     const struct {
         fs::path file;
         std::string message;
     } cases[] = {
-        {data / "input.json", ": events[1]: key: unknown key name \"Spacebar\""},
-        {data / "missing.json", ": cannot read the input timeline"},
+        {data / "input.json",
+         ": events[1]: key: unknown key name \"Spacebar\" (Space, UpArrow, DownArrow, LeftArrow, RightArrow, "
+         "Escape, Return)"},
+        {data / "missing.json", ": cannot read the input timeline: no such file"},
+        {data / "huge.json", ": events[0]: time: the number 1e999 is too large"},
+        {data.Path(), ": cannot read the input timeline: a folder, not a file"},
+        // Endless: read to the end, it would fill the memory.
+        {"/dev/zero", ": cannot read the input timeline: a device, not a file"},
     };
     for (const auto& test : cases) {
         const ProcessResult run = RunBrindle(Arguments({"--frames", "10", "--input", test.file.string()}));
-        EXPECT_NE(run.exitCode, 0);
-        EXPECT_NE(run.err.find("error: " + test.file.string() + test.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(ErrorLines(run.err), std::vector<std::string>{"error: " + test.file.string() + test.message});
         EXPECT_EQ(run.out, "");
         EXPECT_FALSE(fs::exists(data / "preferences.sqlite")) << "the run started";
     }
