@@ -53,6 +53,7 @@ protected:
 };
 
 struct RunLength {
+    const char* name;
     std::vector<std::string> arguments;
     std::string summary;
 };
@@ -69,12 +70,23 @@ TEST_P(RunLengthTest, RunsAsLongAsAskedAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, RunLengthTest,
-    ::testing::Values(
-        RunLength{{"--frames", "120"}, "ran 120 frames, clock 2.000 s, scene \"Level_1\""},
-        RunLength{{"--frames", "0"}, "ran 0 frames, clock 0.000 s, scene \"Level_1\""},
-        RunLength{{"--seconds", "1.5", "--frame-time", "0.25"}, "ran 6 frames, clock 1.500 s, scene \"Level_1\""},
-        // 0.01 is not exact in binary: a second is still 100 frames, not 101.
-        RunLength{{"--seconds=1", "--frame-time=0.01"}, "ran 100 frames, clock 1.000 s, scene \"Level_1\""}));
+    ::testing::Values(RunLength{"Frames", {"--frames", "120"}, "ran 120 frames, clock 2.000 s, scene \"Level_1\""},
+                      RunLength{"NoFrames", {"--frames", "0"}, "ran 0 frames, clock 0.000 s, scene \"Level_1\""},
+                      RunLength{"Seconds",
+                                {"--seconds", "1.5", "--frame-time", "0.25"},
+                                "ran 6 frames, clock 1.500 s, scene \"Level_1\""},
+                      // 0.01 is not exact in binary: a second is still 100 frames, not 101.
+                      RunLength{"SecondsOfInexactFrames",
+                                {"--seconds=1", "--frame-time=0.01"},
+                                "ran 100 frames, clock 1.000 s, scene \"Level_1\""},
+                      RunLength{"FrameTimeAsAFraction",
+                                {"--seconds", "1", "--frame-time", "1/3"},
+                                "ran 3 frames, clock 1.000 s, scene \"Level_1\""},
+                      // Long runs end on the frame they should: the clock does not drift.
+                      RunLength{"LongRunEndsOnTime",
+                                {"--seconds", "100000", "--frame-time", "0.1"},
+                                "ran 1000000 frames, clock 100000.000 s, scene \"Level_1\""}),
+    [](const ::testing::TestParamInfo<RunLength>& info) { return std::string(info.param.name); });
 
 TEST_F(HeadlessRunTest, RealGameSceneRuns) {
     if (!fs::exists(RealContent() / "scenes" / "Level_1.json")) GTEST_SKIP() << "no content/scenes/Level_1.json yet";
