@@ -203,9 +203,32 @@ TEST_F(HeadlessRunTest, BadInputTimelineStopsTheRunBeforeItStarts) {
     }
 }
 
+// What a player had saved before the run, to find again after it.
+void SavePlayersProgress(const fs::path& file) {
+    Platform::Log log;
+    log.SetEcho(false);
+    Platform::PreferenceStore store(log, file);
+    store.SetInt("Coin", 4321);
+    store.SetInt("LevelNumber", 17);
+    store.SetString("CURRENT_LANGUAGE", "FA");
+    ASSERT_TRUE(store.Flush());
+}
+
+void ExpectPlayersProgress(const fs::path& file) {
+    Platform::Log log;
+    log.SetEcho(false);
+    const Platform::PreferenceStore store(log, file);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(store.SetAsideFile().empty()) << "the store was taken for damaged";
+    EXPECT_EQ(store.GetInt("Coin", -1), 4321);
+    EXPECT_EQ(store.GetInt("LevelNumber", -1), 17);
+    EXPECT_EQ(store.GetString("CURRENT_LANGUAGE"), "FA");
+}
+
 class StopSignalTest : public HeadlessRunTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StopSignalTest, EndsAnUnlimitedRunInOrder) {
+    SavePlayersProgress(data / "preferences.sqlite");
     BrindleProcess game(Arguments({}));
     ASSERT_TRUE(game.WaitForError("[App] running scene \"Level_1\"")) << "the run did not start";
     game.Signal(GetParam());
@@ -214,13 +237,24 @@ TEST_P(StopSignalTest, EndsAnUnlimitedRunInOrder) {
     EXPECT_TRUE(run.out.starts_with("ran ")) << run.out;
     EXPECT_NE(run.out.find(" frames, clock "), std::string::npos) << run.out;
     EXPECT_TRUE(run.out.ends_with(" s, scene \"Level_1\"\n")) << run.out;
-    EXPECT_TRUE(fs::exists(data / "preferences.sqlite"));
+    ExpectPlayersProgress(data / "preferences.sqlite");
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGTERM, SIGINT),
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                             return "SIG" + std::string(sigabbrev_np(info.param));
                          });
+
+// `brindle ... | head -c 0`: the summary finds no reader, and the game still ends in order.
+TEST_F(HeadlessRunTest, ReaderThatGoesAwayDoesNotKillTheGame) {
+    SavePlayersProgress(data / "preferences.sqlite");
+    BrindleProcess game(Arguments({"--frames", "30"}));
+    game.CloseOutput();
+    const ProcessResult run = game.Wait();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ErrorLines(run.err), std::vector<std::string>{});
+    ExpectPlayersProgress(data / "preferences.sqlite");
+}
 
 }  // namespace
 }  // namespace BrindleTest
