@@ -171,10 +171,13 @@ TEST_F(HeadlessRunTest, InputTimelineIsPlayed) {
         {"time": 0.1, "touch": {"id": 0, "phase": "down", "x": 360, "y": 200}},
         {"time": 0.3, "touch": {"id": 0, "phase": "move", "x": 400, "y": 200}},
         {"time": 0.5, "touch": {"id": 0, "phase": "up"}},
-        {"time": 0.6, "key": {"name": "Space", "down": true}}]})";
+        {"time": 0.6, "key": {"name": "Space", "down": true}},
+        {"time": 1.5, "key": {"name": "Space", "down": false}}]})";
     const ProcessResult run = RunBrindle(Arguments({"--frames", "60", "--input", (data / "input.json").string()}));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "ran 60 frames, clock 1.000 s, scene \"Level_1\"\n");
+    // The last event comes after the run's one second.
+    EXPECT_NE(run.err.find("[App] played 4 of 5 input timeline events\n"), std::string::npos) << run.err;
 }
 
 TEST_F(HeadlessRunTest, BadInputTimelineStopsTheRunBeforeItStarts) {

@@ -4,9 +4,11 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Backends/Headless/HeadlessBackend.h"
+#include "e2e/TempDir.h"
 #include "support/EngineFixture.h"
 
 namespace BrindleTest {
@@ -156,6 +158,36 @@ TEST_F(HeadlessClockTest, FramesAdvanceTheClockByTheFixedFrameTime) {
     EXPECT_EQ(backend.FramesRendered(), 4);
     EXPECT_EQ(engine.GetTime().FrameCount(), 4);
     EXPECT_DOUBLE_EQ(engine.GetTime().Clock(), 1.0);
+}
+
+// The orderly quit of a run: what the game changed in memory is on disk
+// afterwards, and only an orderly quit puts it there.
+TEST(HeadlessShutdownTest, OrderlyQuitSavesWhatTheGameChanged) {
+    const TempDir data;
+    const auto runAndChangeCoins = [&data](int coins, bool orderly) {
+        Platform::EngineSettings settings;
+        settings.echoLog = false;
+        settings.preferencesFile = data / "preferences.sqlite";
+        Platform::Engine engine(settings);
+        Platform::HeadlessBackend backend(engine);
+        backend.RunFrame();
+        engine.Preferences().SetInt("Coin", coins);
+        engine.Preferences().SetString("CURRENT_LANGUAGE", "FA");
+        backend.RunFrame();
+        if (orderly) engine.Shutdown();
+    };
+    const auto storedCoins = [&data] {
+        Platform::Log log;
+        log.SetEcho(false);
+        const Platform::PreferenceStore store(log, data / "preferences.sqlite");
+        EXPECT_EQ(log.ErrorCount(), 0u);
+        return std::pair(store.GetInt("Coin", -1), store.GetString("CURRENT_LANGUAGE", "none"));
+    };
+    runAndChangeCoins(250, true);
+    EXPECT_EQ(storedCoins(), std::pair(250, std::string("FA")));
+    // A run that ends without quitting (a crash) loses what it did not save.
+    runAndChangeCoins(999, false);
+    EXPECT_EQ(storedCoins(), std::pair(250, std::string("FA")));
 }
 
 }  // namespace
