@@ -29,11 +29,12 @@
 //          Return) and "down" (true when pressed, false when released).
 //
 // When events apply: the clock of a frame is the engine clock during that
-// frame, the sum of the frame times so far, so frame 1 of a run at 1/60 s has
-// clock 1/60. An event applies in the first frame whose clock has reached its
-// time (within a millionth of the clock, so that frame times that are not
-// exact binary fractions, like 0.01, do not make an event a frame late). An
-// event at time 0 applies in frame 1. Events of one frame apply in file order.
+// frame, frames so far times the frame time (exactly, with no drift over
+// long runs), so frame 1 of a run at 1/60 s has clock 1/60. An event applies
+// in the first frame whose clock has reached its time (within the last few
+// digits of a double, so that frame times that are not exact binary
+// fractions, like 0.01, do not make an event a frame late). An event at
+// time 0 applies in frame 1. Events of one frame apply in file order.
 // A press shorter than a frame is never lost: a key pressed and released
 // between two frames gives one frame with its key-down edge; a finger or the
 // mouse button that goes down and up between two frames is seen down for
