@@ -39,6 +39,8 @@ std::string ElevenFingers() {
 }
 const std::string ElevenFingersText = ElevenFingers();
 
+const std::string NestedTooDeepText = R"({"events": [{"time": 0, "key": )" + std::string(20, '[') + "]}]}";
+
 INSTANTIATE_TEST_SUITE_P(
     Timelines, BadTimelineTest,
     ::testing::Values(
@@ -64,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "events[0]: touch: x: the number 1e999 is too large"},
         BadTimeline{"ScreenTooLargeForANumber", R"({"screen": [1080, -1e999]})",
                     "screen[1]: the number -1e999 is too large"},
+        BadTimeline{"NestedTooDeep", NestedTooDeepText.c_str(),
+                    "events[0]: key[0][0][0][0][0][0][0][0][0][0][0][0][0]: nested deeper than 16 levels"},
         BadTimeline{"CoordinateFarOffTheScreen",
                     R"({"events": [{"time": 0, "touch": {"id": 0, "phase": "down", "x": 3e38, "y": 1}}]})",
                     R"(events[0]: touch: "x" 3e+38 is far off the screen: positions are pixels from -65536 to 65536)"},

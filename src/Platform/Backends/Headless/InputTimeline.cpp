@@ -10,6 +10,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
 
 #include "Platform/Core/FileText.h"
 
@@ -65,15 +66,21 @@ std::optional<long long> WholeNumberIn(const Json& value, long long low, long lo
 // Where the parser is in the document, as the reader names places
 // ("events[3]: touch: x"), so that a number too large for a double, which the
 // parser refuses before the reader sees it, is reported at its event.
+// It also stops a document nested deeper than any timeline is, before a
+// file of nothing but brackets fills the memory.
 class ParsePlace {
 public:
+    // A timeline is four levels deep at most: {"events": [{"touch": {...}}]}.
+    static constexpr std::size_t MaxNesting = 16;
+    struct TooDeep {};
+
     bool operator()(int, Json::parse_event_t event, const Json& parsed) {
         switch (event) {
             case Json::parse_event_t::object_start:
-                m_Levels.push_back(Level{});
+                Enter(Level{});
                 break;
             case Json::parse_event_t::array_start:
-                m_Levels.push_back(Level{true, 0, {}});
+                Enter(Level{true, 0, {}});
                 break;
             case Json::parse_event_t::key:
                 m_Levels.back().key = parsed.get<std::string>();
@@ -108,6 +115,11 @@ private:
         std::size_t index = 0;  // of the element being read
         std::string key;        // of the field being read
     };
+
+    void Enter(Level level) {
+        if (m_Levels.size() == MaxNesting) throw TooDeep{};
+        m_Levels.push_back(std::move(level));
+    }
 
     void ValueDone() {
         if (!m_Levels.empty() && m_Levels.back().array) ++m_Levels.back().index;
@@ -333,6 +345,10 @@ std::optional<InputTimeline> InputTimeline::Parse(std::string_view text, std::st
         const std::string where = place.Describe();
         error = std::string(source) + ": " + (where.empty() ? "" : where + ": ") + QuotedNumber(failure.what()) +
                 " is too large";
+        return std::nullopt;
+    } catch (const ParsePlace::TooDeep&) {
+        error = std::string(source) + ": " + place.Describe() + ": nested deeper than " +
+                std::to_string(ParsePlace::MaxNesting) + " levels";
         return std::nullopt;
     }
     return Reader(source, error).Read(root);
