@@ -68,14 +68,15 @@ bool PreferenceStore::MakeFolder() {
 }
 
 bool PreferenceStore::OpenExisting(PreferenceFile& disk) {
-    std::vector<std::string> unusable;
+    std::vector<UnusableValue> unusable;
     switch (disk.OpenExisting(m_File, m_Values, unusable)) {
         case PreferenceFile::Opened::Ready:
             ReportUnusable(unusable);
             return true;
         case PreferenceFile::Opened::ReadOnly:
             ReportUnusable(unusable);
-            KeepInMemory("preferences file " + Quoted(m_File) + " cannot be written (" + disk.Problem() + ")");
+            KeepInMemory("preferences file " + Quoted(m_File) + " can be read but not written (" + disk.Problem() +
+                         "); progress cannot be saved there");
             return false;
         case PreferenceFile::Opened::Unavailable:
             m_Values.clear();
@@ -126,10 +127,10 @@ std::filesystem::path PreferenceStore::SetAsideName() const {
     return name;
 }
 
-void PreferenceStore::ReportUnusable(const std::vector<std::string>& keys) {
-    for (const std::string& key : keys)
-        m_Log.Warning("Preferences", "key \"" + key + "\" in " + Quoted(m_File) +
-                                         " holds neither an integer nor text; its default is used");
+void PreferenceStore::ReportUnusable(const std::vector<UnusableValue>& unusable) {
+    for (const UnusableValue& value : unusable)
+        m_Log.Warning("Preferences", "key \"" + value.key + "\" in " + Quoted(m_File) + " holds " + value.holds +
+                                         ", neither an integer nor text the game can use; its default is used");
 }
 
 void PreferenceStore::KeepInMemory(const std::string& why) {

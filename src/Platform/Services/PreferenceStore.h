@@ -57,7 +57,7 @@ private:
     bool Create(PreferenceFile& disk);
     bool SetAside(const std::string& problem);
     std::filesystem::path SetAsideName() const;
-    void ReportUnusable(const std::vector<std::string>& keys);
+    void ReportUnusable(const std::vector<UnusableValue>& unusable);
     void KeepInMemory(const std::string& why);
     const PreferenceValue* Find(std::string_view key) const;
     void MarkChanged(std::string_view key);

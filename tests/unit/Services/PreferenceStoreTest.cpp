@@ -1,8 +1,10 @@
 #include "Platform/Services/PreferenceStore.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -68,10 +70,41 @@ protected:
         log.SetEcho(false);
     }
     ~PreferenceStoreTest() override {
+        // Folders a case made read-only must open again for the clean-up.
         chmod(folder.c_str(), 0700);
         std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(folder, ignored))
+            if (entry.is_directory(ignored)) chmod(entry.path().c_str(), 0700);
         fs::remove_all(folder, ignored);
     }
+
+    // File permissions bind an ordinary user only. The superuser (CI runs
+    // as root) runs `checks` in a child that has become "nobody" and owns the
+    // test folder; the child's failures print there and fail the case here.
+    void AsOrdinaryUser(const std::function<void()>& checks) {
+        if (geteuid() != 0) return checks();
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            ASSERT_EQ(lchown(entry.path().c_str(), Nobody, Nobody), 0) << entry.path();
+        ASSERT_EQ(lchown(folder.c_str(), Nobody, Nobody), 0);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) _exit(DropFailed);
+            checks();
+            std::fflush(nullptr);
+            _exit(::testing::Test::HasFailure() ? ChecksFailed : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the unprivileged child died of signal " << WTERMSIG(status);
+        ASSERT_NE(WEXITSTATUS(status), DropFailed) << "could not become uid/gid " << Nobody;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks failed as uid " << Nobody << " (see above)";
+    }
+
+    static constexpr uid_t Nobody = 65534;
+    static constexpr int ChecksFailed = 1;
+    static constexpr int DropFailed = 2;
 
     std::unique_ptr<PreferenceStore> Open() { return std::make_unique<PreferenceStore>(log, file); }
 
@@ -219,23 +252,55 @@ TEST_F(PreferenceStoreTest, AStoredValueOfAnotherKindReadsAsItsDefaultWithOneWar
     EXPECT_TRUE(store->OnDisk());
 }
 
-TEST_F(PreferenceStoreTest, AStoreThatCannotBeWrittenIsReadAndKeptInMemoryAfterOneError) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+// A sound store the game may read but not write: the file itself read-only,
+// or the folder it lies in. Either way it is read, never moved aside, and
+// changes live in memory after one error saying they cannot be saved there.
+struct ReadOnlyPlace {
+    const char* name;
+    std::function<void(const fs::path& file)> protect;
+};
+
+class ReadOnlyPreferenceFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<ReadOnlyPlace> {};
+
+TEST_P(ReadOnlyPreferenceFileTest, IsReadAndKeptInMemoryAfterOneErrorAndNeverMovedAside) {
     {
         const auto store = Open();
         store->SetInt("Coin", 300);
+        store->SetString("CURRENT_LANGUAGE", "FA");
         ASSERT_TRUE(store->Flush());
     }
-    chmod(file.c_str(), 0400);
-    const auto store = Open();
-    EXPECT_EQ(store->GetInt("Coin"), 300);
-    EXPECT_FALSE(store->OnDisk());
-    EXPECT_TRUE(store->SetAsideFile().empty()) << "a sound store is never moved aside";
-    store->SetInt("Coin", 400);
-    EXPECT_TRUE(store->Flush());
-    EXPECT_EQ(store->GetInt("Coin"), 400);
-    EXPECT_EQ(log.ErrorCount(), 1u);
+    const std::string original = ReadBytes(file);
+    AsOrdinaryUser([&] {
+        GetParam().protect(file);
+        const auto store = Open();
+        EXPECT_EQ(store->GetInt("Coin"), 300);
+        EXPECT_EQ(store->GetString("CURRENT_LANGUAGE"), "FA");
+        EXPECT_FALSE(store->OnDisk());
+        EXPECT_TRUE(store->SetAsideFile().empty()) << "a sound store is never moved aside";
+        EXPECT_TRUE(FilesNamed(".damaged-").empty());
+        store->SetInt("Coin", 400);
+        EXPECT_TRUE(store->Flush());
+        EXPECT_EQ(store->GetInt("Coin"), 400);
+        ASSERT_EQ(log.ErrorCount(), 1u);
+        const std::string& line = log.Lines().back().text;
+        EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+        EXPECT_NE(line.find("cannot be saved there"), std::string::npos) << line;
+        EXPECT_EQ(line.find("not a readable store"), std::string::npos) << line;
+    });
+    EXPECT_EQ(ReadBytes(file), original) << "the file is left exactly as it was";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ReadOnlyPreferenceFileTest,
+    ::testing::Values(ReadOnlyPlace{"ReadOnlyFile", [](const fs::path& file) { chmod(file.c_str(), 0400); }},
+                      ReadOnlyPlace{"ReadOnlyFolder",
+                                    [](const fs::path& file) { chmod(file.parent_path().c_str(), 0500); }},
+                      ReadOnlyPlace{"ReadOnlyFileAndFolder",
+                                    [](const fs::path& file) {
+                                        chmod(file.c_str(), 0400);
+                                        chmod(file.parent_path().c_str(), 0500);
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What a damaged store can look like, each made at the store's path before it opens.
 struct DamagedFile {
@@ -349,7 +414,6 @@ TEST_F(PreferenceStoreTest, TwoDamagedFilesInOneSecondAreBothKept) {
 // Where no file can be made, the game still runs, with its progress in memory.
 struct UnwritablePlace {
     const char* name;
-    bool needsPermissions;
     std::function<fs::path(const fs::path& folder)> prepare;
 };
 
@@ -357,26 +421,26 @@ class UnwritablePreferenceFileTest : public PreferenceStoreTest,
                                      public ::testing::WithParamInterface<UnwritablePlace> {};
 
 TEST_P(UnwritablePreferenceFileTest, KeepsPreferencesInMemoryAfterOneError) {
-    if (GetParam().needsPermissions && geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    file = GetParam().prepare(folder);
-
-    PreferenceStore store(log, file);
-    store.SetInt("Coin", 30);
-    EXPECT_TRUE(store.Flush());
-    EXPECT_EQ(store.GetInt("Coin"), 30);
-    EXPECT_FALSE(store.OnDisk());
-    EXPECT_EQ(log.ErrorCount(), 1u);
-    EXPECT_TRUE(log.Contains("[Preferences]"));
-    EXPECT_FALSE(fs::exists(file));
+    AsOrdinaryUser([&] {
+        file = GetParam().prepare(folder);
+        PreferenceStore store(log, file);
+        store.SetInt("Coin", 30);
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(store.GetInt("Coin"), 30);
+        EXPECT_FALSE(store.OnDisk());
+        EXPECT_EQ(log.ErrorCount(), 1u);
+        EXPECT_TRUE(log.Contains("[Preferences]"));
+        EXPECT_FALSE(fs::exists(file));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, UnwritablePreferenceFileTest,
-                         ::testing::Values(UnwritablePlace{"BelowARegularFile", false,
+                         ::testing::Values(UnwritablePlace{"BelowARegularFile",
                                                            [](const fs::path& folder) {
                                                                WriteBytes(folder / "plain", "not a folder");
                                                                return folder / "plain" / "preferences.sqlite";
                                                            }},
-                                           UnwritablePlace{"ReadOnlyFolder", true,
+                                           UnwritablePlace{"ReadOnlyFolder",
                                                            [](const fs::path& folder) {
                                                                chmod(folder.c_str(), 0500);
                                                                return folder / "preferences.sqlite";
