@@ -30,6 +30,7 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
+    // A key holding the other kind gives the default, after one warning.
     int GetInt(std::string_view key, int defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     bool HasKey(std::string_view key) const;
@@ -58,6 +59,9 @@ private:
     bool SetAside(const std::string& problem);
     std::filesystem::path SetAsideName() const;
     void ReportUnusable(const std::vector<UnusableValue>& unusable);
+    void ReportWrongKind(std::string_view key, const std::string& holds, const std::string& defaultValue) const;
+    // "in" the file, or "in memory", for the log lines that name a key.
+    std::string Where() const;
     void KeepInMemory(const std::string& why);
     const PreferenceValue* Find(std::string_view key) const;
     void MarkChanged(std::string_view key);

@@ -238,19 +238,56 @@ TEST_F(PreferenceStoreTest, AFlushRefusedByALockedFileKeepsItsChangesForTheNextF
     EXPECT_EQ(reopened->GetInt("GoldBar"), 1);
 }
 
-TEST_F(PreferenceStoreTest, AStoredValueOfAnotherKindReadsAsItsDefaultWithOneWarningNamingIt) {
+// A stored value the game cannot use, as another program or an older build
+// could have left it under "LevelNumber"; the game asks for an integer, or
+// for text.
+struct UnusableValueCase {
+    const char* name;
+    const char* sqlValue;
+    bool readAsText;
+    const char* holds;
+};
+
+class UnusablePreferenceValueTest : public PreferenceStoreTest,
+                                    public ::testing::WithParamInterface<UnusableValueCase> {};
+
+TEST_P(UnusablePreferenceValueTest, ReadsAsTheDefaultWithOneWarningNamingTheKeyAndWhatItHolds) {
+    const UnusableValueCase& c = GetParam();
     Open();
-    RunSql(file,
-           "INSERT INTO preferences VALUES('Coin', 2.5), ('Ball', x'00ff'), ('Skin', NULL), "
-           "('Outfit', 99999999999), ('Good', 4)");
+    RunSql(file, std::string("INSERT INTO preferences VALUES('LevelNumber', ") + c.sqlValue + "), ('Good', 4)");
     const auto store = Open();
-    EXPECT_EQ(store->GetInt("Coin", 7), 7);
-    EXPECT_EQ(store->GetInt("Outfit", 7), 7) << "an integer too large for the game is not cut down";
+    for (int read = 0; read < 2; ++read) {
+        if (c.readAsText)
+            EXPECT_EQ(store->GetString("LevelNumber", "EN"), "EN");
+        else
+            EXPECT_EQ(store->GetInt("LevelNumber", 7), 7);
+    }
     EXPECT_EQ(store->GetInt("Good"), 4);
-    EXPECT_EQ(log.ErrorCount(), 0u);
-    for (const char* key : {"\"Coin\"", "\"Ball\"", "\"Skin\"", "\"Outfit\""}) EXPECT_EQ(log.Count(key), 1u) << key;
     EXPECT_TRUE(store->OnDisk());
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    std::vector<std::string> warnings;
+    for (const Platform::LogLine& line : log.Lines())
+        if (line.level == Platform::LogLevel::Warning) warnings.push_back(line.text);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"LevelNumber\""), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(file.string()), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(c.holds), std::string::npos) << warnings[0];
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, UnusablePreferenceValueTest,
+    ::testing::Values(
+        UnusableValueCase{"IntegerAboveTheRange", "99999999999999", false,
+                          "the integer 99999999999999, outside the range of a 32-bit integer"},
+        UnusableValueCase{"IntegerBelowTheRange", "-2147483649", false,
+                          "the integer -2147483649, outside the range of a 32-bit integer"},
+        UnusableValueCase{"RealNumber", "2.5", false, "the real number 2.5"},
+        UnusableValueCase{"BinaryData", "x'00ff'", false, "binary data of 2 bytes"},
+        UnusableValueCase{"Null", "NULL", false, "no value (NULL)"},
+        UnusableValueCase{"WordForAnInteger", "'three'", false, "the text \"three\" where an integer belongs"},
+        UnusableValueCase{"DigitsStoredAsText", "'12'", false, "the text \"12\" where an integer belongs"},
+        UnusableValueCase{"IntegerForText", "5", true, "the integer 5 where text belongs"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A sound store the game may read but not write: the file itself read-only,
 // or the folder it lies in. Either way it is read, never moved aside, and
