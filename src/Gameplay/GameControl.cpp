@@ -1,5 +1,7 @@
 #include "Gameplay/GameControl.h"
 
+#include <algorithm>
+
 #include "Audio/MusicPlayer.h"
 #include "Audio/SoundGallery.h"
 #include "Data/DataStorage.h"
@@ -15,6 +17,7 @@
 #include "Gameplay/ShootTarget.h"
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Math/SaturatingAdd.h"
 #include "UI/InGameUI.h"
 #include "UI/LevelStartUI.h"
 #include "UI/UIControl.h"
@@ -22,6 +25,7 @@
 
 namespace Dunro::Brindle::Gameplay {
 
+using Platform::Math::SaturatingAdd;
 using UI::UIControl;
 
 namespace {
@@ -180,7 +184,7 @@ void GameControl::FinishLevel() {
     m_GameState = State_End;
     OnLevelFinished.Invoke(GetEngine().GetLog());
     AdvanceLevelNumber();
-    m_DataStorage->Coin += m_DataStorage->LevelCoin;
+    m_DataStorage->Coin = SaturatingAdd(m_DataStorage->Coin, m_DataStorage->LevelCoin);
     m_DataStorage->SaveData();
     if (UIControl* ui = UIControl::Current()) ShowScreen(ui->m_InGameUI, false, "m_InGameUI");
     StopMusicAndPlay("LevelWin");
@@ -189,7 +193,7 @@ void GameControl::FinishLevel() {
 
 void GameControl::AdvanceLevelNumber() {
     Data::DataStorage& store = *m_DataStorage;
-    store.LevelNumber += 1;
+    store.LevelNumber = SaturatingAdd(store.LevelNumber, 1);
     // Past the last level the game goes to level 50, not back to the start.
     if (store.LevelNumber > static_cast<int>(m_Levels.size()) - 1) store.LevelNumber = LevelNumberAfterLastLevel;
     if (store.UnlockedLevelNumber < store.LevelNumber) store.UnlockedLevelNumber = store.LevelNumber;
@@ -233,10 +237,10 @@ void GameControl::HandleVideoReward_BonusPower() {
             m_Power_DoubleCoin = true;
             break;
         case PowerCoins:
-            m_DataStorage->Coin += BonusCoins;
+            m_DataStorage->Coin = SaturatingAdd(m_DataStorage->Coin, BonusCoins);
             break;
         case PowerGoldBar:
-            m_DataStorage->GoldBar = std::min(m_DataStorage->GoldBar + 1, MostGoldBars);
+            m_DataStorage->GoldBar = std::min(SaturatingAdd(m_DataStorage->GoldBar, 1), MostGoldBars);
             break;
         default:
             break;

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "Platform/Content/Authored.h"
@@ -257,6 +258,52 @@ INSTANTIATE_TEST_SUITE_P(Powers, BonusPowerTest,
                          ::testing::Values(PowerCase{1, 0, true, false, 10, 0}, PowerCase{2, 0, false, true, 10, 0},
                                            PowerCase{3, 0, false, false, 110, 0}, PowerCase{4, 1, false, false, 10, 2},
                                            PowerCase{4, 3, false, false, 10, 3}));
+
+// Stored counters at the ends of the integer range: what the level flow adds
+// to them stops at the end (a win, or the coins and gold bar powers).
+struct CounterCase {
+    const char* name;
+    int power;  // 0: the level is won
+    int levelNumber;
+    int coin;
+    int levelCoin;
+    int goldBar;
+    int expectedLevel;
+    int expectedCoin;
+    int expectedGoldBar;
+};
+
+class StoredCounterTest : public GameControlTest, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(StoredCounterTest, AdditionsStopAtTheEndOfTheRange) {
+    const CounterCase& c = GetParam();
+    StartScene(60, 0);
+    store->LevelNumber = c.levelNumber;
+    store->Coin = c.coin;
+    store->LevelCoin = c.levelCoin;
+    store->GoldBar = c.goldBar;
+    if (c.power == 0) {
+        control->FinishLevel();
+    } else {
+        control->m_RandomBonusPower = c.power;
+        control->HandleVideoReward_BonusPower();
+    }
+    EXPECT_EQ(store->LevelNumber, c.expectedLevel);
+    EXPECT_EQ(store->Coin, c.expectedCoin);
+    EXPECT_EQ(store->GoldBar, c.expectedGoldBar);
+}
+
+constexpr int Most = std::numeric_limits<int>::max();
+constexpr int Least = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(Counters, StoredCounterTest,
+                         ::testing::Values(CounterCase{"WinAtTheHighestLevelNumber", 0, Most, 0, 0, 0, 50, 0, 0},
+                                           CounterCase{"WinBankingPastTheMostCoins", 0, 3, Most - 5, 25, 0, 4, Most, 0},
+                                           CounterCase{"WinBankingNegativeLevelCoinsAtTheFewest", 0, 3, Least + 5, -25,
+                                                       0, 4, Least, 0},
+                                           CounterCase{"CoinsPowerAtTheMostCoins", 3, 0, Most - 99, 0, 0, 0, Most, 0},
+                                           CounterCase{"GoldBarPowerAtTheMostGoldBars", 4, 0, 0, 0, Most, 0, 0, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameControlTest, LevelsBelowTheBaseFillTheLevelListInOrderHiddenOnesIncluded) {
     StartScene(4, 0);
