@@ -104,7 +104,11 @@ void GameControl::StartLevel() {
         ReportMissing("m_Levels");
         return;
     }
-    m_LevelNumber = PlayableLevelIndex(m_LevelNumber);
+    const int played = PlayableLevelIndex(m_LevelNumber);
+    // The store follows the level played, so that the next win goes on from
+    // it; the next save writes it.
+    if (played != m_LevelNumber) m_DataStorage->LevelNumber = played;
+    m_LevelNumber = played;
     Level* level = m_Levels[static_cast<std::size_t>(m_LevelNumber)];
     if (!level) {
         ReportMissing("m_Levels[" + std::to_string(m_LevelNumber) + "]");

@@ -224,8 +224,13 @@ TEST_P(LastLevelTest, WinningAdvancesTheLevelAndPastTheLastGoesToFifty) {
 INSTANTIATE_TEST_SUITE_P(Levels, LastLevelTest,
                          ::testing::Values(LastLevelCase{60, 59, 65, 50, 65},  // last of 60: 50, unlocked keeps 65
                                            LastLevelCase{60, 49, 49, 50, 50},  // 49 + 1 = 50 the normal way
+                                           LastLevelCase{60, 58, 58, 59, 59},  // the one before the last
                                            LastLevelCase{60, 10, 30, 11, 30},
-                                           LastLevelCase{5, 4, 4, 50, 50}));  // short list: still 50
+                                           LastLevelCase{5, 4, 4, 50, 50}),  // short list: still 50
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.levelNumber) + "Of" +
+                                    std::to_string(info.param.levelCount);
+                         });
 
 struct PowerCase {
     int power;
@@ -257,7 +262,11 @@ TEST_P(BonusPowerTest, VideoRewardGrantsTheOfferedPowerWithoutSaving) {
 INSTANTIATE_TEST_SUITE_P(Powers, BonusPowerTest,
                          ::testing::Values(PowerCase{1, 0, true, false, 10, 0}, PowerCase{2, 0, false, true, 10, 0},
                                            PowerCase{3, 0, false, false, 110, 0}, PowerCase{4, 1, false, false, 10, 2},
-                                           PowerCase{4, 3, false, false, 10, 3}));
+                                           PowerCase{4, 3, false, false, 10, 3}),
+                         [](const auto& info) {
+                             return "Power" + std::to_string(info.param.power) + "With" +
+                                    std::to_string(info.param.goldBars) + "GoldBars";
+                         });
 
 // Stored counters at the ends of the integer range: what the level flow adds
 // to them stops at the end (a win, or the coins and gold bar powers).
@@ -312,19 +321,44 @@ TEST_F(GameControlTest, LevelsBelowTheBaseFillTheLevelListInOrderHiddenOnesInclu
     EXPECT_EQ(control->m_Levels, levels);
 }
 
-TEST_F(GameControlTest, StoredIndicesOutOfRangeFallBackAndAreLoggedOnce) {
+// A stored level outside a list of four plays the nearest end, and the
+// store takes the index played, so the next win goes on from there.
+struct OutOfRangeCase {
+    const char* name;
+    int stored;
+    int played;
+    int afterWin;
+};
+
+class StoredLevelOutOfRangeTest : public GameControlTest, public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(StoredLevelOutOfRangeTest, PlaysTheNearestEndWhichTheStoreTakesAndStoredIndicesAreLoggedOnce) {
+    const OutOfRangeCase& c = GetParam();
     BuildAssets();
-    store->LevelNumber = 9;
+    store->LevelNumber = c.stored;
     store->Skin = 42;
     BuildScene(4);
     Step(3, Frame);
-    EXPECT_EQ(control->m_LevelNumber, 3) << "the last level";
-    EXPECT_TRUE(LevelObject(3).ActiveSelf());
+    EXPECT_EQ(control->m_LevelNumber, c.played);
+    EXPECT_TRUE(LevelObject(c.played).ActiveSelf());
     EXPECT_EQ(ShownLevelCount(), 1);
     ASSERT_NE(Runner(), nullptr);
     EXPECT_EQ(Runner()->Object().Name(), "Runner0") << "skin 0";
-    EXPECT_EQ(engine.GetLog().Count("level number 9"), 1u);
+    EXPECT_EQ(engine.GetLog().Count("level number " + std::to_string(c.stored)), 1u);
     EXPECT_EQ(engine.GetLog().Count("skin index 42"), 1u);
+
+    EXPECT_EQ(store->LevelNumber, c.played) << "the store follows the level played";
+    EXPECT_FALSE(engine.Preferences().HasKey("LevelNumber")) << "in memory until the next save";
+    control->FinishLevel();
+    EXPECT_EQ(store->LevelNumber, c.afterWin);
+    EXPECT_EQ(engine.Preferences().GetInt("LevelNumber", -1), c.afterWin);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, StoredLevelOutOfRangeTest,
+                         ::testing::Values(OutOfRangeCase{"AboveTheList", 9, 3, 50},
+                                           OutOfRangeCase{"JustPastTheLast", 4, 3, 50},
+                                           OutOfRangeCase{"Negative", -3, 0, 1},
+                                           OutOfRangeCase{"Lowest", std::numeric_limits<int>::min(), 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
