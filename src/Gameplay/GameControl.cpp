@@ -100,6 +100,7 @@ int GameControl::PlayableLevelIndex(int levelNumber) const {
 }
 
 void GameControl::StartLevel() {
+    if (!Progress()) return;
     if (m_Levels.empty()) {
         ReportMissing("m_Levels");
         return;
@@ -187,20 +188,24 @@ void GameControl::FinishLevel() {
     if (m_FinishLine) m_FinishLine->EnableParticles();
     m_GameState = State_End;
     OnLevelFinished.Invoke(GetEngine().GetLog());
-    AdvanceLevelNumber();
-    m_DataStorage->Coin = SaturatingAdd(m_DataStorage->Coin, m_DataStorage->LevelCoin);
-    m_DataStorage->SaveData();
+    if (Data::DataStorage* progress = Progress()) BankLevel(*progress);
     if (UIControl* ui = UIControl::Current()) ShowScreen(ui->m_InGameUI, false, "m_InGameUI");
     StopMusicAndPlay("LevelWin");
     Invoke("FinishLevelDelayed", FinishToWinScreen);
 }
 
-void GameControl::AdvanceLevelNumber() {
-    Data::DataStorage& store = *m_DataStorage;
-    store.LevelNumber = SaturatingAdd(store.LevelNumber, 1);
+// The level number advanced, the level's coins banked, progress saved.
+void GameControl::BankLevel(Data::DataStorage& progress) {
+    AdvanceLevelNumber(progress);
+    progress.Coin = SaturatingAdd(progress.Coin, progress.LevelCoin);
+    progress.SaveData();
+}
+
+void GameControl::AdvanceLevelNumber(Data::DataStorage& progress) const {
+    progress.LevelNumber = SaturatingAdd(progress.LevelNumber, 1);
     // Past the last level the game goes to level 50, not back to the start.
-    if (store.LevelNumber > static_cast<int>(m_Levels.size()) - 1) store.LevelNumber = LevelNumberAfterLastLevel;
-    if (store.UnlockedLevelNumber < store.LevelNumber) store.UnlockedLevelNumber = store.LevelNumber;
+    if (progress.LevelNumber > static_cast<int>(m_Levels.size()) - 1) progress.LevelNumber = LevelNumberAfterLastLevel;
+    if (progress.UnlockedLevelNumber < progress.LevelNumber) progress.UnlockedLevelNumber = progress.LevelNumber;
 }
 
 void GameControl::FinishLevelDelayed() {
@@ -241,10 +246,11 @@ void GameControl::HandleVideoReward_BonusPower() {
             m_Power_DoubleCoin = true;
             break;
         case PowerCoins:
-            m_DataStorage->Coin = SaturatingAdd(m_DataStorage->Coin, BonusCoins);
+            if (Data::DataStorage* progress = Progress()) progress->Coin = SaturatingAdd(progress->Coin, BonusCoins);
             break;
         case PowerGoldBar:
-            m_DataStorage->GoldBar = std::min(SaturatingAdd(m_DataStorage->GoldBar, 1), MostGoldBars);
+            if (Data::DataStorage* progress = Progress())
+                progress->GoldBar = std::min(SaturatingAdd(progress->GoldBar, 1), MostGoldBars);
             break;
         default:
             break;
@@ -281,6 +287,11 @@ void GameControl::ShowScreen(Platform::GameObject* root, bool shown, const char*
         root->SetActive(shown);
     else
         ReportMissing(std::string("UIControl.") + field);
+}
+
+Data::DataStorage* GameControl::Progress() const {
+    if (!m_DataStorage) ReportMissing("m_DataStorage");
+    return m_DataStorage;
 }
 
 void GameControl::ReportMissing(const std::string& what) const {

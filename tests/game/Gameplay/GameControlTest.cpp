@@ -202,6 +202,32 @@ TEST_F(GameControlTest, SkipFromTheLoseScreenPlaysTheWholeWinSequence) {
     EXPECT_TRUE(Shown(ui->m_WinUI));
 }
 
+TEST_F(GameControlTest, WithoutTheProgressStoreTheLevelFlowLogsOnceAndGoesOn) {
+    BuildAssets();
+    BuildScene(3);
+    control->m_DataStorage = nullptr;
+    Step(1, Frame);
+    control->StartLevel();
+    for (int power = 1; power <= 4; ++power) {
+        control->m_RandomBonusPower = power;
+        control->HandleVideoReward_BonusPower();
+    }
+    EXPECT_TRUE(control->m_Power_Invinsible);
+    EXPECT_TRUE(control->m_Power_DoubleCoin);
+
+    ui->m_InGameUI->SetActive(true);
+    const double finished = engine.GetTime().Clock();
+    control->FinishLevel();
+    EXPECT_EQ(control->m_GameState, GameControl::State_End);
+    EXPECT_FALSE(Shown(ui->m_InGameUI));
+    EXPECT_EQ(engine.GetAudio().PlayCount("LevelWin"), 1u);
+    RunTo(finished, 3.0);
+    EXPECT_TRUE(Shown(ui->m_WinUI));
+    EXPECT_EQ(engine.GetLog().Count("missing m_DataStorage"), 1u);
+    EXPECT_EQ(engine.GetLog().ErrorCount(), 1u);
+    EXPECT_FALSE(engine.Preferences().HasKey("LevelNumber"));
+}
+
 struct LastLevelCase {
     int levelCount;
     int levelNumber;
