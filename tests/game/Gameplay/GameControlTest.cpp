@@ -383,8 +383,7 @@ TEST_P(StoredLevelOutOfRangeTest, PlaysTheNearestEndWhichTheStoreTakesAndStoredI
 INSTANTIATE_TEST_SUITE_P(Levels, StoredLevelOutOfRangeTest,
                          ::testing::Values(OutOfRangeCase{"AboveTheList", 9, 3, 50},
                                            OutOfRangeCase{"JustPastTheLast", 4, 3, 50},
-                                           OutOfRangeCase{"Negative", -3, 0, 1},
-                                           OutOfRangeCase{"Lowest", std::numeric_limits<int>::min(), 0, 1}),
+                                           OutOfRangeCase{"Negative", -3, 0, 1}, OutOfRangeCase{"Lowest", Least, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
