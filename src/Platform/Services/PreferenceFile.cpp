@@ -119,7 +119,8 @@ PreferenceFile::Opened PreferenceFile::OpenForReading(const std::filesystem::pat
     // beside it exist or can be made.
     bool read = Load(file.string(), SQLITE_OPEN_READONLY, values, unusable, empty);
     // In a folder the game may not write they can be neither; then the file
-    // alone is the whole store, as long as no journal with saves lies beside it.
+    // alone is the whole store, as long as no journal with saves lies beside
+    // it: without its journal the file may be older, or half folded back.
     const bool journal = HasJournal(file);
     if (!read && IsRefusal(m_Code) && !journal)
         read = Load(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, values, unusable, empty);

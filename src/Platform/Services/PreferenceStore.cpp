@@ -14,7 +14,9 @@
 // Opening never stops the game. A file that is not a readable store is
 // renamed, with its journal, to "<name>.damaged-<date>-<time>" so that
 // nothing the player had is destroyed, and a fresh store takes its place.
-// When not even a fresh file can be made, the store works in memory.
+// When not even a fresh file can be made, the store works in memory. So does
+// a store that the file's or the folder's permissions keep from writing (or
+// reading): a refusal is no damage, and such a file is never moved.
 
 namespace Platform {
 

@@ -3,7 +3,9 @@
 // Writes stay in memory until Flush(); a flush is one transaction in a WAL
 // journal, so a crash at any moment leaves either the previous or the new
 // state on disk, never a mix. A file that is not a readable store is moved
-// aside (never silently overwritten) and the game starts from defaults.
+// aside (never silently overwritten) and the game starts from defaults. A
+// sound store the game may not write, or not read, is never moved: what can
+// be read is, and changes stay in memory after one error.
 
 #include <filesystem>
 #include <memory>

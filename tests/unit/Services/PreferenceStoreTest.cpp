@@ -294,18 +294,31 @@ INSTANTIATE_TEST_SUITE_P(
 // changes live in memory after one error saying they cannot be saved there.
 struct ReadOnlyPlace {
     const char* name;
+    // The last save still in the journal beside the file, as a crash leaves it.
+    bool lastSaveInJournal;
     std::function<void(const fs::path& file)> protect;
 };
+
+// Writes through a second connection that leaves its journal unfolded.
+void SaveIntoTheJournal(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(fs::exists(fs::path(file.string() + "-wal")));
+}
 
 class ReadOnlyPreferenceFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<ReadOnlyPlace> {};
 
 TEST_P(ReadOnlyPreferenceFileTest, IsReadAndKeptInMemoryAfterOneErrorAndNeverMovedAside) {
     {
         const auto store = Open();
-        store->SetInt("Coin", 300);
+        store->SetInt("Coin", GetParam().lastSaveInJournal ? 100 : 300);
         store->SetString("CURRENT_LANGUAGE", "FA");
         ASSERT_TRUE(store->Flush());
     }
+    if (GetParam().lastSaveInJournal) SaveIntoTheJournal(file, "UPDATE preferences SET value = 300 WHERE key = 'Coin'");
     const std::string original = ReadBytes(file);
     AsOrdinaryUser([&] {
         GetParam().protect(file);
@@ -327,17 +340,79 @@ TEST_P(ReadOnlyPreferenceFileTest, IsReadAndKeptInMemoryAfterOneErrorAndNeverMov
     EXPECT_EQ(ReadBytes(file), original) << "the file is left exactly as it was";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, ReadOnlyPreferenceFileTest,
-    ::testing::Values(ReadOnlyPlace{"ReadOnlyFile", [](const fs::path& file) { chmod(file.c_str(), 0400); }},
-                      ReadOnlyPlace{"ReadOnlyFolder",
-                                    [](const fs::path& file) { chmod(file.parent_path().c_str(), 0500); }},
-                      ReadOnlyPlace{"ReadOnlyFileAndFolder",
-                                    [](const fs::path& file) {
-                                        chmod(file.c_str(), 0400);
-                                        chmod(file.parent_path().c_str(), 0500);
-                                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+void MakeFileReadOnly(const fs::path& file) { chmod(file.c_str(), 0400); }
+void MakeFolderReadOnly(const fs::path& file) { chmod(file.parent_path().c_str(), 0500); }
+void MakeFileAndFolderReadOnly(const fs::path& file) {
+    MakeFileReadOnly(file);
+    MakeFolderReadOnly(file);
+}
+void MakeStoreWithJournalReadOnly(const fs::path& file) {
+    for (const char* suffix : {"-wal", "-shm"}) chmod((file.string() + suffix).c_str(), 0400);
+    MakeFileAndFolderReadOnly(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ReadOnlyPreferenceFileTest,
+                         ::testing::Values(ReadOnlyPlace{"ReadOnlyFile", false, MakeFileReadOnly},
+                                           ReadOnlyPlace{"ReadOnlyFolder", false, MakeFolderReadOnly},
+                                           ReadOnlyPlace{"ReadOnlyFileAndFolder", false, MakeFileAndFolderReadOnly},
+                                           ReadOnlyPlace{"ReadOnlyFolderWithTheLastSaveInItsJournal", true,
+                                                         MakeStoreWithJournalReadOnly}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A store the game may not read as it lies: never taken for damage, never
+// moved aside, never read in part. The game starts from defaults in memory.
+struct UnreadablePlace {
+    const char* name;
+    // Made as the superuser, once the store holds Coin 100 ...
+    std::function<void(const fs::path& file)> prepare;
+    // ... and protected as the player.
+    std::function<void(const fs::path& file)> protect;
+};
+
+void NoPreparation(const fs::path&) {}
+void MakeFileUnreadable(const fs::path& file) { chmod(file.c_str(), 0); }
+// The journal holds the last save; without its shared memory beside it, and
+// no right to make one, the file alone is an older, perhaps half-folded state.
+void LeaveTheLastSaveInAJournalAlone(const fs::path& file) {
+    SaveIntoTheJournal(file, "UPDATE preferences SET value = 300 WHERE key = 'Coin'");
+    fs::remove(file.string() + "-shm");
+}
+void MakeStoreAndJournalReadOnly(const fs::path& file) {
+    chmod((file.string() + "-wal").c_str(), 0400);
+    MakeFileAndFolderReadOnly(file);
+}
+
+class UnreadablePreferenceFileTest : public PreferenceStoreTest,
+                                     public ::testing::WithParamInterface<UnreadablePlace> {};
+
+TEST_P(UnreadablePreferenceFileTest, IsLeftUntouchedAndPreferencesStartFromDefaultsInMemory) {
+    {
+        const auto store = Open();
+        store->SetInt("Coin", 100);
+        ASSERT_TRUE(store->Flush());
+    }
+    GetParam().prepare(file);
+    const std::string original = ReadBytes(file);
+    AsOrdinaryUser([&] {
+        GetParam().protect(file);
+        const auto store = Open();
+        EXPECT_FALSE(store->OnDisk());
+        EXPECT_TRUE(store->SetAsideFile().empty()) << "a permission is no damage";
+        EXPECT_TRUE(FilesNamed(".damaged-").empty());
+        EXPECT_EQ(store->GetInt("Coin", -1), -1);
+        EXPECT_EQ(log.ErrorCount(), 1u);
+        EXPECT_TRUE(log.Contains(file.string()));
+    });
+    chmod(file.c_str(), 0600);
+    EXPECT_EQ(ReadBytes(file), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnreadablePreferenceFileTest,
+                         ::testing::Values(UnreadablePlace{"UnreadableFile", NoPreparation, MakeFileUnreadable},
+                                           UnreadablePlace{"ReadOnlyFolderWithAJournalAlone",
+                                                           LeaveTheLastSaveInAJournalAlone,
+                                                           MakeStoreAndJournalReadOnly}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What a damaged store can look like, each made at the store's path before it opens.
 struct DamagedFile {
