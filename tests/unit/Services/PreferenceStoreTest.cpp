@@ -297,6 +297,7 @@ struct ReadOnlyPlace {
     // The last save still in the journal beside the file, as a crash leaves it.
     bool lastSaveInJournal;
     std::function<void(const fs::path& file)> protect;
+    const char* folderName = "save";
 };
 
 // Writes through a second connection that leaves its journal unfolded.
@@ -312,6 +313,7 @@ void SaveIntoTheJournal(const fs::path& file, const std::string& sql) {
 class ReadOnlyPreferenceFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<ReadOnlyPlace> {};
 
 TEST_P(ReadOnlyPreferenceFileTest, IsReadAndKeptInMemoryAfterOneErrorAndNeverMovedAside) {
+    file = folder / GetParam().folderName / "preferences.sqlite";
     {
         const auto store = Open();
         store->SetInt("Coin", GetParam().lastSaveInJournal ? 100 : 300);
@@ -351,13 +353,14 @@ void MakeStoreWithJournalReadOnly(const fs::path& file) {
     MakeFileAndFolderReadOnly(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, ReadOnlyPreferenceFileTest,
-                         ::testing::Values(ReadOnlyPlace{"ReadOnlyFile", false, MakeFileReadOnly},
-                                           ReadOnlyPlace{"ReadOnlyFolder", false, MakeFolderReadOnly},
-                                           ReadOnlyPlace{"ReadOnlyFileAndFolder", false, MakeFileAndFolderReadOnly},
-                                           ReadOnlyPlace{"ReadOnlyFolderWithTheLastSaveInItsJournal", true,
-                                                         MakeStoreWithJournalReadOnly}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Places, ReadOnlyPreferenceFileTest,
+    ::testing::Values(ReadOnlyPlace{"ReadOnlyFile", false, MakeFileReadOnly},
+                      ReadOnlyPlace{"ReadOnlyFolder", false, MakeFolderReadOnly},
+                      ReadOnlyPlace{"ReadOnlyFileAndFolder", false, MakeFileAndFolderReadOnly},
+                      ReadOnlyPlace{"ReadOnlyFolderWithTheLastSaveInItsJournal", true, MakeStoreWithJournalReadOnly},
+                      ReadOnlyPlace{"ReadOnlyFolderWithAnAwkwardName", false, MakeFolderReadOnly, "save 100% #1?x=2"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A store the game may not read as it lies: never taken for damage, never
 // moved aside, never read in part. The game starts from defaults in memory.
