@@ -160,6 +160,20 @@ TEST_F(ButtonDispatchTest, HiddenOrDestroyedDuringThePressGetsNoClick) {
     EXPECT_TRUE(clicks.empty()) << "the press belonged to a button that is gone";
 }
 
+TEST_F(ButtonDispatchTest, InteractableBothWhenPressedAndWhenReleased) {
+    Button& button = AddButton("Play", canvas, Square);
+    button.m_Interactable = false;
+    Finger(Inside);
+    button.m_Interactable = true;
+    Lift();
+    EXPECT_EQ(Clicks("Play"), 0) << "pressed while it could not be pressed";
+
+    Finger(Inside);
+    button.m_Interactable = false;
+    Lift();
+    EXPECT_EQ(Clicks("Play"), 0) << "released after it was switched off";
+}
+
 TEST_F(ButtonDispatchTest, TheMouseClicksLikeAFinger) {
     AddButton("Play", canvas, Square);
     Mouse(true, Inside);
@@ -189,14 +203,20 @@ TEST_F(ButtonDispatchTest, OnlyTheFirstFingerIsThePointer) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"First", "First"})) << "a finger added later is not the pointer";
 }
 
-TEST_F(ButtonDispatchTest, TheMouseWaitsWhileAFingerIsThePointer) {
+// A window backend may mirror a finger as the mouse: while any finger is
+// down, the mouse presses nothing.
+TEST_F(ButtonDispatchTest, TheMouseIsNotThePointerWhileAFingerIsDown) {
     AddButton("Play", canvas, Square);
-    Finger(Inside);
-    engine.GetInput().SetMouse(true, Outside);
+    Fingers({Touch{1, Inside}, Touch{2, Outside}});
+    Finger(Outside, 2);
+    EXPECT_EQ(Clicks("Play"), 1);
+    Mouse(true, Inside);
+    Mouse(false, Inside);
+    EXPECT_EQ(Clicks("Play"), 1) << "finger 2 is still down";
     Lift();
-    engine.GetInput().SetMouse(false, Outside);
-    Step();
-    EXPECT_EQ(Clicks("Play"), 1) << "the finger's click, and nothing from the mouse";
+    Mouse(true, Inside);
+    Mouse(false, Inside);
+    EXPECT_EQ(Clicks("Play"), 2);
 }
 
 TEST_F(ButtonDispatchTest, PointerStateInPixelsAndCanvasUnits) {
