@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Backends/Headless/HeadlessBackend.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UISystem.h"
 #include "unit/UI/UIFixture.h"
@@ -243,6 +244,27 @@ TEST_F(ButtonDispatchTest, TapPointIsTheCentreInPixelsAndATapThereClicks) {
 
     button.Object().GetComponent<RectTransform>()->m_AnchoredPosition = Vec2{2000.0f, 200.0f};
     EXPECT_FALSE(engine.GetUI().TapPoint(button).has_value()) << "off the screen";
+}
+
+// The path the autopilot takes: a scripted finger and mouse on a small
+// screen, through the headless backend, at the point the button is drawn.
+TEST_F(ButtonDispatchTest, ScriptedFingerAndMouseClickWhereTheButtonIsDrawn) {
+    Button& button = AddButton("Retry", canvas, At(Vec2{300.0f, 200.0f}, Vec2{480.0f, 160.0f}));
+    std::string error;
+    auto timeline = InputTimeline::Parse(R"({"screen": [540, 960], "events": [
+        {"time": 0.1, "touch": {"id": 3, "phase": "down", "x": 270, "y": 140}},
+        {"time": 0.2, "touch": {"id": 3, "phase": "up"}},
+        {"time": 0.3, "mouse": {"button": true, "x": 380, "y": 110}},
+        {"time": 0.4, "mouse": {"button": false}},
+        {"time": 0.5, "touch": {"id": 3, "phase": "down", "x": 100, "y": 140}},
+        {"time": 0.6, "touch": {"id": 3, "phase": "up"}}]})",
+                                         "tap.json", error);
+    ASSERT_TRUE(timeline) << error;
+    HeadlessBackend backend(engine, 1.0f / 60.0f, std::move(*timeline));
+    backend.RunFrame();
+    EXPECT_EQ(engine.GetUI().TapPoint(button), (Vec2{270.0f, 140.0f}));
+    for (int frame = 0; frame < 60; ++frame) backend.RunFrame();
+    EXPECT_EQ(Clicks("Retry"), 2) << "the finger and the mouse on it; the last tap is beside it";
 }
 
 }  // namespace
