@@ -87,6 +87,22 @@ TEST_F(ButtonDispatchTest, TopMostCanvasWinsBySortOrderThenByShowingLast) {
     EXPECT_EQ(Clicks("UnderLater"), 1);
 }
 
+TEST_F(ButtonDispatchTest, CanvasBelowACanvasIsAnElementOfIt) {
+    engine.GetInput().SetScreenSize(540, 960);
+    GameObject& inner = AddElement("Inner", canvas, At(Vec2{100.0f}, Vec2{200.0f}));
+    Canvas& innerCanvas = *inner.AddComponent<Canvas>();
+    innerCanvas.m_SortingOrder = 9;
+    innerCanvas.m_ScaleMode = CanvasScaleMode::ConstantPixelSize;
+    Button& below = AddButton("Below", inner, Layout{Vec2{0.0f}, Vec2{1.0f}, Vec2{0.5f}, Vec2{0.0f}, Vec2{0.0f}});
+    AddButton("Over", canvas, At(Vec2{200.0f}, Vec2{200.0f}));
+
+    EXPECT_EQ(below.Object().GetComponent<RectTransform>()->ScreenRect(), (Rect{Vec2{50.0f}, Vec2{150.0f}}))
+        << "the outer canvas's units and the inner one's rectangle";
+    Tap(Vec2{140.0f});
+    Tap(Vec2{60.0f});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Over", "Below"})) << "drawn in the outer canvas's order";
+}
+
 struct BlockCase {
     const char* name;
     void (*arrange)(UIFixture& ui, GameObject& canvas, Button& button);
