@@ -9,8 +9,9 @@ namespace Platform {
 
 namespace {
 
-// A double holds any number of fewer digits that has no exponent.
-constexpr std::size_t ShortestHugeWithoutExponent = 310;
+// The largest double, about 1.8e308, has 309 digits: a number written with
+// fewer and no exponent always fits.
+constexpr std::size_t ShortestHugeWithoutExponent = 309;
 
 bool StartsNumber(char c) { return c == '-' || (c >= '0' && c <= '9'); }
 

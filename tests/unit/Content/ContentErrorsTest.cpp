@@ -141,6 +141,12 @@ const BadFile BadFiles[] = {
      Kind::Prefab,
      "prefabs/Horse",
      "Horse: m_Count: the number " + TenToThe400.substr(0, 40) + "... is out of range"},
+    // The fewest digits past what a double holds: 309 nines are about 1e309.
+    {"HugeIntegerOfTheFewestDigits",
+     {{"prefabs/Horse", HorseWith(R"("m_Speed": )" + std::string(309, '9'))}},
+     Kind::Prefab,
+     "prefabs/Horse",
+     "Horse: m_Speed: the number " + std::string(40, '9') + "... is out of range"},
     {"HugeNumberDeepInAList",
      {{"prefabs/Horse", HorseWith(R"("m_Grid": [[1, 2], [3, 1E+999]])")}},
      Kind::Prefab,
