@@ -1,6 +1,7 @@
 #include "Platform/Animation/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Platform/Animation/AnimationClip.h"
@@ -53,6 +54,8 @@ void Animator::OnEnable() {
     m_State = -1;
     if (m_Controller) Enter(m_Controller->DefaultState());
 }
+
+void Animator::OnStart() { CheckClipTracks(); }
 
 void Animator::OnLateUpdate() { Step(GetEngine().GetTime().DeltaTime()); }
 
@@ -179,6 +182,25 @@ void Animator::WarnController(std::size_t index, const std::string& problem) {
                                                       "; the transition is left out");
 }
 
+void Animator::CheckClipTracks() {
+    if (!m_Controller) return;
+    for (const AnimatorState& state : m_Controller->m_States) {
+        if (!state.m_Clip) continue;
+        const auto& tracks = state.m_Clip->m_Tracks;
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            const std::string where = "clip \"" + state.m_Clip->Path() + "\": tracks[" + std::to_string(i) + "]: ";
+            if (tracks[i].Property() == AnimatedProperty::Unknown)
+                GetEngine().GetLog().WarningOnce(
+                    "Animation", where + "unknown property \"" + tracks[i].m_Property +
+                                     "\" (position, rotation, scale, color or active); the track is left out");
+            else if (!TrackTarget(Object(), tracks[i]))
+                GetEngine().GetLog().WarningOnce("Animation", where + "no object \"" + tracks[i].m_Path +
+                                                                  "\" below \"" + Object().Name() +
+                                                                  "\"; the track is skipped");
+        }
+    }
+}
+
 // States ------------------------------------------------------------------------
 
 const std::string& Animator::CurrentStateName() const {
@@ -215,14 +237,53 @@ bool Animator::Play(std::string_view state) {
 void Animator::Enter(int state) {
     m_State = state;
     m_StateTime = 0.0f;
+    m_EventTime = -1.0f;
     m_Previous = -1;
 }
 
 void Animator::Step(float deltaTime) {
     if (m_State < 0) return;
     AdvanceTimes(deltaTime);
+    FireEvents();
+    if (m_State < 0 || !Object().ActiveInHierarchy() || Object().IsDestroyed()) return;
     if (const Link* ready = ReadyTransition()) Fire(*ready);
     ApplyPose();
+}
+
+void Animator::FireEvents() {
+    const AnimationClip* clip = ClipOf(m_State);
+    const float from = m_EventTime;
+    m_EventTime = m_StateTime;
+    if (!clip || clip->m_Events.empty()) return;
+    const float length = clip->Length();
+    const int state = m_State;
+    for (const AnimationEvent& event : clip->m_Events) {
+        // In state time, the event's first time after `from`: a looping clip
+        // passes it again every length (once per step, however long).
+        float at = event.m_Time;
+        if (clip->Loops() && length > 0.0f && at <= from) at += length * (std::floor((from - at) / length) + 1.0f);
+        if (at > from && at <= m_StateTime && !CallEvent(event.m_Method)) return;
+        // An event may have entered another state (Play): the rest are not this one's.
+        if (m_State != state) return;
+    }
+}
+
+bool Animator::CallEvent(const std::string& method) {
+    GameObject& object = Object();
+    bool called = false;
+    // By index: a method may add components.
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        Component& component = *object.Components()[i];
+        if (const ComponentMethod* found = component.Type().FindMethod(method)) {
+            (*found)(component);
+            called = true;
+            if (object.IsDestroyed() || !object.ActiveInHierarchy()) return false;
+        }
+    }
+    if (!called)
+        GetEngine().GetLog().WarningOnce("Animation", "animator on \"" + object.Name() + "\": clip event \"" + method +
+                                                          "\" names no method of a component here");
+    return true;
 }
 
 void Animator::AdvanceTimes(float deltaTime) {

@@ -10,10 +10,17 @@
 // When it steps: in the late phase of the frame (OnLateUpdate), so that a
 // parameter set anywhere in this frame's steps, delayed calls or step
 // functions is seen in the same frame. One step advances the state's time by
-// the frame time, takes at most one transition (any-state transitions are
-// looked at first, and also during a cross-fade), and writes the pose. A
-// state is entered from its start; showing the object again restarts the
-// controller's default state, keeping the parameters.
+// the frame time, calls the clip's events that time passed, takes at most
+// one transition (any-state transitions are looked at first, and also during
+// a cross-fade), and writes the pose. A state is entered from its start;
+// showing the object again restarts the controller's default state, keeping
+// the parameters.
+//
+// An event calls, on every component of the animator's object that
+// registered a method of its name (RegisterMethods), that method; one at
+// time 0 runs in the first step of its state. Bad controller content (a
+// transition to a state that is not there, a parameter it lacks, a track of
+// an unknown property or of a missing object) is one warning and is left out.
 
 #include <string>
 #include <string_view>
@@ -64,6 +71,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnStart() override;
     void OnLateUpdate() override;
 
 private:
@@ -84,6 +92,7 @@ private:
     void LinkTransitions();
     bool LinkTransition(const AnimatorTransition& transition, std::size_t index, Link& link);
     void WarnController(std::size_t index, const std::string& problem);
+    void CheckClipTracks();
 
     Parameter* Find(const std::vector<std::string>& names, std::vector<Parameter>& values, std::string_view name,
                     const char* kind);
@@ -93,6 +102,10 @@ private:
 
     void Step(float deltaTime);
     void AdvanceTimes(float deltaTime);
+    // Calls the events of the state's clip from the last step's clip time to this one's.
+    void FireEvents();
+    // False when the call hid or destroyed the object: the step ends there.
+    bool CallEvent(const std::string& method);
     const Link* ReadyTransition() const;
     bool IsReady(const Link& link) const;
     void Fire(const Link& link);
@@ -112,6 +125,8 @@ private:
     std::vector<Link> m_Links;
     int m_State = -1;
     float m_StateTime = 0.0f;
+    // The state's time at the last step's events; below 0 before the first.
+    float m_EventTime = -1.0f;
     // The state faded out of, while a cross-fade runs; -1 otherwise.
     int m_Previous = -1;
     float m_PreviousTime = 0.0f;

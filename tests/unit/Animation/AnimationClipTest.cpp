@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Platform/Animation/AnimationClip.h"
 #include "Platform/Animation/Animator.h"
@@ -115,6 +116,99 @@ TEST_F(AnimationClipTest, LengthDefaultsToTheLastKeyAndAMissingTargetIsSkipped) 
     EXPECT_NEAR(lonely.GetTransform().LocalPosition().y, 1.0f, 1e-4f);
     // The misspelt property writes nothing.
     EXPECT_FLOAT_EQ(lonely.GetTransform().LocalPosition().x, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A splash's cues: methods called by name when the clip passes their time.
+class Cues : public Component {
+public:
+    static void RegisterMethods(MethodTable<Cues>& table) {
+        table.Add("StartParticle_1", &Cues::StartParticle);
+        table.Add("LoadNextScene", &Cues::LoadNextScene);
+    }
+    void StartParticle() { particles.push_back(GetEngine().GetTime().FrameCount()); }
+    void LoadNextScene() {
+        ++loads;
+        if (hideOnLoad) Object().SetActive(false);
+    }
+    std::vector<long long> particles;
+    int loads = 0;
+    bool hideOnLoad = false;
+};
+
+class ClipEventTest : public BrindleTest::EngineFixture {
+protected:
+    ClipEventTest() {
+        splash.m_Length = 1.0f;
+        splash.m_Events = {Event(0.0f, "StartParticle_1"), Event(0.5f, "StartParticle_1"), Event(1.0f, "LoadNextScene"),
+                           Event(1.0f, "StartParticle_1"), Event(0.25f, "Nothing")};
+        AnimatorState state;
+        state.m_Name = "Splash";
+        state.m_Clip = &splash;
+        controller.m_States = {state};
+    }
+    static AnimationEvent Event(float time, std::string method) {
+        AnimationEvent event;
+        event.m_Time = time;
+        event.m_Method = std::move(method);
+        return event;
+    }
+    Cues& Build() {
+        GameObject& object = scene().CreateObject("Splash");
+        object.SetActive(false);
+        object.AddComponent<Animator>()->m_Controller = &controller;
+        Cues& cues = *object.AddComponent<Cues>();
+        object.SetActive(true);
+        return cues;
+    }
+    AnimationClip splash;
+    AnimatorController controller;
+};
+
+TEST_F(ClipEventTest, EventsRunOnceWhenTheirTimeIsPassedAndAnUnknownOneWarnsOnce) {
+    Cues& cues = Build();
+    Step(3, 0.2f);
+    EXPECT_EQ(cues.particles, (std::vector<long long>{1, 3}));
+    EXPECT_EQ(cues.loads, 0);
+    Step(3, 0.2f);
+    EXPECT_EQ(cues.loads, 1);
+    EXPECT_EQ(cues.particles.size(), 3u);
+    // A clip that holds its end runs its last events once.
+    Step(10, 0.2f);
+    EXPECT_EQ(cues.loads, 1);
+    EXPECT_EQ(engine.GetLog().Count("clip event \"Nothing\" names no method"), 1u);
+}
+
+TEST_F(ClipEventTest, ALoopingClipRunsItsEventsEveryCycleButOncePerLongFrame) {
+    splash.m_Loop = true;
+    splash.m_Events = {Event(0.5f, "StartParticle_1")};
+    Cues& cues = Build();
+    Step(6, 0.25f);  // 1.5 s: passes 0.5 and 1.5
+    EXPECT_EQ(cues.particles.size(), 2u);
+    splash.m_Length = 0.1f;
+    Step(1, Time::MaxFrameTime);  // three cycles in one frame
+    EXPECT_EQ(cues.particles.size(), 3u);
+}
+
+TEST_F(ClipEventTest, AnEventThatHidesTheObjectEndsTheStep) {
+    Cues& cues = Build();
+    cues.hideOnLoad = true;
+    Step(6, 0.2f);
+    EXPECT_EQ(cues.loads, 1);
+    // The particle cue after the load in the list did not run.
+    EXPECT_EQ(cues.particles.size(), 2u);
+}
+
+TEST_F(AnimationClipTest, BadTracksAreOneWarningEachWhenTheAnimatorStarts) {
+    clip.m_Tracks.push_back(AnimationTrack("Missing/Child", "scale"));
+    Build();
+    Build();
+    Step();
+    EXPECT_EQ(engine.GetLog().Count("tracks[4]: unknown property \"postion\""), 1u);
+    EXPECT_EQ(engine.GetLog().Count("tracks[5]: no object \"Missing/Child\" below \"Panel\""), 1u);
 }
 
 }  // namespace
