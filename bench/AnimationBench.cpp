@@ -23,7 +23,9 @@ constexpr int Animators = 100;
 constexpr int CurveReadsPerAnimator = 3;
 constexpr float FrameTime = 1.0f / 60.0f;
 
-AnimationCurve Arc() { return AnimationCurve{{0.0f, 0.0f, 0.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, 0.0f}}; }
+AnimationCurve Arc() {
+    return AnimationCurve{{0.0f, 0.0f, 0.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, 0.0f}};
+}
 
 // A team mate's controller: idle, run and dash on two booleans, a jump on a trigger.
 struct SquadAnimation {
@@ -46,9 +48,12 @@ struct SquadAnimation {
         controller.m_Triggers = {"Jump"};
         controller.m_States = {State("Idle", nullptr), State("Run", &run), State("Dash", &run, 2.0f),
                                State("Jump", &jump)};
-        controller.m_Transitions = {Bool("Idle", "Run", "IsRunning", true), Bool("Run", "Idle", "IsRunning", false),
-                                    Bool("Run", "Dash", "IsDashing", true), Bool("Dash", "Run", "IsDashing", false),
-                                    Trigger("Jump"), Exit("Jump", "Run")};
+        controller.m_Transitions = {Bool("Idle", "Run", "IsRunning", true),
+                                    Bool("Run", "Idle", "IsRunning", false),
+                                    Bool("Run", "Dash", "IsDashing", true),
+                                    Bool("Dash", "Run", "IsDashing", false),
+                                    Trigger("Jump"),
+                                    Exit("Jump", "Run")};
     }
     static AnimatorState State(const char* name, AnimationClip* clip, float speed = 1.0f) {
         AnimatorState state;

@@ -26,14 +26,6 @@ void AddMissing(std::vector<std::string>& names, const std::vector<std::string>&
         if (IndexOf(names, name) < 0) names.push_back(name);
 }
 
-// The same property of the same object in another clip.
-const AnimationTrack* Matching(const AnimationClip* clip, const AnimationTrack& track) {
-    if (!clip) return nullptr;
-    for (const AnimationTrack& other : clip->m_Tracks)
-        if (other.Property() == track.Property() && other.m_Path == track.m_Path) return &other;
-    return nullptr;
-}
-
 }  // namespace
 
 Animator::Animator(const Animator& other)
@@ -193,7 +185,7 @@ void Animator::CheckClipTracks() {
                 GetEngine().GetLog().WarningOnce(
                     "Animation", where + "unknown property \"" + tracks[i].m_Property +
                                      "\" (position, rotation, scale, color or active); the track is left out");
-            else if (!TrackTarget(Object(), tracks[i]))
+            else if (!TrackBinding::Find(Object(), tracks[i]).object)
                 GetEngine().GetLog().WarningOnce("Animation", where + "no object \"" + tracks[i].m_Path +
                                                                   "\" below \"" + Object().Name() +
                                                                   "\"; the track is skipped");
@@ -345,29 +337,30 @@ void Animator::CrossFade(const AnimationClip* from, const AnimationClip* to, flo
     const float toTime = to ? to->ClipTime(m_StateTime) : 0.0f;
     if (to) {
         for (const AnimationTrack& track : to->m_Tracks) {
-            GameObject* target = TrackTarget(root, track);
-            if (!target || track.Property() == AnimatedProperty::Unknown) continue;
-            const Vec4 current = CurrentChannels(*target, track.Property());
-            const Vec4 next = track.Sample(toTime, current);
-            const AnimationTrack* old = Matching(from, track);
+            const TrackBinding binding = TrackBinding::Find(root, track);
+            if (!binding.object) continue;
+            const AnimationTrack* old = from ? from->Matching(track) : nullptr;
             if (!old || track.Property() == AnimatedProperty::Active) {
-                WriteChannels(*target, track.Property(), next);
-            } else if (track.Property() == AnimatedProperty::Rotation) {
-                const Vec3 before{old->Sample(fromTime, current)};
-                target->GetTransform().SetLocalRotation(
-                    Math::Nlerp(Math::EulerDegrees(before), Math::EulerDegrees(Vec3{next}), weight));
-            } else {
-                WriteChannels(*target, track.Property(), glm::mix(old->Sample(fromTime, current), next, weight));
+                binding.Write(SampleOnto(track, binding, toTime));
+                continue;
             }
+            const bool keeps = track.KeepsSomeChannel() || old->KeepsSomeChannel();
+            const Vec4 current = keeps ? binding.Current() : Vec4{0.0f};
+            const Vec4 before = old->Sample(fromTime, current);
+            const Vec4 after = track.Sample(toTime, current);
+            if (track.Property() == AnimatedProperty::Rotation)
+                binding.WriteRotation(
+                    Math::Nlerp(Math::EulerDegrees(Vec3{before}), Math::EulerDegrees(Vec3{after}), weight));
+            else
+                binding.Write(glm::mix(before, after, weight));
         }
     }
     if (!from) return;
     // What only the old clip moves holds its old pose until the fade ends.
     for (const AnimationTrack& track : from->m_Tracks) {
-        if (Matching(to, track) || track.Property() == AnimatedProperty::Unknown) continue;
-        if (GameObject* target = TrackTarget(root, track))
-            WriteChannels(*target, track.Property(),
-                          track.Sample(fromTime, CurrentChannels(*target, track.Property())));
+        if (to && to->Matching(track)) continue;
+        const TrackBinding binding = TrackBinding::Find(root, track);
+        if (binding.object) binding.Write(SampleOnto(track, binding, fromTime));
     }
 }
 
