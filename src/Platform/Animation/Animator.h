@@ -9,7 +9,10 @@
 //
 // When it steps: in the late phase of the frame (OnLateUpdate), so that a
 // parameter set anywhere in this frame's steps, delayed calls or step
-// functions is seen in the same frame. One step advances the state's time by
+// functions is seen in the same frame. Late steps run in creation order, so
+// another late step (the follow camera) sees this frame's pose only when its
+// component came after the animator; the runner's own placement is never
+// animated, so the camera is not affected. One step advances the state's time by
 // the frame time, calls the clip's events that time passed, takes at most
 // one transition (any-state transitions are looked at first, and also during
 // a cross-fade), and writes the pose. A state is entered from its start;
@@ -66,6 +69,7 @@ public:
 
     std::vector<std::string> m_Bools;
     std::vector<std::string> m_Triggers;
+    // Authored; read when the object is first shown.
     AnimatorController* m_Controller = nullptr;
 
 protected:
