@@ -11,8 +11,8 @@
 // parameter set anywhere in this frame's steps, delayed calls or step
 // functions is seen in the same frame. Late steps run in creation order, so
 // another late step (the follow camera) sees this frame's pose only when its
-// component came after the animator; the runner's own placement is never
-// animated, so the camera is not affected. One step advances the state's time by
+// component came after the animator: clips should move bodies and screen
+// parts, not what the camera follows (the runner's root). One step advances the state's time by
 // the frame time, calls the clip's events that time passed, takes at most
 // one transition (any-state transitions are looked at first, and also during
 // a cross-fade), and writes the pose. A state is entered from its start;
