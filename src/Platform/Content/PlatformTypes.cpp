@@ -10,6 +10,7 @@
 #include "Platform/Render/RenderTypes.h"
 #include "Platform/Render/TextMesh.h"
 #include "Platform/Render/Texture.h"
+#include "Platform/UI/UITypes.h"
 
 namespace Platform {
 
@@ -23,6 +24,7 @@ void RegisterPlatformTypes(ComponentRegistry& registry) {
     registry.AddAsset<Texture>();
     RegisterAnimationTypes(registry);
     RegisterRenderTypes(registry);
+    RegisterUITypes(registry);
 }
 
 }  // namespace Platform
