@@ -41,6 +41,7 @@ public:
     void AssetLink(const char* name, AssetSlot slot) override;
     void List(const char* name, ListSlot slot) override;
     void SceneName(const char* name, std::string& value) override;
+    void Record(const char* name, RecordSlot slot) override;
 
     // The first name in the file that Read() never asked for: a typo.
     std::optional<std::string> FirstUnknownName() const;
