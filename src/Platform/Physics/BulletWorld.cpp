@@ -106,7 +106,11 @@ BulletWorld::BulletWorld() {
     info.m_defaultMaxCollisionAlgorithmPoolSize = ContactPoolSize;
     m_Configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
     m_Dispatcher = std::make_unique<PairDispatcher>(m_Configuration.get());
-    m_Broadphase = std::make_unique<btDbvtBroadphase>();
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    // Pairs are looked for once per step, not at every move: the squad and
+    // the props move many times between two steps.
+    broadphase->m_deferedcollide = true;
+    m_Broadphase = std::move(broadphase);
     m_Solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     m_World = std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
                                                         m_Configuration.get());
