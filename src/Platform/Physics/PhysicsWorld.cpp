@@ -9,12 +9,6 @@
 
 namespace Platform {
 
-namespace {
-// A frame time that is a whole number of steps, summed in floats, lands a
-// hair short of it; that hair must not cost the step.
-constexpr double StepSlack = 1e-6;
-}  // namespace
-
 PhysicsWorld::PhysicsWorld(Log& log) : m_Log(log) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -27,7 +21,7 @@ BulletWorld& PhysicsWorld::Bullet() {
 void PhysicsWorld::Simulate(float frameTime) {
     m_Accumulated += static_cast<double>(frameTime);
     int steps = 0;
-    while (m_Accumulated + StepSlack >= FixedStep && steps < MaxStepsPerFrame) {
+    while (m_Accumulated >= FixedStep && steps < MaxStepsPerFrame) {
         m_Accumulated -= FixedStep;
         ++steps;
         ++m_StepCount;

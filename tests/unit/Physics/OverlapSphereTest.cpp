@@ -76,6 +76,13 @@ TEST_F(OverlapSphereTest, SeesCollidersMovedByTheirTransformsWithoutWaitingForAS
     // A child follows its moving parent.
     runner.GetTransform().SetPosition({0, 0, 0});
     EXPECT_EQ(Query({0, 0, 0.5f}, 0.1f), (Names{"Enemy", "BallPoint"}));
+
+    // Hung below another object, it follows that one from then on.
+    GameObject& mate = Place("Mate", {0, 0, 50});
+    ballPoint.GetTransform().SetParent(&mate.GetTransform(), false);
+    EXPECT_EQ(Query({0, 0, 50.5f}, 0.1f), Names{"BallPoint"});
+    mate.GetTransform().SetPosition({0, 0, 60});
+    EXPECT_EQ(Query({0, 0, 60.5f}, 0.1f), Names{"BallPoint"});
 }
 
 struct ShapeCase {
