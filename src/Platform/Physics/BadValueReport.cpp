@@ -37,4 +37,9 @@ float UsableValue(const Component& owner, const char* field, float value, float 
     return fallback;
 }
 
+Vec3 UsableVector(const Component& owner, const char* field, Vec3 value, float lowest, float fallback) {
+    for (int i = 0; i < 3; ++i) value[i] = UsableValue(owner, field, value[i], lowest, fallback);
+    return value;
+}
+
 }  // namespace Platform

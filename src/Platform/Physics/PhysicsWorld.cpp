@@ -13,7 +13,7 @@ PhysicsWorld::PhysicsWorld(Log& log) : m_Log(log) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-BulletWorld& PhysicsWorld::Bullet() {
+BulletWorld& PhysicsWorld::Backend() {
     if (!m_Bullet) m_Bullet = std::make_unique<BulletWorld>();
     return *m_Bullet;
 }
@@ -64,34 +64,6 @@ std::size_t PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::vector<C
 }
 
 std::size_t PhysicsWorld::ColliderCount() const { return m_Bullet ? m_Bullet->ColliderCount() : 0; }
-
-void PhysicsWorld::Enter(Collider& collider) { Bullet().Enter(collider); }
-
-void PhysicsWorld::Leave(Collider& collider) {
-    if (m_Bullet) m_Bullet->Leave(collider);
-}
-
-void PhysicsWorld::Release(Collider& collider) {
-    if (m_Bullet) m_Bullet->Release(collider);
-}
-
-void PhysicsWorld::RefreshCollider(Collider& collider) {
-    if (m_Bullet) m_Bullet->RefreshCollider(collider);
-}
-
-void PhysicsWorld::AttachBody(Rigidbody& body) { Bullet().AttachBody(body); }
-
-void PhysicsWorld::DetachBody(Rigidbody& body) {
-    if (m_Bullet) m_Bullet->DetachBody(body);
-}
-
-void PhysicsWorld::RefreshBody(Rigidbody& body) {
-    if (m_Bullet) m_Bullet->RefreshBody(body);
-}
-
-void PhysicsWorld::PushVelocities(Rigidbody& body) {
-    if (m_Bullet) m_Bullet->PushVelocities(body);
-}
 
 void PhysicsWorld::NoteMoved(Transform& transform) {
     if (m_Bullet) m_Bullet->NoteMoved(transform);
