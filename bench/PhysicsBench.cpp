@@ -151,11 +151,13 @@ void BuildHeavyLevel(Scene& scene, bool colliders) {
 
 std::size_t AllocationsSoFar() { return BrindleBench::AllocationCount() + PhysicsWorld::LibraryAllocations(); }
 
-// One frame of 1/50 s: every frame runs exactly one fixed step.
+// Frames of 1/50 s (the argument 50: every frame runs exactly one fixed
+// step) or 1/60 s (five frames in six run one).
 void BM_HeavyLevelPhysicsFrame(benchmark::State& state) {
+    const float frameTime = 1.0f / static_cast<float>(state.range(0));
     Engine engine(QuietSettings());
     BuildHeavyLevel(engine.ActiveScene(), true);
-    for (int i = 0; i < 300; ++i) engine.Frame(PhysicsWorld::FixedStep);
+    for (int i = 0; i < 300; ++i) engine.Frame(frameTime);
 
     std::vector<double> frames;
     frames.reserve(1 << 20);
@@ -163,7 +165,7 @@ void BM_HeavyLevelPhysicsFrame(benchmark::State& state) {
     for (auto _ : state) {
         const std::size_t before = AllocationsSoFar();
         const auto start = std::chrono::steady_clock::now();
-        engine.Frame(PhysicsWorld::FixedStep);
+        engine.Frame(frameTime);
         const auto end = std::chrono::steady_clock::now();
         allocations += AllocationsSoFar() - before;
         if (frames.size() < frames.capacity())
@@ -176,7 +178,7 @@ void BM_HeavyLevelPhysicsFrame(benchmark::State& state) {
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["colliders"] = static_cast<double>(engine.Physics().ColliderCount());
 }
-BENCHMARK(BM_HeavyLevelPhysicsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeavyLevelPhysicsFrame)->Arg(50)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 // The same frame without physics: what the movers cost by themselves.
 void BM_HeavyLevelFrameWithoutColliders(benchmark::State& state) {
