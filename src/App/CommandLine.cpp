@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
-#include <limits>
 #include <system_error>
 
+#include "Platform/Backends/Headless/HeadlessBackend.h"
 #include "Platform/Core/Time.h"
 
 namespace Brindle {
@@ -34,24 +33,38 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return value;
 }
 
+// "0.25" or, for lengths no decimal writes exactly, a fraction: "1/60".
+std::optional<double> ParseSeconds(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos) return ParseNumber<double>(text);
+    const std::optional<double> numerator = ParseNumber<double>(text.substr(0, slash));
+    const std::optional<double> denominator = ParseNumber<double>(text.substr(slash + 1));
+    if (!numerator || !denominator || !(*denominator > 0.0)) return std::nullopt;
+    return *numerator / *denominator;
+}
+
 std::optional<std::string> SetFrameTime(RunOptions& options, std::string_view value) {
-    const std::optional<double> seconds = ParseNumber<double>(value);
-    if (!seconds || !(*seconds > 0.0) || *seconds > Platform::Time::MaxFrameTime + 1e-9)
-        return "a frame time in seconds above 0 and at most 1/3 (longer frames are cut to 1/3 by the engine)";
-    options.frameTime = static_cast<float>(*seconds);
+    using Platform::HeadlessBackend;
+    const std::optional<double> seconds = ParseSeconds(value);
+    if (!seconds || !(*seconds >= HeadlessBackend::MinFrameTime) ||
+        !(*seconds <= static_cast<double>(Platform::Time::MaxFrameTime)))
+        return "a frame time in seconds from 0.0001 to 1/3, a number or a fraction such as 1/60 (longer frames are "
+               "cut to 1/3 by the engine)";
+    options.frameTime = *seconds;
     return std::nullopt;
 }
 
 std::optional<std::string> SetSeconds(RunOptions& options, std::string_view value) {
-    const std::optional<double> seconds = ParseNumber<double>(value);
-    if (!seconds || !std::isfinite(*seconds) || *seconds < 0.0) return "a number of seconds, 0 or more";
+    const std::optional<double> seconds = ParseSeconds(value);
+    if (!seconds || !(*seconds >= 0.0) || !(*seconds <= Platform::HeadlessBackend::MaxRunSeconds))
+        return "a number of seconds from 0 to 1000000000";
     options.seconds = *seconds;
     return std::nullopt;
 }
 
 std::optional<std::string> SetFrames(RunOptions& options, std::string_view value) {
     const std::optional<long long> frames = ParseNumber<long long>(value);
-    if (!frames || *frames < 0) return "a whole number of frames, 0 or more";
+    if (!frames || *frames < 0) return "a whole number of frames from 0 to 9223372036854775807";
     options.frames = *frames;
     return std::nullopt;
 }
@@ -96,8 +109,10 @@ std::optional<std::string> SetPath(RunOptions& options, std::string_view value) 
 
 constexpr std::array OptionTable{
     OptionRow{"--headless", "", "run without a window (the only way for now)", "", TurnOn<&RunOptions::headless>},
-    OptionRow{"--frame-time", "S", "fixed frame time of a headless run in seconds", "1/60", SetFrameTime},
-    OptionRow{"--seconds", "S", "run for S seconds of game clock, then quit", "", SetSeconds},
+    OptionRow{"--frame-time", "S",
+              "fixed frame time of a headless run in seconds, 0.0001 to 1/3, a number or a fraction", "1/60",
+              SetFrameTime},
+    OptionRow{"--seconds", "S", "run for S seconds of game clock, 0 to 1000000000, then quit", "", SetSeconds},
     OptionRow{"--frames", "N", "run N frames, then quit (without --seconds or --frames: until quit or a stop signal)",
               "", SetFrames},
     OptionRow{"--seed", "S", "seed of the game's random numbers, so runs replay", "1", SetSeed},

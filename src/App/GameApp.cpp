@@ -25,7 +25,7 @@ int GameApp::CheckContent() {
     settings.echoLog = false;
     Platform::Engine engine(settings);
     RegisterTypes(engine);
-    if (const std::optional<std::string> error = engine.Content().CheckAll()) {
+    if (const std::optional<std::string> error = engine.Content().CheckAll(m_Options.firstScene)) {
         m_Err << "error: " << *error << "\n";
         return 1;
     }
@@ -50,6 +50,7 @@ int GameApp::Play() {
     }
     engine.GetLog().Info("App", "running scene \"" + m_Options.firstScene + "\"");
     RunFrames(engine, backend);
+    ReportTimeline(engine, backend);
     engine.Shutdown();
     PrintSummary(engine, backend);
     return 0;
@@ -87,6 +88,13 @@ void GameApp::ApplyPlatformOverrides(Platform::Engine& engine) const {
 
 void GameApp::RunFrames(Platform::Engine& engine, Platform::HeadlessBackend& backend) const {
     while (!RunIsOver(engine, backend)) backend.RunFrame();
+}
+
+// Events past the run's end are not played: say so, so a short run does not pass for a whole timeline.
+void GameApp::ReportTimeline(Platform::Engine& engine, const Platform::HeadlessBackend& backend) const {
+    if (m_Options.inputFile.empty()) return;
+    engine.GetLog().Info("App", "played " + std::to_string(backend.EventsPlayed()) + " of " +
+                                    std::to_string(backend.EventCount()) + " input timeline events");
 }
 
 bool GameApp::RunIsOver(Platform::Engine& engine, const Platform::HeadlessBackend& backend) const {

@@ -33,6 +33,7 @@ private:
     void RegisterTypes(Platform::Engine& engine) const;
     void ApplyPlatformOverrides(Platform::Engine& engine) const;
     void RunFrames(Platform::Engine& engine, Platform::HeadlessBackend& backend) const;
+    void ReportTimeline(Platform::Engine& engine, const Platform::HeadlessBackend& backend) const;
     bool RunIsOver(Platform::Engine& engine, const Platform::HeadlessBackend& backend) const;
     void PrintSummary(Platform::Engine& engine, const Platform::HeadlessBackend& backend) const;
 

@@ -19,7 +19,7 @@ struct RunOptions {
     static constexpr std::uint64_t DefaultSeed = 1;
 
     bool headless = false;
-    float frameTime = Platform::HeadlessBackend::DefaultFrameTime;
+    double frameTime = Platform::HeadlessBackend::DefaultFrameTime;
     // At most one of the two; neither runs until quit or a stop signal.
     std::optional<double> seconds;
     std::optional<long long> frames;

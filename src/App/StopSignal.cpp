@@ -1,6 +1,7 @@
 #include "App/StopSignal.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace Brindle {
 
@@ -11,8 +12,8 @@ void RequestStop(int) { g_StopRequested = 1; }
 }  // namespace
 
 void StopSignal::Install() {
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
+    for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, RequestStop);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool StopSignal::Requested() { return g_StopRequested != 0; }

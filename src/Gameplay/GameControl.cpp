@@ -1,5 +1,7 @@
 #include "Gameplay/GameControl.h"
 
+#include <algorithm>
+
 #include "Audio/MusicPlayer.h"
 #include "Audio/SoundGallery.h"
 #include "Data/DataStorage.h"
@@ -15,6 +17,7 @@
 #include "Gameplay/ShootTarget.h"
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Math/SaturatingAdd.h"
 #include "UI/InGameUI.h"
 #include "UI/LevelStartUI.h"
 #include "UI/UIControl.h"
@@ -22,6 +25,7 @@
 
 namespace Dunro::Brindle::Gameplay {
 
+using Platform::Math::SaturatingAdd;
 using UI::UIControl;
 
 namespace {
@@ -96,11 +100,16 @@ int GameControl::PlayableLevelIndex(int levelNumber) const {
 }
 
 void GameControl::StartLevel() {
+    if (!Progress()) return;
     if (m_Levels.empty()) {
         ReportMissing("m_Levels");
         return;
     }
-    m_LevelNumber = PlayableLevelIndex(m_LevelNumber);
+    const int played = PlayableLevelIndex(m_LevelNumber);
+    // The store follows the level played, so that the next win goes on from
+    // it; the next save writes it.
+    if (played != m_LevelNumber) m_DataStorage->LevelNumber = played;
+    m_LevelNumber = played;
     Level* level = m_Levels[static_cast<std::size_t>(m_LevelNumber)];
     if (!level) {
         ReportMissing("m_Levels[" + std::to_string(m_LevelNumber) + "]");
@@ -179,20 +188,24 @@ void GameControl::FinishLevel() {
     if (m_FinishLine) m_FinishLine->EnableParticles();
     m_GameState = State_End;
     OnLevelFinished.Invoke(GetEngine().GetLog());
-    AdvanceLevelNumber();
-    m_DataStorage->Coin += m_DataStorage->LevelCoin;
-    m_DataStorage->SaveData();
+    if (Data::DataStorage* progress = Progress()) BankLevel(*progress);
     if (UIControl* ui = UIControl::Current()) ShowScreen(ui->m_InGameUI, false, "m_InGameUI");
     StopMusicAndPlay("LevelWin");
     Invoke("FinishLevelDelayed", FinishToWinScreen);
 }
 
-void GameControl::AdvanceLevelNumber() {
-    Data::DataStorage& store = *m_DataStorage;
-    store.LevelNumber += 1;
+// The level number advanced, the level's coins banked, progress saved.
+void GameControl::BankLevel(Data::DataStorage& progress) {
+    AdvanceLevelNumber(progress);
+    progress.Coin = SaturatingAdd(progress.Coin, progress.LevelCoin);
+    progress.SaveData();
+}
+
+void GameControl::AdvanceLevelNumber(Data::DataStorage& progress) const {
+    progress.LevelNumber = SaturatingAdd(progress.LevelNumber, 1);
     // Past the last level the game goes to level 50, not back to the start.
-    if (store.LevelNumber > static_cast<int>(m_Levels.size()) - 1) store.LevelNumber = LevelNumberAfterLastLevel;
-    if (store.UnlockedLevelNumber < store.LevelNumber) store.UnlockedLevelNumber = store.LevelNumber;
+    if (progress.LevelNumber > static_cast<int>(m_Levels.size()) - 1) progress.LevelNumber = LevelNumberAfterLastLevel;
+    if (progress.UnlockedLevelNumber < progress.LevelNumber) progress.UnlockedLevelNumber = progress.LevelNumber;
 }
 
 void GameControl::FinishLevelDelayed() {
@@ -233,10 +246,11 @@ void GameControl::HandleVideoReward_BonusPower() {
             m_Power_DoubleCoin = true;
             break;
         case PowerCoins:
-            m_DataStorage->Coin += BonusCoins;
+            if (Data::DataStorage* progress = Progress()) progress->Coin = SaturatingAdd(progress->Coin, BonusCoins);
             break;
         case PowerGoldBar:
-            m_DataStorage->GoldBar = std::min(m_DataStorage->GoldBar + 1, MostGoldBars);
+            if (Data::DataStorage* progress = Progress())
+                progress->GoldBar = std::min(SaturatingAdd(progress->GoldBar, 1), MostGoldBars);
             break;
         default:
             break;
@@ -273,6 +287,11 @@ void GameControl::ShowScreen(Platform::GameObject* root, bool shown, const char*
         root->SetActive(shown);
     else
         ReportMissing(std::string("UIControl.") + field);
+}
+
+Data::DataStorage* GameControl::Progress() const {
+    if (!m_DataStorage) ReportMissing("m_DataStorage");
+    return m_DataStorage;
 }
 
 void GameControl::ReportMissing(const std::string& what) const {

@@ -98,10 +98,13 @@ private:
     Platform::Vec3 StartPosition(const Level& level) const;
     void PlaceRunner(Platform::Vec3 position);
     void OfferBonusPower();
-    void AdvanceLevelNumber();
+    void BankLevel(Data::DataStorage& progress);
+    void AdvanceLevelNumber(Data::DataStorage& progress) const;
     void StopMusicAndPlay(const std::string& sound);
     UI::InGameUI* InGameDisplay() const;
     void ShowScreen(Platform::GameObject* root, bool shown, const char* field) const;
+    // The progress store, or null after one line saying it is missing.
+    Data::DataStorage* Progress() const;
     void ReportMissing(const std::string& what) const;
 
     static inline GameControl* m_Current = nullptr;

@@ -49,6 +49,7 @@ void TouchControl::Steer() {
     const Platform::Input& input = GetEngine().GetInput();
     const float fullDeflection = static_cast<float>(input.ScreenWidth()) * FullDeflectionWidth;
     m_InputDirection = Platform::Math::ClampLength((v_CurrentPosition - v_InitPosition) / fullDeflection, 1.0f);
-    const float t = Platform::Math::Clamp01(AnchorFollowRate * GetEngine().GetTime().DeltaTime());
-    v_InitPosition = v_InitPosition + (v_CurrentPosition - v_InitPosition) * t;
+    // The engine's interpolation, which stays finite even for positions far off the screen.
+    v_InitPosition =
+        Platform::Math::Lerp(v_InitPosition, v_CurrentPosition, AnchorFollowRate * GetEngine().GetTime().DeltaTime());
 }

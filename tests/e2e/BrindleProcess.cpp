@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 #include <stdexcept>
 
 extern char** environ;
@@ -56,13 +57,23 @@ BrindleProcess::BrindleProcess(const std::vector<std::string>& arguments, const 
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    // As a shell starts it: signals this test process ignores are not ignored there.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : {SIGPIPE, SIGHUP, SIGINT, SIGTERM}) sigaddset(&defaults, signal);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
     std::vector<std::string> argv{BRINDLE_BINARY};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const std::vector<char*> argvPointers = PointersTo(argv);
     const std::vector<char*> envPointers = PointersTo(environment);
-    const int failed = posix_spawn(&m_Pid, BRINDLE_BINARY, &actions, nullptr, argvPointers.data(), envPointers.data());
+    const int failed =
+        posix_spawn(&m_Pid, BRINDLE_BINARY, &actions, &attributes, argvPointers.data(), envPointers.data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     close(out[1]);
     close(err[1]);
     m_OutFd = out[0];
@@ -108,6 +119,11 @@ bool BrindleProcess::WaitForError(std::string_view fragment, std::chrono::second
         if (std::chrono::steady_clock::now() > deadline || !ReadSome(100)) return false;
     }
     return true;
+}
+
+void BrindleProcess::CloseOutput() {
+    if (m_OutFd >= 0) close(m_OutFd);
+    m_OutFd = -1;
 }
 
 void BrindleProcess::Signal(int signal) const {

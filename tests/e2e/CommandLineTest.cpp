@@ -18,9 +18,13 @@ TEST(CommandLineTest, HelpListsEveryOptionOnItsOwnLine) {
           "--content DIR", "--scene NAME", "--internet none|mobile|lan", "--android", "--check-content", "--help"}) {
         EXPECT_NE(run.out.find(std::string("\n  ") + option + " "), std::string::npos) << option << "\n" << run.out;
     }
+    // The limits a value is checked against are told before it is refused.
+    for (const char* limit : {"0.0001 to 1/3", "0 to 1000000000"})
+        EXPECT_NE(run.out.find(limit), std::string::npos) << limit << "\n" << run.out;
 }
 
 struct BadCommandLine {
+    const char* name;
     std::vector<std::string> arguments;
     std::string message;
 };
@@ -34,27 +38,50 @@ TEST_P(BadCommandLineTest, IsRefusedWithExitCode2AndTheReason) {
     EXPECT_EQ(run.out, "");
 }
 
+const std::string FrameTimeRange =
+    "expected a frame time in seconds from 0.0001 to 1/3, a number or a fraction such as 1/60 (longer frames are cut "
+    "to 1/3 by the engine)";
+const std::string FramesRange = "expected a whole number of frames from 0 to 9223372036854775807";
+const std::string SecondsRange = "expected a number of seconds from 0 to 1000000000";
+
 INSTANTIATE_TEST_SUITE_P(
     Options, BadCommandLineTest,
     ::testing::Values(
-        BadCommandLine{{"--headles"}, "unknown option \"--headles\" (see --help)"},
-        BadCommandLine{{"level1"}, "unknown option \"level1\" (see --help)"},
-        BadCommandLine{{"--headless", "--frames"}, "--frames needs a value: N"},
-        BadCommandLine{{"--frames", "12x"}, "--frames \"12x\": expected a whole number of frames, 0 or more"},
-        BadCommandLine{{"--frames=-1"}, "--frames \"-1\": expected a whole number of frames, 0 or more"},
-        BadCommandLine{{"--seconds", "soon"}, "--seconds \"soon\": expected a number of seconds, 0 or more"},
-        BadCommandLine{{"--seconds", "2", "--frames", "5"}, "give --seconds or --frames, not both"},
-        BadCommandLine{{"--frame-time", "0"},
-                       "--frame-time \"0\": expected a frame time in seconds above 0 and at most 1/3 (longer frames "
-                       "are cut to 1/3 by the engine)"},
-        BadCommandLine{{"--frame-time", "0.5"},
-                       "--frame-time \"0.5\": expected a frame time in seconds above 0 and at most 1/3 (longer "
-                       "frames are cut to 1/3 by the engine)"},
-        BadCommandLine{{"--seed", "-3"}, "--seed \"-3\": expected a whole number from 0 to 18446744073709551615"},
-        BadCommandLine{{"--internet", "wifi"}, "--internet \"wifi\": expected none, mobile or lan"},
-        BadCommandLine{{"--android=yes"}, "--android takes no value"},
-        BadCommandLine{{"--data-dir="}, "--data-dir \"\": expected a path, not empty"},
-        BadCommandLine{{"--scene", ""}, "--scene \"\": expected a scene name, not empty"}));
+        BadCommandLine{"MisspeltOption", {"--headles"}, "unknown option \"--headles\" (see --help)"},
+        BadCommandLine{"NotAnOption", {"level1"}, "unknown option \"level1\" (see --help)"},
+        BadCommandLine{"MissingValue", {"--headless", "--frames"}, "--frames needs a value: N"},
+        BadCommandLine{"FramesNotANumber", {"--frames", "12x"}, "--frames \"12x\": " + FramesRange},
+        BadCommandLine{"FramesNegative", {"--frames=-1"}, "--frames \"-1\": " + FramesRange},
+        BadCommandLine{"FramesPastTheLargest",
+                       {"--frames", "99999999999999999999"},
+                       "--frames \"99999999999999999999\": " + FramesRange},
+        BadCommandLine{"SecondsNotANumber", {"--seconds", "soon"}, "--seconds \"soon\": " + SecondsRange},
+        BadCommandLine{"SecondsPastTheLongestRun", {"--seconds", "2e9"}, "--seconds \"2e9\": " + SecondsRange},
+        BadCommandLine{"SecondsBeyondAnyNumber", {"--seconds", "1e999"}, "--seconds \"1e999\": " + SecondsRange},
+        BadCommandLine{"SecondsAndFrames", {"--seconds", "2", "--frames", "5"}, "give --seconds or --frames, not both"},
+        BadCommandLine{"FrameTimeZero", {"--frame-time", "0"}, "--frame-time \"0\": " + FrameTimeRange},
+        BadCommandLine{"FrameTimePastAThird", {"--frame-time", "0.5"}, "--frame-time \"0.5\": " + FrameTimeRange},
+        // Each of these rounds to a float frame time of 0 or nearly so: the run would never end.
+        BadCommandLine{
+            "FrameTimeNearlyNothing", {"--frame-time", "1e-300"}, "--frame-time \"1e-300\": " + FrameTimeRange},
+        BadCommandLine{
+            "FrameTimeSmallestDouble", {"--frame-time", "4.9e-324"}, "--frame-time \"4.9e-324\": " + FrameTimeRange},
+        BadCommandLine{
+            "FrameTimeBelowAnyFloat", {"--frame-time", "1e-46"}, "--frame-time \"1e-46\": " + FrameTimeRange},
+        BadCommandLine{"FrameTimeJustBelowTheShortest",
+                       {"--frame-time", "0.00009"},
+                       "--frame-time \"0.00009\": " + FrameTimeRange},
+        BadCommandLine{"FrameTimeOverZero", {"--frame-time", "1/0"}, "--frame-time \"1/0\": " + FrameTimeRange},
+        BadCommandLine{"FrameTimeHalfAFraction", {"--frame-time", "1/"}, "--frame-time \"1/\": " + FrameTimeRange},
+        BadCommandLine{
+            "FrameTimeFractionPastAThird", {"--frame-time", "1/2"}, "--frame-time \"1/2\": " + FrameTimeRange},
+        BadCommandLine{
+            "SeedNegative", {"--seed", "-3"}, "--seed \"-3\": expected a whole number from 0 to 18446744073709551615"},
+        BadCommandLine{"UnknownInternet", {"--internet", "wifi"}, "--internet \"wifi\": expected none, mobile or lan"},
+        BadCommandLine{"SwitchWithAValue", {"--android=yes"}, "--android takes no value"},
+        BadCommandLine{"EmptyDataDir", {"--data-dir="}, "--data-dir \"\": expected a path, not empty"},
+        BadCommandLine{"EmptyScene", {"--scene", ""}, "--scene \"\": expected a scene name, not empty"}),
+    [](const ::testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace BrindleTest

@@ -53,6 +53,7 @@ protected:
 };
 
 struct RunLength {
+    const char* name;
     std::vector<std::string> arguments;
     std::string summary;
 };
@@ -69,12 +70,23 @@ TEST_P(RunLengthTest, RunsAsLongAsAskedAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, RunLengthTest,
-    ::testing::Values(
-        RunLength{{"--frames", "120"}, "ran 120 frames, clock 2.000 s, scene \"Level_1\""},
-        RunLength{{"--frames", "0"}, "ran 0 frames, clock 0.000 s, scene \"Level_1\""},
-        RunLength{{"--seconds", "1.5", "--frame-time", "0.25"}, "ran 6 frames, clock 1.500 s, scene \"Level_1\""},
-        // 0.01 is not exact in binary: a second is still 100 frames, not 101.
-        RunLength{{"--seconds=1", "--frame-time=0.01"}, "ran 100 frames, clock 1.000 s, scene \"Level_1\""}));
+    ::testing::Values(RunLength{"Frames", {"--frames", "120"}, "ran 120 frames, clock 2.000 s, scene \"Level_1\""},
+                      RunLength{"NoFrames", {"--frames", "0"}, "ran 0 frames, clock 0.000 s, scene \"Level_1\""},
+                      RunLength{"Seconds",
+                                {"--seconds", "1.5", "--frame-time", "0.25"},
+                                "ran 6 frames, clock 1.500 s, scene \"Level_1\""},
+                      // 0.01 is not exact in binary: a second is still 100 frames, not 101.
+                      RunLength{"SecondsOfInexactFrames",
+                                {"--seconds=1", "--frame-time=0.01"},
+                                "ran 100 frames, clock 1.000 s, scene \"Level_1\""},
+                      RunLength{"FrameTimeAsAFraction",
+                                {"--seconds", "1", "--frame-time", "1/3"},
+                                "ran 3 frames, clock 1.000 s, scene \"Level_1\""},
+                      // Long runs end on the frame they should: the clock does not drift.
+                      RunLength{"LongRunEndsOnTime",
+                                {"--seconds", "100000", "--frame-time", "0.1"},
+                                "ran 1000000 frames, clock 100000.000 s, scene \"Level_1\""}),
+    [](const ::testing::TestParamInfo<RunLength>& info) { return std::string(info.param.name); });
 
 TEST_F(HeadlessRunTest, RealGameSceneRuns) {
     if (!fs::exists(RealContent() / "scenes" / "Level_1.json")) GTEST_SKIP() << "no content/scenes/Level_1.json yet";
@@ -159,34 +171,67 @@ TEST_F(HeadlessRunTest, InputTimelineIsPlayed) {
         {"time": 0.1, "touch": {"id": 0, "phase": "down", "x": 360, "y": 200}},
         {"time": 0.3, "touch": {"id": 0, "phase": "move", "x": 400, "y": 200}},
         {"time": 0.5, "touch": {"id": 0, "phase": "up"}},
-        {"time": 0.6, "key": {"name": "Space", "down": true}}]})";
+        {"time": 0.6, "key": {"name": "Space", "down": true}},
+        {"time": 1.5, "key": {"name": "Space", "down": false}}]})";
     const ProcessResult run = RunBrindle(Arguments({"--frames", "60", "--input", (data / "input.json").string()}));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "ran 60 frames, clock 1.000 s, scene \"Level_1\"\n");
+    // The last event comes after the run's one second.
+    EXPECT_NE(run.err.find("[App] played 4 of 5 input timeline events\n"), std::string::npos) << run.err;
 }
 
 TEST_F(HeadlessRunTest, BadInputTimelineStopsTheRunBeforeItStarts) {
     std::ofstream(data / "input.json") << R"({"events": [{"time": 0.1, "key": {"name": "Space", "down": true}},
                                                           {"time": 0.2, "key": {"name": "Spacebar", "down": true}}]})";
+    std::ofstream(data / "huge.json") << R"({"events": [{"time": 1e999, "key": {"name": "Space", "down": true}}]})";
     const struct {
         fs::path file;
         std::string message;
     } cases[] = {
-        {data / "input.json", ": events[1]: key: unknown key name \"Spacebar\""},
-        {data / "missing.json", ": cannot read the input timeline"},
+        {data / "input.json",
+         ": events[1]: key: unknown key name \"Spacebar\" (Space, UpArrow, DownArrow, LeftArrow, RightArrow, "
+         "Escape, Return)"},
+        {data / "missing.json", ": cannot read the input timeline: no such file"},
+        {data / "huge.json", ": events[0]: time: the number 1e999 is too large"},
+        {data.Path(), ": cannot read the input timeline: a folder, not a file"},
+        // Endless: read to the end, it would fill the memory.
+        {"/dev/zero", ": cannot read the input timeline: a device, not a file"},
     };
     for (const auto& test : cases) {
         const ProcessResult run = RunBrindle(Arguments({"--frames", "10", "--input", test.file.string()}));
-        EXPECT_NE(run.exitCode, 0);
-        EXPECT_NE(run.err.find("error: " + test.file.string() + test.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(ErrorLines(run.err), std::vector<std::string>{"error: " + test.file.string() + test.message});
         EXPECT_EQ(run.out, "");
         EXPECT_FALSE(fs::exists(data / "preferences.sqlite")) << "the run started";
     }
 }
 
+// What a player had saved before the run, to find again after it.
+void SavePlayersProgress(const fs::path& file) {
+    Platform::Log log;
+    log.SetEcho(false);
+    Platform::PreferenceStore store(log, file);
+    store.SetInt("Coin", 4321);
+    store.SetInt("LevelNumber", 17);
+    store.SetString("CURRENT_LANGUAGE", "FA");
+    ASSERT_TRUE(store.Flush());
+}
+
+void ExpectPlayersProgress(const fs::path& file) {
+    Platform::Log log;
+    log.SetEcho(false);
+    const Platform::PreferenceStore store(log, file);
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_TRUE(store.SetAsideFile().empty()) << "the store was taken for damaged";
+    EXPECT_EQ(store.GetInt("Coin", -1), 4321);
+    EXPECT_EQ(store.GetInt("LevelNumber", -1), 17);
+    EXPECT_EQ(store.GetString("CURRENT_LANGUAGE"), "FA");
+}
+
 class StopSignalTest : public HeadlessRunTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StopSignalTest, EndsAnUnlimitedRunInOrder) {
+    SavePlayersProgress(data / "preferences.sqlite");
     BrindleProcess game(Arguments({}));
     ASSERT_TRUE(game.WaitForError("[App] running scene \"Level_1\"")) << "the run did not start";
     game.Signal(GetParam());
@@ -195,13 +240,24 @@ TEST_P(StopSignalTest, EndsAnUnlimitedRunInOrder) {
     EXPECT_TRUE(run.out.starts_with("ran ")) << run.out;
     EXPECT_NE(run.out.find(" frames, clock "), std::string::npos) << run.out;
     EXPECT_TRUE(run.out.ends_with(" s, scene \"Level_1\"\n")) << run.out;
-    EXPECT_TRUE(fs::exists(data / "preferences.sqlite"));
+    ExpectPlayersProgress(data / "preferences.sqlite");
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGTERM, SIGINT),
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                             return "SIG" + std::string(sigabbrev_np(info.param));
                          });
+
+// `brindle ... | head -c 0`: the summary finds no reader, and the game still ends in order.
+TEST_F(HeadlessRunTest, ReaderThatGoesAwayDoesNotKillTheGame) {
+    SavePlayersProgress(data / "preferences.sqlite");
+    BrindleProcess game(Arguments({"--frames", "30"}));
+    game.CloseOutput();
+    const ProcessResult run = game.Wait();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ErrorLines(run.err), std::vector<std::string>{});
+    ExpectPlayersProgress(data / "preferences.sqlite");
+}
 
 }  // namespace
 }  // namespace BrindleTest

@@ -15,6 +15,8 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component, const 
     Component& added = *component;
     added.m_Object = this;
     added.m_Type = &type;
+    // Added by a last call of a dying object: it dies with it.
+    added.m_Destroyed = m_Destroyed;
     m_Components.push_back(std::move(component));
     m_Scene->Register(added);
     if (m_Scene->IsLive() && m_ActiveInHierarchy && !m_Destroyed) {

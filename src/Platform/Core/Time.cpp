@@ -4,11 +4,31 @@
 
 namespace Platform {
 
+void Time::SetExactFrameTime(double seconds) { m_ExactFrameTime = seconds; }
+
+float Time::Capped(float frameTime) { return frameTime > 0.0f ? std::min(frameTime, MaxFrameTime) : 0.0f; }
+
+double Time::StepOf(float delta) const {
+    return delta == static_cast<float>(m_ExactFrameTime) ? m_ExactFrameTime : static_cast<double>(delta);
+}
+
 void Time::Advance(float frameTime) {
-    if (!(frameTime > 0.0f)) frameTime = 0.0f;
-    m_DeltaTime = std::min(frameTime, MaxFrameTime);
-    m_Clock += m_DeltaTime;
+    m_DeltaTime = Capped(frameTime);
     ++m_FrameCount;
+    const double step = StepOf(m_DeltaTime);
+    if (step != m_StretchStep) {
+        m_StretchStart = m_Clock;
+        m_StretchStep = step;
+        m_StretchFrames = 0;
+    }
+    ++m_StretchFrames;
+    m_Clock = m_StretchStart + static_cast<double>(m_StretchFrames) * m_StretchStep;
+}
+
+double Time::ClockAfter(float frameTime) const {
+    const double step = StepOf(Capped(frameTime));
+    if (step != m_StretchStep) return m_Clock + step;
+    return m_StretchStart + static_cast<double>(m_StretchFrames + 1) * m_StretchStep;
 }
 
 }  // namespace Platform

@@ -1,7 +1,9 @@
 #pragma once
 // Frame time and the clock. The clock counts seconds since the application
-// started and keeps running across scene loads; it is a double so that long
-// sessions keep millisecond precision for delayed calls.
+// started and keeps running across scene loads. It is a double, and frames of
+// one length in a row advance it as start + frames x length rather than by
+// adding each frame, so a run of a million seconds at 1/60 s still ends on
+// the frame it should; the frame time the game reads stays a float.
 
 namespace Platform {
 
@@ -17,13 +19,29 @@ public:
     double Clock() const { return m_Clock; }
     long long FrameCount() const { return m_FrameCount; }
 
+    // A backend whose frames all last the same (the headless one) states that
+    // length here exactly: 1/60, not the float nearest it. A frame passed as
+    // that float then advances the clock by the exact length.
+    void SetExactFrameTime(double seconds);
+
     // Called once per frame by the engine with the measured (or scripted) time.
     void Advance(float frameTime);
+    // The clock the next frame will have if it lasts `frameTime`.
+    double ClockAfter(float frameTime) const;
 
 private:
+    static float Capped(float frameTime);
+    // The clock's step for a frame of `delta`: the exact length when it is that one.
+    double StepOf(float delta) const;
+
     float m_DeltaTime = 0.0f;
     double m_Clock = 0.0;
     long long m_FrameCount = 0;
+    double m_ExactFrameTime = 0.0;
+    // The frames of one length in a row so far, and the clock where they began.
+    double m_StretchStart = 0.0;
+    double m_StretchStep = 0.0;
+    long long m_StretchFrames = 0;
 };
 
 }  // namespace Platform

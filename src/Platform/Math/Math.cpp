@@ -11,9 +11,16 @@ float Clamp01(float t) { return Clamp(t, 0.0f, 1.0f); }
 
 int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+// a + (b - a) t is exact at both ends, but b - a overflows for ends near the
+// float's limits (and then t = 0 gives inf x 0, NaN); the weighted form cannot.
+float Lerp(float a, float b, float t) {
+    t = Clamp01(t);
+    const float span = b - a;
+    if (std::isinf(span) && std::isfinite(a) && std::isfinite(b)) return a * (1.0f - t) + b * t;
+    return a + span * t;
+}
 
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
+Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
 
 Vec3 Normalized(Vec3 v) {
     const float length = glm::length(v);
@@ -21,10 +28,20 @@ Vec3 Normalized(Vec3 v) {
     return v / length;
 }
 
+// The length is taken of v over its largest component, so that neither a
+// huge vector (whose squares overflow) nor an infinite one gives NaN.
 Vec3 ClampLength(Vec3 v, float maxLength) {
-    const float length = glm::length(v);
-    if (length <= maxLength || length <= 0.0f) return v;
-    return v * (maxLength / length);
+    if (std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z)) return Vec3{0.0f};
+    const float largest = std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+    if (largest == 0.0f) return v;
+    // An infinite vector points along its infinite components.
+    const Vec3 scaled = std::isinf(largest) ? Vec3{std::isinf(v.x) ? std::copysign(1.0f, v.x) : 0.0f,
+                                                   std::isinf(v.y) ? std::copysign(1.0f, v.y) : 0.0f,
+                                                   std::isinf(v.z) ? std::copysign(1.0f, v.z) : 0.0f}
+                                            : v / largest;
+    const float scaledLength = glm::length(scaled);  // from 1 to the root of 3
+    if (!std::isinf(largest) && largest <= maxLength / scaledLength) return v;
+    return scaled * (maxLength / scaledLength);
 }
 
 float Distance(Vec3 a, Vec3 b) { return glm::length(a - b); }

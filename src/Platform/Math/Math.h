@@ -38,12 +38,15 @@ inline constexpr Vec3 Right{1.0f, 0.0f, 0.0f};
 float Clamp(float value, float low, float high);
 float Clamp01(float t);
 int Clamp(int value, int low, int high);
+// Finite for finite ends, even ends near the float's limits.
 float Lerp(float a, float b, float t);
 Vec3 Lerp(Vec3 a, Vec3 b, float t);
 
 // Unit vector of v, or the zero vector when v is shorter than NormalizeEpsilon.
 Vec3 Normalized(Vec3 v);
-// v scaled down to maxLength when longer, direction kept.
+// v scaled down to maxLength when longer, direction kept, however large v is:
+// an infinite v points along its infinite components; a v holding NaN gives
+// the zero vector.
 Vec3 ClampLength(Vec3 v, float maxLength);
 float Distance(Vec3 a, Vec3 b);
 

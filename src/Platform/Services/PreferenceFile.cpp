@@ -31,8 +31,61 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
+// Refusals come from the permissions of the file or its folder: the store may
+// be sound, and is read without writing where that is possible.
+bool IsRefusal(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+// A journal with content holds saves the file alone does not.
+bool HasJournal(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(std::filesystem::path(file.string() + "-wal"), error);
+    return !error && size > 0;
+}
+
+// The file as a URI that tells SQLite nothing will change it while it is
+// open, so it reads it without the shared memory a WAL store otherwise needs
+// beside it. Every byte that a URI could take for syntax is escaped.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::string path = std::filesystem::absolute(file, error).string();
+    constexpr const char* Hex = "0123456789abcdef";
+    std::string uri = "file://";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += Hex[byte >> 4];
+            uri += Hex[byte & 0xf];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 bool FitsInt(sqlite3_int64 value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+// A value the game cannot take, described for the log line that names it.
+std::string WhatItHolds(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            return "the integer " + std::to_string(sqlite3_column_int64(statement, column)) +
+                   ", outside the range of a 32-bit integer";
+        case SQLITE_FLOAT:
+            return "the real number " + ColumnText(statement, column);
+        case SQLITE_BLOB:
+            return "binary data of " + std::to_string(sqlite3_column_bytes(statement, column)) + " bytes";
+        case SQLITE_NULL:
+            return "no value (NULL)";
+        default:
+            return "text";
+    }
 }
 
 }  // namespace
@@ -40,12 +93,10 @@ bool FitsInt(sqlite3_int64 value) {
 PreferenceFile::~PreferenceFile() { Close(); }
 
 PreferenceFile::Opened PreferenceFile::OpenExisting(const std::filesystem::path& file, PreferenceValues& values,
-                                                    std::vector<std::string>& unusable) {
-    Close();
+                                                    std::vector<UnusableValue>& unusable) {
     bool empty = false;
-    if (!Connect(file, SQLITE_OPEN_READWRITE) || !CheckIntegrity() || !CheckSchema(empty) ||
-        (!empty && !ReadAll(values, unusable)))
-        return Verdict();
+    if (!Load(file.string(), SQLITE_OPEN_READWRITE, values, unusable, empty))
+        return IsRefusal(m_Code) ? OpenForReading(file, values, unusable) : Verdict();
     if (sqlite3_db_readonly(m_Db, "main") == 1) {
         m_Problem = "the file is read-only";
         Close();
@@ -60,9 +111,43 @@ PreferenceFile::Opened PreferenceFile::OpenExisting(const std::filesystem::path&
     return Opened::Ready;
 }
 
+PreferenceFile::Opened PreferenceFile::OpenForReading(const std::filesystem::path& file, PreferenceValues& values,
+                                                      std::vector<UnusableValue>& unusable) {
+    const std::string refused = std::string("writing was refused: ") + sqlite3_errstr(m_Code);
+    bool empty = false;
+    // SQLite reads a WAL store without writing it when the journal's files
+    // beside it exist or can be made.
+    bool read = Load(file.string(), SQLITE_OPEN_READONLY, values, unusable, empty);
+    // In a folder the game may not write they can be neither; then the file
+    // alone is the whole store, as long as no journal with saves lies beside
+    // it: without its journal the file may be older, or half folded back.
+    const bool journal = HasJournal(file);
+    if (!read && IsRefusal(m_Code) && !journal)
+        read = Load(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, values, unusable, empty);
+    if (!read) {
+        if (journal && IsRefusal(m_Code))
+            m_Problem = "its journal holds saves that SQLite cannot read without writing beside it (" + m_Problem + ")";
+        values.clear();
+        unusable.clear();
+        return Verdict();
+    }
+    Close();
+    m_Problem = refused;
+    return Opened::ReadOnly;
+}
+
+bool PreferenceFile::Load(const std::string& name, int flags, PreferenceValues& values,
+                          std::vector<UnusableValue>& unusable, bool& empty) {
+    Close();
+    // What an earlier attempt read in part is not the store's.
+    values.clear();
+    unusable.clear();
+    return Connect(name, flags) && CheckIntegrity() && CheckSchema(empty) && (empty || ReadAll(values, unusable));
+}
+
 PreferenceFile::Opened PreferenceFile::Create(const std::filesystem::path& file) {
     Close();
-    if (!Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) || !UseJournal() || !CreateSchema() ||
+    if (!Connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) || !UseJournal() || !CreateSchema() ||
         !PrepareWrites()) {
         Close();
         return Opened::Unavailable;
@@ -101,8 +186,8 @@ void PreferenceFile::Close() {
     m_Db = nullptr;
 }
 
-bool PreferenceFile::Connect(const std::filesystem::path& file, int flags) {
-    const int code = sqlite3_open_v2(file.c_str(), &m_Db, flags, nullptr);
+bool PreferenceFile::Connect(const std::string& name, int flags) {
+    const int code = sqlite3_open_v2(name.c_str(), &m_Db, flags, nullptr);
     if (code != SQLITE_OK) return Fail(code, "cannot open");
     sqlite3_extended_result_codes(m_Db, 1);
     sqlite3_busy_timeout(m_Db, BusyWaitMilliseconds);
@@ -120,7 +205,7 @@ bool PreferenceFile::Fail(int code, std::string_view what) {
 
 PreferenceFile::Opened PreferenceFile::Verdict() {
     Close();
-    return IsPassing(m_Code) ? Opened::Unavailable : Opened::NotAStore;
+    return IsPassing(m_Code) || IsRefusal(m_Code) ? Opened::Unavailable : Opened::NotAStore;
 }
 
 bool PreferenceFile::Execute(const char* sql) {
@@ -182,7 +267,7 @@ bool PreferenceFile::CreateSchema() {
            Execute(("PRAGMA user_version = " + std::to_string(SchemaVersion)).c_str()) && Execute("COMMIT");
 }
 
-bool PreferenceFile::ReadAll(PreferenceValues& values, std::vector<std::string>& unusable) {
+bool PreferenceFile::ReadAll(PreferenceValues& values, std::vector<UnusableValue>& unusable) {
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v2(m_Db, "SELECT key, value FROM preferences", -1, &raw, nullptr);
     const Statement rows(raw);
@@ -195,7 +280,7 @@ bool PreferenceFile::ReadAll(PreferenceValues& values, std::vector<std::string>&
         else if (type == SQLITE_TEXT)
             values.insert_or_assign(std::move(key), ColumnText(rows.get(), 1));
         else
-            unusable.push_back(std::move(key));
+            unusable.push_back({std::move(key), WhatItHolds(rows.get(), 1)});
     }
     return code == SQLITE_DONE || Fail(code, "reading the values");
 }

@@ -25,15 +25,22 @@ using PreferenceValue = std::variant<int, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 using PreferenceKeys = std::set<std::string, std::less<>>;
 
+// A stored row the game cannot use, and what it holds, in words for the log.
+struct UnusableValue {
+    std::string key;
+    std::string holds;
+};
+
 class PreferenceFile {
 public:
     enum class Opened {
         Ready,
-        // A sound store that cannot be written (a read-only file): its values were read.
+        // A sound store that cannot be written (a read-only file, or a folder
+        // that refuses its journal): its values were read.
         ReadOnly,
-        // Not SQLite, not our schema, failing its integrity check, or unreadable.
+        // Not SQLite, not our schema, or failing its integrity check.
         NotAStore,
-        // Could not be opened or created right now (locked, no room, no permission).
+        // Could not be opened, read or created (locked, no room, no permission).
         Unavailable,
     };
 
@@ -47,9 +54,9 @@ public:
 
     // Opens the store in an existing `file` and reads every value into
     // `values`. Rows whose value is neither an integer that fits an int nor
-    // text are left out and their keys listed in `unusable`.
+    // text are left out and listed in `unusable`.
     Opened OpenExisting(const std::filesystem::path& file, PreferenceValues& values,
-                        std::vector<std::string>& unusable);
+                        std::vector<UnusableValue>& unusable);
     // Makes a new, empty store at `file`.
     Opened Create(const std::filesystem::path& file);
     // Writes the `changed` keys in one transaction: those present in `values`
@@ -61,7 +68,13 @@ public:
     const std::string& Problem() const { return m_Problem; }
 
 private:
-    bool Connect(const std::filesystem::path& file, int flags);
+    // Reads the store as a file that may not be written: ReadOnly, or why not.
+    Opened OpenForReading(const std::filesystem::path& file, PreferenceValues& values,
+                          std::vector<UnusableValue>& unusable);
+    // Connects to `name` (a path, or a URI with SQLITE_OPEN_URI), checks it and reads it whole.
+    bool Load(const std::string& name, int flags, PreferenceValues& values, std::vector<UnusableValue>& unusable,
+              bool& empty);
+    bool Connect(const std::string& name, int flags);
     // Records why a step failed; always false, so it ends a chain of steps.
     bool Fail(int code, std::string_view what);
     // After a failed opening: was it the file, or only the moment?
@@ -71,7 +84,7 @@ private:
     bool CheckIntegrity();
     bool CheckSchema(bool& empty);
     bool CreateSchema();
-    bool ReadAll(PreferenceValues& values, std::vector<std::string>& unusable);
+    bool ReadAll(PreferenceValues& values, std::vector<UnusableValue>& unusable);
     bool UseJournal();
     bool PrepareWrites();
     bool StoreRow(const std::string& key, const PreferenceValue& value);

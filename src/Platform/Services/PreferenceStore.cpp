@@ -1,5 +1,6 @@
 #include "Platform/Services/PreferenceStore.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <system_error>
@@ -13,7 +14,9 @@
 // Opening never stops the game. A file that is not a readable store is
 // renamed, with its journal, to "<name>.damaged-<date>-<time>" so that
 // nothing the player had is destroyed, and a fresh store takes its place.
-// When not even a fresh file can be made, the store works in memory.
+// When not even a fresh file can be made, the store works in memory. So does
+// a store that the file's or the folder's permissions keep from writing (or
+// reading): a refusal is no damage, and such a file is never moved.
 
 namespace Platform {
 
@@ -33,6 +36,17 @@ std::string Quoted(const std::filesystem::path& file) { return "\"" + file.strin
 bool Exists(const std::filesystem::path& file) {
     std::error_code error;
     return std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found;
+}
+
+// Stored text as a log line shows it: quoted, cut short, one line.
+std::string ShownText(std::string_view text) {
+    constexpr std::size_t Longest = 40;
+    std::size_t length = std::min(text.size(), Longest);
+    // Never cut a UTF-8 letter in two.
+    while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    std::string shown = "\"";
+    for (const char c : text.substr(0, length)) shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    return shown + (length < text.size() ? "...\"" : "\"");
 }
 
 std::string LocalTimeStamp() {
@@ -68,14 +82,15 @@ bool PreferenceStore::MakeFolder() {
 }
 
 bool PreferenceStore::OpenExisting(PreferenceFile& disk) {
-    std::vector<std::string> unusable;
+    std::vector<UnusableValue> unusable;
     switch (disk.OpenExisting(m_File, m_Values, unusable)) {
         case PreferenceFile::Opened::Ready:
             ReportUnusable(unusable);
             return true;
         case PreferenceFile::Opened::ReadOnly:
             ReportUnusable(unusable);
-            KeepInMemory("preferences file " + Quoted(m_File) + " cannot be written (" + disk.Problem() + ")");
+            KeepInMemory("preferences file " + Quoted(m_File) + " can be read but not written (" + disk.Problem() +
+                         "); progress cannot be saved there");
             return false;
         case PreferenceFile::Opened::Unavailable:
             m_Values.clear();
@@ -126,11 +141,20 @@ std::filesystem::path PreferenceStore::SetAsideName() const {
     return name;
 }
 
-void PreferenceStore::ReportUnusable(const std::vector<std::string>& keys) {
-    for (const std::string& key : keys)
-        m_Log.Warning("Preferences", "key \"" + key + "\" in " + Quoted(m_File) +
-                                         " holds neither an integer nor text; its default is used");
+void PreferenceStore::ReportUnusable(const std::vector<UnusableValue>& unusable) {
+    for (const UnusableValue& value : unusable)
+        m_Log.Warning("Preferences", "key \"" + value.key + "\" " + Where() + " holds " + value.holds +
+                                         ", which the game cannot use; its default is used");
 }
+
+// Once per key and value: the loaders ask again at every scene start.
+void PreferenceStore::ReportWrongKind(std::string_view key, const std::string& holds,
+                                      const std::string& defaultValue) const {
+    m_Log.WarningOnce("Preferences", "key \"" + std::string(key) + "\" " + Where() + " holds " + holds +
+                                         "; its default " + defaultValue + " is used");
+}
+
+std::string PreferenceStore::Where() const { return m_File.empty() ? "in memory" : "in " + Quoted(m_File); }
 
 void PreferenceStore::KeepInMemory(const std::string& why) {
     m_Log.Error("Preferences", why + "; preferences are kept in memory this session");
@@ -143,14 +167,20 @@ const PreferenceValue* PreferenceStore::Find(std::string_view key) const {
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     const PreferenceValue* value = Find(key);
-    const int* number = value ? std::get_if<int>(value) : nullptr;
-    return number ? *number : defaultValue;
+    if (!value) return defaultValue;
+    if (const int* number = std::get_if<int>(value)) return *number;
+    ReportWrongKind(key, "the text " + ShownText(std::get<std::string>(*value)) + " where an integer belongs",
+                    std::to_string(defaultValue));
+    return defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     const PreferenceValue* value = Find(key);
-    const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
-    return text ? *text : std::string(defaultValue);
+    if (!value) return std::string(defaultValue);
+    if (const std::string* text = std::get_if<std::string>(value)) return *text;
+    ReportWrongKind(key, "the integer " + std::to_string(std::get<int>(*value)) + " where text belongs",
+                    ShownText(defaultValue));
+    return std::string(defaultValue);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }

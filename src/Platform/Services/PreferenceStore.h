@@ -3,7 +3,9 @@
 // Writes stay in memory until Flush(); a flush is one transaction in a WAL
 // journal, so a crash at any moment leaves either the previous or the new
 // state on disk, never a mix. A file that is not a readable store is moved
-// aside (never silently overwritten) and the game starts from defaults.
+// aside (never silently overwritten) and the game starts from defaults. A
+// sound store the game may not write, or not read, is never moved: what can
+// be read is, and changes stay in memory after one error.
 
 #include <filesystem>
 #include <memory>
@@ -30,6 +32,7 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
+    // A key holding the other kind gives the default, after one warning.
     int GetInt(std::string_view key, int defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     bool HasKey(std::string_view key) const;
@@ -57,7 +60,10 @@ private:
     bool Create(PreferenceFile& disk);
     bool SetAside(const std::string& problem);
     std::filesystem::path SetAsideName() const;
-    void ReportUnusable(const std::vector<std::string>& keys);
+    void ReportUnusable(const std::vector<UnusableValue>& unusable);
+    void ReportWrongKind(std::string_view key, const std::string& holds, const std::string& defaultValue) const;
+    // "in" the file, or "in memory", for the log lines that name a key.
+    std::string Where() const;
     void KeepInMemory(const std::string& why);
     const PreferenceValue* Find(std::string_view key) const;
     void MarkChanged(std::string_view key);

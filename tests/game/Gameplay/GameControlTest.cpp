@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "Platform/Content/Authored.h"
@@ -201,6 +202,32 @@ TEST_F(GameControlTest, SkipFromTheLoseScreenPlaysTheWholeWinSequence) {
     EXPECT_TRUE(Shown(ui->m_WinUI));
 }
 
+TEST_F(GameControlTest, WithoutTheProgressStoreTheLevelFlowLogsOnceAndGoesOn) {
+    BuildAssets();
+    BuildScene(3);
+    control->m_DataStorage = nullptr;
+    Step(1, Frame);
+    control->StartLevel();
+    for (int power = 1; power <= 4; ++power) {
+        control->m_RandomBonusPower = power;
+        control->HandleVideoReward_BonusPower();
+    }
+    EXPECT_TRUE(control->m_Power_Invinsible);
+    EXPECT_TRUE(control->m_Power_DoubleCoin);
+
+    ui->m_InGameUI->SetActive(true);
+    const double finished = engine.GetTime().Clock();
+    control->FinishLevel();
+    EXPECT_EQ(control->m_GameState, GameControl::State_End);
+    EXPECT_FALSE(Shown(ui->m_InGameUI));
+    EXPECT_EQ(engine.GetAudio().PlayCount("LevelWin"), 1u);
+    RunTo(finished, 3.0);
+    EXPECT_TRUE(Shown(ui->m_WinUI));
+    EXPECT_EQ(engine.GetLog().Count("missing m_DataStorage"), 1u);
+    EXPECT_EQ(engine.GetLog().ErrorCount(), 1u);
+    EXPECT_FALSE(engine.Preferences().HasKey("LevelNumber"));
+}
+
 struct LastLevelCase {
     int levelCount;
     int levelNumber;
@@ -223,8 +250,13 @@ TEST_P(LastLevelTest, WinningAdvancesTheLevelAndPastTheLastGoesToFifty) {
 INSTANTIATE_TEST_SUITE_P(Levels, LastLevelTest,
                          ::testing::Values(LastLevelCase{60, 59, 65, 50, 65},  // last of 60: 50, unlocked keeps 65
                                            LastLevelCase{60, 49, 49, 50, 50},  // 49 + 1 = 50 the normal way
+                                           LastLevelCase{60, 58, 58, 59, 59},  // the one before the last
                                            LastLevelCase{60, 10, 30, 11, 30},
-                                           LastLevelCase{5, 4, 4, 50, 50}));  // short list: still 50
+                                           LastLevelCase{5, 4, 4, 50, 50}),  // short list: still 50
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.levelNumber) + "Of" +
+                                    std::to_string(info.param.levelCount);
+                         });
 
 struct PowerCase {
     int power;
@@ -256,7 +288,57 @@ TEST_P(BonusPowerTest, VideoRewardGrantsTheOfferedPowerWithoutSaving) {
 INSTANTIATE_TEST_SUITE_P(Powers, BonusPowerTest,
                          ::testing::Values(PowerCase{1, 0, true, false, 10, 0}, PowerCase{2, 0, false, true, 10, 0},
                                            PowerCase{3, 0, false, false, 110, 0}, PowerCase{4, 1, false, false, 10, 2},
-                                           PowerCase{4, 3, false, false, 10, 3}));
+                                           PowerCase{4, 3, false, false, 10, 3}),
+                         [](const auto& info) {
+                             return "Power" + std::to_string(info.param.power) + "With" +
+                                    std::to_string(info.param.goldBars) + "GoldBars";
+                         });
+
+// Stored counters at the ends of the integer range: what the level flow adds
+// to them stops at the end (a win, or the coins and gold bar powers).
+struct CounterCase {
+    const char* name;
+    int power;  // 0: the level is won
+    int levelNumber;
+    int coin;
+    int levelCoin;
+    int goldBar;
+    int expectedLevel;
+    int expectedCoin;
+    int expectedGoldBar;
+};
+
+class StoredCounterTest : public GameControlTest, public ::testing::WithParamInterface<CounterCase> {};
+
+TEST_P(StoredCounterTest, AdditionsStopAtTheEndOfTheRange) {
+    const CounterCase& c = GetParam();
+    StartScene(60, 0);
+    store->LevelNumber = c.levelNumber;
+    store->Coin = c.coin;
+    store->LevelCoin = c.levelCoin;
+    store->GoldBar = c.goldBar;
+    if (c.power == 0) {
+        control->FinishLevel();
+    } else {
+        control->m_RandomBonusPower = c.power;
+        control->HandleVideoReward_BonusPower();
+    }
+    EXPECT_EQ(store->LevelNumber, c.expectedLevel);
+    EXPECT_EQ(store->Coin, c.expectedCoin);
+    EXPECT_EQ(store->GoldBar, c.expectedGoldBar);
+}
+
+constexpr int Most = std::numeric_limits<int>::max();
+constexpr int Least = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(Counters, StoredCounterTest,
+                         ::testing::Values(CounterCase{"WinAtTheHighestLevelNumber", 0, Most, 0, 0, 0, 50, 0, 0},
+                                           CounterCase{"WinBankingPastTheMostCoins", 0, 3, Most - 5, 25, 0, 4, Most, 0},
+                                           CounterCase{"WinBankingNegativeLevelCoinsAtTheFewest", 0, 3, Least + 5, -25,
+                                                       0, 4, Least, 0},
+                                           CounterCase{"CoinsPowerAtTheMostCoins", 3, 0, Most - 99, 0, 0, 0, Most, 0},
+                                           CounterCase{"GoldBarPowerAtTheMostGoldBars", 4, 0, 0, 0, Most, 0, 0, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameControlTest, LevelsBelowTheBaseFillTheLevelListInOrderHiddenOnesIncluded) {
     StartScene(4, 0);
@@ -265,19 +347,43 @@ TEST_F(GameControlTest, LevelsBelowTheBaseFillTheLevelListInOrderHiddenOnesInclu
     EXPECT_EQ(control->m_Levels, levels);
 }
 
-TEST_F(GameControlTest, StoredIndicesOutOfRangeFallBackAndAreLoggedOnce) {
+// A stored level outside a list of four plays the nearest end, and the
+// store takes the index played, so the next win goes on from there.
+struct OutOfRangeCase {
+    const char* name;
+    int stored;
+    int played;
+    int afterWin;
+};
+
+class StoredLevelOutOfRangeTest : public GameControlTest, public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(StoredLevelOutOfRangeTest, PlaysTheNearestEndWhichTheStoreTakesAndStoredIndicesAreLoggedOnce) {
+    const OutOfRangeCase& c = GetParam();
     BuildAssets();
-    store->LevelNumber = 9;
+    store->LevelNumber = c.stored;
     store->Skin = 42;
     BuildScene(4);
     Step(3, Frame);
-    EXPECT_EQ(control->m_LevelNumber, 3) << "the last level";
-    EXPECT_TRUE(LevelObject(3).ActiveSelf());
+    EXPECT_EQ(control->m_LevelNumber, c.played);
+    EXPECT_TRUE(LevelObject(c.played).ActiveSelf());
     EXPECT_EQ(ShownLevelCount(), 1);
     ASSERT_NE(Runner(), nullptr);
     EXPECT_EQ(Runner()->Object().Name(), "Runner0") << "skin 0";
-    EXPECT_EQ(engine.GetLog().Count("level number 9"), 1u);
+    EXPECT_EQ(engine.GetLog().Count("level number " + std::to_string(c.stored)), 1u);
     EXPECT_EQ(engine.GetLog().Count("skin index 42"), 1u);
+
+    EXPECT_EQ(store->LevelNumber, c.played) << "the store follows the level played";
+    EXPECT_FALSE(engine.Preferences().HasKey("LevelNumber")) << "in memory until the next save";
+    control->FinishLevel();
+    EXPECT_EQ(store->LevelNumber, c.afterWin);
+    EXPECT_EQ(engine.Preferences().GetInt("LevelNumber", -1), c.afterWin);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, StoredLevelOutOfRangeTest,
+                         ::testing::Values(OutOfRangeCase{"AboveTheList", 9, 3, 50},
+                                           OutOfRangeCase{"JustPastTheLast", 4, 3, 50},
+                                           OutOfRangeCase{"Negative", -3, 0, 1}, OutOfRangeCase{"Lowest", Least, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

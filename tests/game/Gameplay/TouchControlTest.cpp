@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Gameplay/TouchControl.h"
 #include "support/EngineFixture.h"
 
@@ -109,6 +111,22 @@ TEST_F(TouchControlTest, FingerHeldStillLosesItsDeflectionSmoothly) {
     }
     EXPECT_LT(previous, 0.01f);
     EXPECT_GT(previous, 0.0f);
+}
+
+// Positions far outside any screen (a backend gone wrong): steering stays a
+// direction of length at most 1 and the anchor stays a real position.
+TEST_F(TouchControlTest, HugeCoordinatesNeverSteerNaN) {
+    const InputFrame frames[] = {{{{3e38f, 300}}}, {{{-3e38f, 300}}}, {{{-3e38f, 300}}}, {{{3e38f, -3e38f}}}};
+    for (const InputFrame& frame : frames) {
+        Play(frame);
+        const Vec3 direction = control->InputDirection();
+        EXPECT_FALSE(std::isnan(direction.x) || std::isnan(direction.y)) << direction.x << ", " << direction.y;
+        EXPECT_LE(glm::length(direction), 1.0f + 1e-6f);
+        EXPECT_TRUE(std::isfinite(control->InitPosition().x) && std::isfinite(control->InitPosition().y));
+    }
+    // The anchor crept only a little way left, so the last finger is far below it and a little to its right.
+    EXPECT_NEAR(control->InputDirection().x, 0.25f, 0.01f);
+    EXPECT_NEAR(control->InputDirection().y, -0.97f, 0.01f);
 }
 
 }  // namespace

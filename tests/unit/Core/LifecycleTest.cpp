@@ -3,6 +3,8 @@
 
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Event.h"
+#include "Platform/Core/Routine.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -13,7 +15,19 @@ std::vector<std::string> g_Calls;
 
 class Recorder : public Component {
 public:
+    static void RegisterMethods(MethodTable<Recorder>& methods) {
+        methods.Add("Call", &Recorder::Call);
+        methods.Add("DestroyVictim", &Recorder::DestroyVictim);
+    }
+    void Call() { g_Calls.push_back(label + ".call"); }
+    void DestroyVictim() { GetEngine().Destroy(*victim); }
+    Routine ResumeNextFrame() {
+        co_await WaitSeconds(0.0f);
+        g_Calls.push_back(label + ".resume");
+    }
+
     std::string label = "r";
+    GameObject* victim = nullptr;
 
 protected:
     void OnCreate() override { g_Calls.push_back(label + ".create"); }
@@ -40,14 +54,17 @@ protected:
     void SetUp() override { g_Calls.clear(); }
 };
 
-TEST_F(LifecycleTest, FirstFrameRunsCreateEnableStartUpdateThenLateAfterAllUpdates) {
+TEST_F(LifecycleTest, FirstFrameRunsCreateEnableStartUpdateDueCallsAndStepsThenLateAfterAllOfThem) {
     GameObject& a = scene().CreateObject("A");
     GameObject& b = scene().CreateObject("B");
-    AddRecorder(a, "a");
-    AddRecorder(b, "b");
+    Recorder& first = AddRecorder(a, "a");
+    Recorder& second = AddRecorder(b, "b");
+    // The step function is started first: due calls still go before waiting steps.
+    second.StartRoutine(second.ResumeNextFrame());
+    first.Invoke("Call", 0.0f);
     Step();
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"a.create", "a.enable", "b.create", "b.enable", "a.start", "b.start",
-                                                 "a.update", "b.update", "a.late", "b.late"}));
+                                                 "a.update", "b.update", "a.call", "b.resume", "a.late", "b.late"}));
 }
 
 TEST_F(LifecycleTest, HiddenObjectsGetNoCallsUntilShownAndThenCreateOnce) {
@@ -79,6 +96,47 @@ TEST_F(LifecycleTest, DestroyGivesLastCallsAndRemovesTheWholeTreeAtTheEndOfTheFr
     EXPECT_EQ(scene().Find("Parent"), nullptr);
     Step();
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"c.disable", "c.destroy"}));
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+}
+
+// An authored event whose targets are destroyed during the frame, before the
+// end of the frame frees them: the listeners on them must not run.
+TEST_F(LifecycleTest, EventSkipsTargetsDestroyedEarlierInTheFrame) {
+    Recorder& doomed = AddRecorder(scene().CreateObject("Doomed"), "doomed");
+    Recorder& alive = AddRecorder(scene().CreateObject("Alive"), "alive");
+    Event event;
+    event.m_Targets = {&doomed.Object(), &alive.Object()};
+    event.m_Methods = {"Call", "Call"};
+    engine.Destroy(doomed.Object());
+    g_Calls.clear();
+    event.Invoke(engine.GetLog());
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"alive.call"}));
+    EXPECT_EQ(engine.GetLog().ErrorCount(), 0u) << "a destroyed target is no content error";
+}
+
+TEST_F(LifecycleTest, EventSkipsATargetThatAnEarlierListenerDestroyed) {
+    Recorder& killer = AddRecorder(scene().CreateObject("Killer"), "killer");
+    Recorder& victim = AddRecorder(scene().CreateObject("Victim"), "victim");
+    killer.victim = &victim.Object();
+    Event event;
+    event.m_Targets = {&killer.Object(), &victim.Object(), &killer.Object()};
+    event.m_Methods = {"DestroyVictim", "Call", "Call"};
+    g_Calls.clear();
+    event.Invoke(engine.GetLog());
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"victim.disable", "victim.destroy", "killer.call"}));
+}
+
+// A last call may add a component to its dying object: the component dies
+// with it, so nothing keeps it, or a call for it, past the frame.
+TEST_F(LifecycleTest, ComponentAddedToADestroyedObjectIsBornDestroyed) {
+    GameObject& object = scene().CreateObject("Dying");
+    engine.Destroy(object);
+    auto* late = object.AddComponent<Recorder>();
+    EXPECT_TRUE(late->IsDestroyed());
+    late->Invoke("Call", 0.0f);
+    ASSERT_EQ(engine.GetScheduler().PendingCallCount(), 0u);
+    Step(2);
+    EXPECT_TRUE(g_Calls.empty());
     EXPECT_EQ(scene().ObjectCount(), 0u);
 }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Core/Engine.h"
@@ -12,14 +13,29 @@ using namespace Platform;
 // Frames of 1/4 s add up exactly, so due times land on known frames.
 constexpr float Frame = 0.25f;
 
+// What the calls said, kept outside the components: a call that reaches a
+// destroyed one shows up here as a failure rather than in freed memory.
+std::vector<std::string> g_Heard;
+
 class Timed : public Component {
 public:
     static constexpr const char* TypeName = "Timed";
     static void RegisterMethods(MethodTable<Timed>& methods) {
         methods.Add("Ring", &Timed::Ring);
         methods.Add("RingAgain", &Timed::RingAgain);
+        methods.Add("Kick", &Timed::Kick);
+        methods.Add("Pass", &Timed::Pass);
+        methods.Add("Shoot", &Timed::Shoot);
+        methods.Add("DestroyVictim", &Timed::DestroyVictim);
     }
-    void Ring() { rings.push_back(GetEngine().GetTime().Clock()); }
+    void Ring() {
+        g_Heard.push_back(label + ".ring");
+        rings.push_back(GetEngine().GetTime().Clock());
+    }
+    void Kick() { g_Heard.push_back(label + ".kick"); }
+    void Pass() { g_Heard.push_back(label + ".pass"); }
+    void Shoot() { g_Heard.push_back(label + ".shoot"); }
+    void DestroyVictim() { GetEngine().Destroy(*victim); }
     // Reschedules itself with no delay: must wait for the next frame.
     void RingAgain() {
         Ring();
@@ -40,12 +56,31 @@ public:
         trace.push_back("never");
     }
 
+    std::string label = "timed";
+    GameObject* victim = nullptr;
     std::vector<double> rings;
+};
+
+// Destroys its victim in its per-frame step, before the frame's due calls.
+class Tackler : public Component {
+public:
+    GameObject* victim = nullptr;
+
+protected:
+    void OnUpdate() override {
+        if (victim) GetEngine().Destroy(*std::exchange(victim, nullptr));
+    }
 };
 
 class TimersTest : public BrindleTest::EngineFixture {
 protected:
-    Timed& Make() { return *scene().CreateObject("Timed").AddComponent<Timed>(); }
+    void SetUp() override { g_Heard.clear(); }
+    Timed& Make(std::string label = "timed") {
+        auto* timed = scene().CreateObject("Timed").AddComponent<Timed>();
+        timed->label = std::move(label);
+        return *timed;
+    }
+    std::size_t Pending() { return engine.GetScheduler().PendingCallCount(); }
 };
 
 TEST_F(TimersTest, DelayedCallRunsInTheFirstFrameAtItsDueTimeEvenWhileHidden) {
@@ -69,19 +104,80 @@ TEST_F(TimersTest, TwoCallsOfOneNameBothRunAndALaterOneCancelsNothing) {
     EXPECT_EQ(timed.rings, (std::vector<double>{1.0, 2.0}));
 }
 
+// The counts are read at once: once the frame frees the object, a call left
+// behind could only show itself by reaching freed memory.
 TEST_F(TimersTest, CallsAreDroppedWithTheirObjectAndWithTheScene) {
-    Timed& destroyed = Make();
+    Timed& destroyed = Make("destroyed");
     destroyed.Invoke("Ring", 0.5f);
     engine.Destroy(destroyed.Object());
-    Step(4, Frame);
-    EXPECT_EQ(engine.GetScheduler().PendingCallCount(), 0u);
+    ASSERT_EQ(Pending(), 0u);
 
     // A scene change destroys every object, and their pending calls with them.
-    Timed& old = Make();
+    Timed& old = Make("old");
     old.Invoke("Ring", 0.5f);
     scene().Unload();
+    ASSERT_EQ(Pending(), 0u);
     Step(4, Frame);
-    EXPECT_EQ(engine.GetScheduler().PendingCallCount(), 0u);
+    EXPECT_TRUE(g_Heard.empty());
+}
+
+TEST_F(TimersTest, InvokeOnAComponentDestroyedThisFrameSchedulesNothing) {
+    Timed& timed = Make();
+    Step(1, Frame);
+    engine.Destroy(timed.Object());
+    timed.Invoke("Ring", 0.0f);
+    timed.Invoke("Ring", 1.0f);
+    ASSERT_EQ(Pending(), 0u);
+    Step(8, Frame);
+    EXPECT_TRUE(g_Heard.empty());
+}
+
+// The object still exists in memory until the end of the frame, so a call that
+// slipped through would be heard rather than crash.
+enum class Tackle { ByAPerFrameStep, ByAnEarlierCall };
+
+class CallOfADestroyedObjectTest : public TimersTest, public ::testing::WithParamInterface<Tackle> {};
+
+TEST_P(CallOfADestroyedObjectTest, DueInTheFrameItsObjectIsDestroyedDoesNotRun) {
+    Timed& victim = Make("victim");
+    if (GetParam() == Tackle::ByAPerFrameStep) {
+        scene().CreateObject("Tackler").AddComponent<Tackler>()->victim = &victim.Object();
+    } else {
+        Timed& tackler = Make("tackler");
+        tackler.victim = &victim.Object();
+        tackler.Invoke("DestroyVictim", 0.25f);
+    }
+    victim.Invoke("Ring", 0.25f);
+    victim.Invoke("Kick", 0.5f);
+    Step(1, Frame);
+    EXPECT_TRUE(g_Heard.empty());
+    EXPECT_EQ(Pending(), 0u);
+    Step(4, Frame);
+    EXPECT_TRUE(g_Heard.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tackles, CallOfADestroyedObjectTest,
+                         ::testing::Values(Tackle::ByAPerFrameStep, Tackle::ByAnEarlierCall),
+                         [](const ::testing::TestParamInfo<Tackle>& info) {
+                             return info.param == Tackle::ByAPerFrameStep ? "ByAPerFrameStep" : "ByAnEarlierCall";
+                         });
+
+TEST_F(TimersTest, CallsDueTogetherRunEarliestDueFirstThenOldestFirst) {
+    Timed& back = Make("back");
+    Timed& forward = Make("forward");
+    // Same due time, scheduled in an order that is neither by name nor by creation.
+    forward.Invoke("Shoot", 1.0f);
+    back.Invoke("Pass", 1.0f);
+    forward.Invoke("Kick", 1.0f);
+    Step(2, Frame);
+    // Scheduled later for the same moment: still behind the three above.
+    back.Invoke("Kick", 0.5f);
+    // Both due within the next frame: the earlier due runs first.
+    forward.Invoke("Pass", 0.1f);
+    back.Invoke("Shoot", 0.05f);
+    Step(2, Frame);
+    EXPECT_EQ(g_Heard, (std::vector<std::string>{"back.shoot", "forward.pass", "forward.shoot", "back.pass",
+                                                 "forward.kick", "back.kick"}));
 }
 
 TEST_F(TimersTest, ACallThatReschedulesItselfRunsOncePerFrame) {

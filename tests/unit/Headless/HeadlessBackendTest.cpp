@@ -4,9 +4,11 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Backends/Headless/HeadlessBackend.h"
+#include "e2e/TempDir.h"
 #include "support/EngineFixture.h"
 
 namespace BrindleTest {
@@ -38,7 +40,7 @@ struct FrameSeen {
 
 struct TimelineCase {
     const char* name;
-    float frameTime;
+    double frameTime;
     const char* timeline;
     std::vector<FrameSeen> frames;
 };
@@ -66,16 +68,16 @@ const char* const Still = "touches=[] mouse=up@0,0 space=-/- screen=1080x1920";
 INSTANTIATE_TEST_SUITE_P(
     Timelines, HeadlessBackendTest,
     ::testing::Values(
-        TimelineCase{"NothingHappens", 0.1f, R"({})", {{1, Still}, {5, Still}}},
+        TimelineCase{"NothingHappens", 0.1, R"({})", {{1, Still}, {5, Still}}},
         TimelineCase{"ScreenFromTheStartAndTurned",
-                     0.1f,
+                     0.1,
                      R"({"screen": [720, 1280], "events": [{"time": 0.5, "screen": [1280, 720]}]})",
                      {{1, "touches=[] mouse=up@0,0 space=-/- screen=720x1280"},
                       {4, "touches=[] mouse=up@0,0 space=-/- screen=720x1280"},
                       {5, "touches=[] mouse=up@0,0 space=-/- screen=1280x720"}}},
         // Frame n has clock n x 0.1: an event applies in the first frame that reached it.
         TimelineCase{"DragDownMoveUp",
-                     0.1f,
+                     0.1,
                      R"({"events": [
                          {"time": 0.45, "touch": {"id": 0, "phase": "down", "x": 540, "y": 300}},
                          {"time": 0.6, "touch": {"id": 0, "phase": "move", "x": 600, "y": 310}},
@@ -86,13 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {8, "touches=[0:600,310] mouse=up@0,0 space=-/- screen=1080x1920"},
                       {9, Still}}},
         TimelineCase{"TapBetweenTwoFramesIsSeenOnce",
-                     0.1f,
+                     0.1,
                      R"({"events": [
                          {"time": 0.21, "touch": {"id": 4, "phase": "down", "x": 10, "y": 20}},
                          {"time": 0.22, "touch": {"id": 4, "phase": "up", "x": 11, "y": 21}}]})",
                      {{2, Still}, {3, "touches=[4:11,21] mouse=up@0,0 space=-/- screen=1080x1920"}, {4, Still}}},
         TimelineCase{"FingersKeepTheOrderTheyWentDownIn",
-                     0.1f,
+                     0.1,
                      R"({"events": [
                          {"time": 0.1, "touch": {"id": 7, "phase": "down", "x": 1, "y": 1}},
                          {"time": 0.1, "touch": {"id": 2, "phase": "down", "x": 2, "y": 2}},
@@ -103,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {2, "touches=[2:2,2 5:3,3] mouse=up@0,0 space=-/- screen=1080x1920"},
                       {3, "touches=[2:2,2 5:3,3 7:4,4] mouse=up@0,0 space=-/- screen=1080x1920"}}},
         TimelineCase{"KeyHeldGivesOneDownEdge",
-                     0.1f,
+                     0.1,
                      R"({"events": [
                          {"time": 0.3, "key": {"name": "Space", "down": true}},
                          {"time": 0.6, "key": {"name": "Space", "down": false}}]})",
@@ -113,13 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {5, "touches=[] mouse=up@0,0 space=-/held screen=1080x1920"},
                       {6, Still}}},
         TimelineCase{"KeyPressedAndReleasedBetweenFrames",
-                     0.1f,
+                     0.1,
                      R"({"events": [
                          {"time": 0.31, "key": {"name": "Space", "down": true}},
                          {"time": 0.32, "key": {"name": "Space", "down": false}}]})",
                      {{3, Still}, {4, "touches=[] mouse=up@0,0 space=down/- screen=1080x1920"}, {5, Still}}},
         TimelineCase{"MouseHoldMoveRelease",
-                     0.1f,
+                     0.1,
                      R"({"events": [
                          {"time": 0.1, "mouse": {"x": 50, "y": 60}},
                          {"time": 0.2, "mouse": {"button": true, "x": 100, "y": 200}},
@@ -130,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {3, "touches=[] mouse=held@120,200 space=-/- screen=1080x1920"},
                       {4, "touches=[] mouse=up@120,200 space=-/- screen=1080x1920"}}},
         TimelineCase{"ClickBetweenTwoFramesIsSeenOnce",
-                     0.1f,
+                     0.1,
                      R"({"events": [
                          {"time": 0.11, "mouse": {"button": true, "x": 5, "y": 6}},
                          {"time": 0.12, "mouse": {"button": false}}]})",
@@ -138,12 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {2, "touches=[] mouse=held@5,6 space=-/- screen=1080x1920"},
                       {3, "touches=[] mouse=up@5,6 space=-/- screen=1080x1920"}}},
         TimelineCase{"TimeZeroIsTheFirstFrame",
-                     1.0f / 60.0f,
+                     1.0 / 60.0,
                      R"({"events": [{"time": 0, "touch": {"id": 0, "phase": "down", "x": 1, "y": 2}}]})",
                      {{1, "touches=[0:1,2] mouse=up@0,0 space=-/- screen=1080x1920"}}},
-        // Fifty frames of 0.01 (not exact in binary) sum to a hair under 0.5.
+        // 0.01 is not exact in binary: fifty frames of it may come to a hair under 0.5.
         TimelineCase{"InexactFrameTimeIsNotAFrameLate",
-                     0.01f,
+                     0.01,
                      R"({"events": [{"time": 0.5, "key": {"name": "Space", "down": true}}]})",
                      {{49, Still}, {50, "touches=[] mouse=up@0,0 space=down/held screen=1080x1920"}}}),
     [](const ::testing::TestParamInfo<TimelineCase>& info) { return std::string(info.param.name); });
@@ -156,6 +158,36 @@ TEST_F(HeadlessClockTest, FramesAdvanceTheClockByTheFixedFrameTime) {
     EXPECT_EQ(backend.FramesRendered(), 4);
     EXPECT_EQ(engine.GetTime().FrameCount(), 4);
     EXPECT_DOUBLE_EQ(engine.GetTime().Clock(), 1.0);
+}
+
+// The orderly quit of a run: what the game changed in memory is on disk
+// afterwards, and only an orderly quit puts it there.
+TEST(HeadlessShutdownTest, OrderlyQuitSavesWhatTheGameChanged) {
+    const TempDir data;
+    const auto runAndChangeCoins = [&data](int coins, bool orderly) {
+        Platform::EngineSettings settings;
+        settings.echoLog = false;
+        settings.preferencesFile = data / "preferences.sqlite";
+        Platform::Engine engine(settings);
+        Platform::HeadlessBackend backend(engine);
+        backend.RunFrame();
+        engine.Preferences().SetInt("Coin", coins);
+        engine.Preferences().SetString("CURRENT_LANGUAGE", "FA");
+        backend.RunFrame();
+        if (orderly) engine.Shutdown();
+    };
+    const auto storedCoins = [&data] {
+        Platform::Log log;
+        log.SetEcho(false);
+        const Platform::PreferenceStore store(log, data / "preferences.sqlite");
+        EXPECT_EQ(log.ErrorCount(), 0u);
+        return std::pair(store.GetInt("Coin", -1), store.GetString("CURRENT_LANGUAGE", "none"));
+    };
+    runAndChangeCoins(250, true);
+    EXPECT_EQ(storedCoins(), std::pair(250, std::string("FA")));
+    // A run that ends without quitting (a crash) loses what it did not save.
+    runAndChangeCoins(999, false);
+    EXPECT_EQ(storedCoins(), std::pair(250, std::string("FA")));
 }
 
 }  // namespace

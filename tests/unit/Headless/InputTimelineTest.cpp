@@ -39,6 +39,8 @@ std::string ElevenFingers() {
 }
 const std::string ElevenFingersText = ElevenFingers();
 
+const std::string NestedTooDeepText = R"({"events": [{"time": 0, "key": )" + std::string(20, '[') + "]}]}";
+
 INSTANTIATE_TEST_SUITE_P(
     Timelines, BadTimelineTest,
     ::testing::Values(
@@ -49,7 +51,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadTimeline{"MisspeltTopField", R"({"evnts": []})", R"(unknown field "evnts")"},
         BadTimeline{"EventsNotAnArray", R"({"events": {}})", "events: is not an array"},
         BadTimeline{"BadScreen", R"({"screen": [0, 1920]})",
-                    "screen: the screen is [width, height] in whole pixels above 0"},
+                    "screen: the screen is [width, height] in whole pixels from 1 to 65536"},
+        BadTimeline{"ScreenTooLarge", R"({"events": [{"time": 0, "screen": [1080, 100000]}]})",
+                    "events[0]: screen: the screen is [width, height] in whole pixels from 1 to 65536"},
+        BadTimeline{"ScreenSideBeyondAnyInteger", R"({"screen": [18446744073709551615, 1920]})",
+                    "screen: the screen is [width, height] in whole pixels from 1 to 65536"},
+        // Numbers no double holds are refused by the parser itself, before any event is read.
+        BadTimeline{"TimeTooLargeForANumber",
+                    R"({"events": [{"time": 0, "key": {"name": "Space", "down": true}},
+                                   {"time": 1e999, "key": {"name": "Space", "down": false}}]})",
+                    "events[1]: time: the number 1e999 is too large"},
+        BadTimeline{"CoordinateTooLargeForANumber",
+                    R"({"events": [{"time": 0, "touch": {"id": 0, "phase": "down", "x": 1e999, "y": 1}}]})",
+                    "events[0]: touch: x: the number 1e999 is too large"},
+        BadTimeline{"ScreenTooLargeForANumber", R"({"screen": [1080, -1e999]})",
+                    "screen[1]: the number -1e999 is too large"},
+        BadTimeline{"NestedTooDeep", NestedTooDeepText.c_str(),
+                    "events[0]: key[0][0][0][0][0][0][0][0][0][0][0][0][0]: nested deeper than 16 levels"},
+        BadTimeline{"CoordinateFarOffTheScreen",
+                    R"({"events": [{"time": 0, "touch": {"id": 0, "phase": "down", "x": 3e38, "y": 1}}]})",
+                    R"(events[0]: touch: "x" 3e+38 is far off the screen: positions are pixels from -65536 to 65536)"},
+        BadTimeline{"MouseFarBelowTheScreen", R"({"events": [{"time": 0, "mouse": {"x": 5, "y": -65537}}]})",
+                    R"(events[0]: mouse: "y" -65537 is far off the screen: positions are pixels from -65536 to 65536)"},
         BadTimeline{
             "UnknownKeyName", R"({"events": [{"time": 0.1, "key": {"name": "Space", "down": true}},
                                                      {"time": 0.2, "key": {"name": "Spce", "down": true}}]})",
@@ -68,6 +91,19 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(events[0]: an event has exactly one of "touch", "mouse", "key", "screen")"},
         BadTimeline{"MisspeltEventField", R"({"events": [{"time": 0, "tuch": {}}]})",
                     R"(events[0]: unknown field "tuch")"},
+        BadTimeline{"FingerIdPastAnInt",
+                    R"({"events": [{"time": 0, "touch": {"id": 4294967296, "phase": "down", "x": 1, "y": 1}}]})",
+                    R"(events[0]: touch: "id" is the finger's whole number, from 0 to 2147483647)"},
+        BadTimeline{
+            "FingerIdLargestUnsigned",
+            R"({"events": [{"time": 0, "touch": {"id": 18446744073709551615, "phase": "down", "x": 1, "y": 1}}]})",
+            R"(events[0]: touch: "id" is the finger's whole number, from 0 to 2147483647)"},
+        BadTimeline{"FingerIdNegative",
+                    R"({"events": [{"time": 0, "touch": {"id": -1, "phase": "down", "x": 1, "y": 1}}]})",
+                    R"(events[0]: touch: "id" is the finger's whole number, from 0 to 2147483647)"},
+        BadTimeline{"FingerIdNotWhole",
+                    R"({"events": [{"time": 0, "touch": {"id": 1.5, "phase": "down", "x": 1, "y": 1}}]})",
+                    R"(events[0]: touch: "id" is the finger's whole number, from 0 to 2147483647)"},
         BadTimeline{"MoveBeforeDown",
                     R"({"events": [{"time": 0, "touch": {"id": 3, "phase": "move", "x": 1, "y": 1}}]})",
                     "events[0]: touch: finger 3 is not down"},

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,44 @@ TEST(MathTest, VectorsNormaliseSafelyAndClampTheirLength) {
     EXPECT_EQ(Math::ClampLength({0.3f, 0.4f, 0}, 1.0f), (Vec3{0.3f, 0.4f, 0.0f}));
     EXPECT_EQ(Math::Lerp(Vec3{0.0f}, Vec3{10.0f}, 2.0f), Vec3{10.0f});
     EXPECT_FLOAT_EQ(Math::Lerp(0.0f, 10.0f, -1.0f), 0.0f);
+}
+
+struct HugeClamp {
+    const char* name;
+    Vec3 v;
+    Vec3 clamped;  // to length 1
+};
+
+class HugeClampTest : public ::testing::TestWithParam<HugeClamp> {};
+
+// Squares of these overflow a float; a naive length gives inf, and inf / inf NaN.
+TEST_P(HugeClampTest, ClampingNeverGivesNaN) {
+    const Vec3 clamped = Math::ClampLength(GetParam().v, 1.0f);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(clamped[i], GetParam().clamped[i], 1e-6f) << "component " << i;
+}
+
+const float FloatMax = std::numeric_limits<float>::max();
+const float Inf = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Vectors, HugeClampTest,
+    ::testing::Values(HugeClamp{"Huge", {3e38f, 0, 0}, {1, 0, 0}},
+                      HugeClamp{"HugeDiagonal", {-3e38f, 3e38f, 0}, {-0.70710678f, 0.70710678f, 0}},
+                      HugeClamp{"SquaresOverflow", {3e20f, 4e20f, 0}, {0.6f, 0.8f, 0}},
+                      HugeClamp{
+                          "LargestFloats", {FloatMax, FloatMax, FloatMax}, {0.57735027f, 0.57735027f, 0.57735027f}},
+                      HugeClamp{"Infinite", {-Inf, 5, 0}, {-1, 0, 0}},
+                      HugeClamp{"NotANumber", {std::nanf(""), 1, 0}, {0, 0, 0}},
+                      HugeClamp{"TinyStaysAsItIs", {1e-30f, 0, 0}, {1e-30f, 0, 0}}),
+    [](const ::testing::TestParamInfo<HugeClamp>& info) { return std::string(info.param.name); });
+
+TEST(MathTest, LerpBetweenFarEndsStaysFinite) {
+    // b - a overflows; at t = 0 the naive form gives inf x 0.
+    EXPECT_EQ(Math::Lerp(3e38f, -3e38f, 0.0f), 3e38f);
+    EXPECT_EQ(Math::Lerp(3e38f, -3e38f, 1.0f), -3e38f);
+    EXPECT_NEAR(Math::Lerp(3e38f, -3e38f, 0.5f), 0.0f, 1e32f);
+    const Vec3 anchor = Math::Lerp(Vec3{3e38f, 0, 0}, Vec3{-3e38f, 0, 0}, 0.25f);
+    EXPECT_TRUE(std::isfinite(anchor.x)) << anchor.x;
 }
 
 TEST(MathTest, EulerDegreesRoundTrip) {

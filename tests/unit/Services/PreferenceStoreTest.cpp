@@ -1,8 +1,10 @@
 #include "Platform/Services/PreferenceStore.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -68,10 +70,41 @@ protected:
         log.SetEcho(false);
     }
     ~PreferenceStoreTest() override {
+        // Folders a case made read-only must open again for the clean-up.
         chmod(folder.c_str(), 0700);
         std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(folder, ignored))
+            if (entry.is_directory(ignored)) chmod(entry.path().c_str(), 0700);
         fs::remove_all(folder, ignored);
     }
+
+    // File permissions bind an ordinary user only. The superuser (CI runs
+    // as root) runs `checks` in a child that has become "nobody" and owns the
+    // test folder; the child's failures print there and fail the case here.
+    void AsOrdinaryUser(const std::function<void()>& checks) {
+        if (geteuid() != 0) return checks();
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            ASSERT_EQ(lchown(entry.path().c_str(), Nobody, Nobody), 0) << entry.path();
+        ASSERT_EQ(lchown(folder.c_str(), Nobody, Nobody), 0);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) _exit(DropFailed);
+            checks();
+            std::fflush(nullptr);
+            _exit(::testing::Test::HasFailure() ? ChecksFailed : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the unprivileged child died of signal " << WTERMSIG(status);
+        ASSERT_NE(WEXITSTATUS(status), DropFailed) << "could not become uid/gid " << Nobody;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the checks failed as uid " << Nobody << " (see above)";
+    }
+
+    static constexpr uid_t Nobody = 65534;
+    static constexpr int ChecksFailed = 1;
+    static constexpr int DropFailed = 2;
 
     std::unique_ptr<PreferenceStore> Open() { return std::make_unique<PreferenceStore>(log, file); }
 
@@ -205,37 +238,184 @@ TEST_F(PreferenceStoreTest, AFlushRefusedByALockedFileKeepsItsChangesForTheNextF
     EXPECT_EQ(reopened->GetInt("GoldBar"), 1);
 }
 
-TEST_F(PreferenceStoreTest, AStoredValueOfAnotherKindReadsAsItsDefaultWithOneWarningNamingIt) {
+// A stored value the game cannot use, as another program or an older build
+// could have left it under "LevelNumber"; the game asks for an integer, or
+// for text.
+struct UnusableValueCase {
+    const char* name;
+    const char* sqlValue;
+    bool readAsText;
+    const char* holds;
+};
+
+class UnusablePreferenceValueTest : public PreferenceStoreTest,
+                                    public ::testing::WithParamInterface<UnusableValueCase> {};
+
+TEST_P(UnusablePreferenceValueTest, ReadsAsTheDefaultWithOneWarningNamingTheKeyAndWhatItHolds) {
+    const UnusableValueCase& c = GetParam();
     Open();
-    RunSql(file,
-           "INSERT INTO preferences VALUES('Coin', 2.5), ('Ball', x'00ff'), ('Skin', NULL), "
-           "('Outfit', 99999999999), ('Good', 4)");
+    RunSql(file, std::string("INSERT INTO preferences VALUES('LevelNumber', ") + c.sqlValue + "), ('Good', 4)");
     const auto store = Open();
-    EXPECT_EQ(store->GetInt("Coin", 7), 7);
-    EXPECT_EQ(store->GetInt("Outfit", 7), 7) << "an integer too large for the game is not cut down";
+    for (int read = 0; read < 2; ++read) {
+        if (c.readAsText)
+            EXPECT_EQ(store->GetString("LevelNumber", "EN"), "EN");
+        else
+            EXPECT_EQ(store->GetInt("LevelNumber", 7), 7);
+    }
     EXPECT_EQ(store->GetInt("Good"), 4);
-    EXPECT_EQ(log.ErrorCount(), 0u);
-    for (const char* key : {"\"Coin\"", "\"Ball\"", "\"Skin\"", "\"Outfit\""}) EXPECT_EQ(log.Count(key), 1u) << key;
     EXPECT_TRUE(store->OnDisk());
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    std::vector<std::string> warnings;
+    for (const Platform::LogLine& line : log.Lines())
+        if (line.level == Platform::LogLevel::Warning) warnings.push_back(line.text);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"LevelNumber\""), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(file.string()), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(c.holds), std::string::npos) << warnings[0];
 }
 
-TEST_F(PreferenceStoreTest, AStoreThatCannotBeWrittenIsReadAndKeptInMemoryAfterOneError) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+INSTANTIATE_TEST_SUITE_P(
+    Values, UnusablePreferenceValueTest,
+    ::testing::Values(
+        UnusableValueCase{"IntegerAboveTheRange", "99999999999999", false,
+                          "the integer 99999999999999, outside the range of a 32-bit integer"},
+        UnusableValueCase{"IntegerBelowTheRange", "-2147483649", false,
+                          "the integer -2147483649, outside the range of a 32-bit integer"},
+        UnusableValueCase{"RealNumber", "2.5", false, "the real number 2.5"},
+        UnusableValueCase{"BinaryData", "x'00ff'", false, "binary data of 2 bytes"},
+        UnusableValueCase{"Null", "NULL", false, "no value (NULL)"},
+        UnusableValueCase{"WordForAnInteger", "'three'", false, "the text \"three\" where an integer belongs"},
+        UnusableValueCase{"DigitsStoredAsText", "'12'", false, "the text \"12\" where an integer belongs"},
+        UnusableValueCase{"IntegerForText", "5", true, "the integer 5 where text belongs"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A sound store the game may read but not write: the file itself read-only,
+// or the folder it lies in. Either way it is read, never moved aside, and
+// changes live in memory after one error saying they cannot be saved there.
+struct ReadOnlyPlace {
+    const char* name;
+    // The last save still in the journal beside the file, as a crash leaves it.
+    bool lastSaveInJournal;
+    std::function<void(const fs::path& file)> protect;
+    const char* folderName = "save";
+};
+
+// Writes through a second connection that leaves its journal unfolded.
+void SaveIntoTheJournal(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(fs::exists(fs::path(file.string() + "-wal")));
+}
+
+class ReadOnlyPreferenceFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<ReadOnlyPlace> {};
+
+TEST_P(ReadOnlyPreferenceFileTest, IsReadAndKeptInMemoryAfterOneErrorAndNeverMovedAside) {
+    file = folder / GetParam().folderName / "preferences.sqlite";
     {
         const auto store = Open();
-        store->SetInt("Coin", 300);
+        store->SetInt("Coin", GetParam().lastSaveInJournal ? 100 : 300);
+        store->SetString("CURRENT_LANGUAGE", "FA");
         ASSERT_TRUE(store->Flush());
     }
-    chmod(file.c_str(), 0400);
-    const auto store = Open();
-    EXPECT_EQ(store->GetInt("Coin"), 300);
-    EXPECT_FALSE(store->OnDisk());
-    EXPECT_TRUE(store->SetAsideFile().empty()) << "a sound store is never moved aside";
-    store->SetInt("Coin", 400);
-    EXPECT_TRUE(store->Flush());
-    EXPECT_EQ(store->GetInt("Coin"), 400);
-    EXPECT_EQ(log.ErrorCount(), 1u);
+    if (GetParam().lastSaveInJournal) SaveIntoTheJournal(file, "UPDATE preferences SET value = 300 WHERE key = 'Coin'");
+    const std::string original = ReadBytes(file);
+    AsOrdinaryUser([&] {
+        GetParam().protect(file);
+        const auto store = Open();
+        EXPECT_EQ(store->GetInt("Coin"), 300);
+        EXPECT_EQ(store->GetString("CURRENT_LANGUAGE"), "FA");
+        EXPECT_FALSE(store->OnDisk());
+        EXPECT_TRUE(store->SetAsideFile().empty()) << "a sound store is never moved aside";
+        EXPECT_TRUE(FilesNamed(".damaged-").empty());
+        store->SetInt("Coin", 400);
+        EXPECT_TRUE(store->Flush());
+        EXPECT_EQ(store->GetInt("Coin"), 400);
+        ASSERT_EQ(log.ErrorCount(), 1u);
+        const std::string& line = log.Lines().back().text;
+        EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+        EXPECT_NE(line.find("cannot be saved there"), std::string::npos) << line;
+        EXPECT_EQ(line.find("not a readable store"), std::string::npos) << line;
+    });
+    EXPECT_EQ(ReadBytes(file), original) << "the file is left exactly as it was";
 }
+
+void MakeFileReadOnly(const fs::path& file) { chmod(file.c_str(), 0400); }
+void MakeFolderReadOnly(const fs::path& file) { chmod(file.parent_path().c_str(), 0500); }
+void MakeFileAndFolderReadOnly(const fs::path& file) {
+    MakeFileReadOnly(file);
+    MakeFolderReadOnly(file);
+}
+void MakeStoreWithJournalReadOnly(const fs::path& file) {
+    for (const char* suffix : {"-wal", "-shm"}) chmod((file.string() + suffix).c_str(), 0400);
+    MakeFileAndFolderReadOnly(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ReadOnlyPreferenceFileTest,
+    ::testing::Values(ReadOnlyPlace{"ReadOnlyFile", false, MakeFileReadOnly},
+                      ReadOnlyPlace{"ReadOnlyFolder", false, MakeFolderReadOnly},
+                      ReadOnlyPlace{"ReadOnlyFileAndFolder", false, MakeFileAndFolderReadOnly},
+                      ReadOnlyPlace{"ReadOnlyFolderWithTheLastSaveInItsJournal", true, MakeStoreWithJournalReadOnly},
+                      ReadOnlyPlace{"ReadOnlyFolderWithAnAwkwardName", false, MakeFolderReadOnly, "save 100% #1?x=2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A store the game may not read as it lies: never taken for damage, never
+// moved aside, never read in part. The game starts from defaults in memory.
+struct UnreadablePlace {
+    const char* name;
+    // Made as the superuser, once the store holds Coin 100 ...
+    std::function<void(const fs::path& file)> prepare;
+    // ... and protected as the player.
+    std::function<void(const fs::path& file)> protect;
+};
+
+void NoPreparation(const fs::path&) {}
+void MakeFileUnreadable(const fs::path& file) { chmod(file.c_str(), 0); }
+// The journal holds the last save; without its shared memory beside it, and
+// no right to make one, the file alone is an older, perhaps half-folded state.
+void LeaveTheLastSaveInAJournalAlone(const fs::path& file) {
+    SaveIntoTheJournal(file, "UPDATE preferences SET value = 300 WHERE key = 'Coin'");
+    fs::remove(file.string() + "-shm");
+}
+void MakeStoreAndJournalReadOnly(const fs::path& file) {
+    chmod((file.string() + "-wal").c_str(), 0400);
+    MakeFileAndFolderReadOnly(file);
+}
+
+class UnreadablePreferenceFileTest : public PreferenceStoreTest,
+                                     public ::testing::WithParamInterface<UnreadablePlace> {};
+
+TEST_P(UnreadablePreferenceFileTest, IsLeftUntouchedAndPreferencesStartFromDefaultsInMemory) {
+    {
+        const auto store = Open();
+        store->SetInt("Coin", 100);
+        ASSERT_TRUE(store->Flush());
+    }
+    GetParam().prepare(file);
+    const std::string original = ReadBytes(file);
+    AsOrdinaryUser([&] {
+        GetParam().protect(file);
+        const auto store = Open();
+        EXPECT_FALSE(store->OnDisk());
+        EXPECT_TRUE(store->SetAsideFile().empty()) << "a permission is no damage";
+        EXPECT_TRUE(FilesNamed(".damaged-").empty());
+        EXPECT_EQ(store->GetInt("Coin", -1), -1);
+        EXPECT_EQ(log.ErrorCount(), 1u);
+        EXPECT_TRUE(log.Contains(file.string()));
+    });
+    chmod(file.c_str(), 0600);
+    EXPECT_EQ(ReadBytes(file), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnreadablePreferenceFileTest,
+                         ::testing::Values(UnreadablePlace{"UnreadableFile", NoPreparation, MakeFileUnreadable},
+                                           UnreadablePlace{"ReadOnlyFolderWithAJournalAlone",
+                                                           LeaveTheLastSaveInAJournalAlone,
+                                                           MakeStoreAndJournalReadOnly}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What a damaged store can look like, each made at the store's path before it opens.
 struct DamagedFile {
@@ -349,7 +529,6 @@ TEST_F(PreferenceStoreTest, TwoDamagedFilesInOneSecondAreBothKept) {
 // Where no file can be made, the game still runs, with its progress in memory.
 struct UnwritablePlace {
     const char* name;
-    bool needsPermissions;
     std::function<fs::path(const fs::path& folder)> prepare;
 };
 
@@ -357,26 +536,26 @@ class UnwritablePreferenceFileTest : public PreferenceStoreTest,
                                      public ::testing::WithParamInterface<UnwritablePlace> {};
 
 TEST_P(UnwritablePreferenceFileTest, KeepsPreferencesInMemoryAfterOneError) {
-    if (GetParam().needsPermissions && geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    file = GetParam().prepare(folder);
-
-    PreferenceStore store(log, file);
-    store.SetInt("Coin", 30);
-    EXPECT_TRUE(store.Flush());
-    EXPECT_EQ(store.GetInt("Coin"), 30);
-    EXPECT_FALSE(store.OnDisk());
-    EXPECT_EQ(log.ErrorCount(), 1u);
-    EXPECT_TRUE(log.Contains("[Preferences]"));
-    EXPECT_FALSE(fs::exists(file));
+    AsOrdinaryUser([&] {
+        file = GetParam().prepare(folder);
+        PreferenceStore store(log, file);
+        store.SetInt("Coin", 30);
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(store.GetInt("Coin"), 30);
+        EXPECT_FALSE(store.OnDisk());
+        EXPECT_EQ(log.ErrorCount(), 1u);
+        EXPECT_TRUE(log.Contains("[Preferences]"));
+        EXPECT_FALSE(fs::exists(file));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, UnwritablePreferenceFileTest,
-                         ::testing::Values(UnwritablePlace{"BelowARegularFile", false,
+                         ::testing::Values(UnwritablePlace{"BelowARegularFile",
                                                            [](const fs::path& folder) {
                                                                WriteBytes(folder / "plain", "not a folder");
                                                                return folder / "plain" / "preferences.sqlite";
                                                            }},
-                                           UnwritablePlace{"ReadOnlyFolder", true,
+                                           UnwritablePlace{"ReadOnlyFolder",
                                                            [](const fs::path& folder) {
                                                                chmod(folder.c_str(), 0500);
                                                                return folder / "preferences.sqlite";

@@ -1,6 +1,5 @@
 #include "Platform/Backends/Headless/HeadlessBackend.h"
 
-#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -8,15 +7,17 @@
 
 namespace Platform {
 
-HeadlessBackend::HeadlessBackend(Engine& engine, float frameTime, InputTimeline timeline)
+HeadlessBackend::HeadlessBackend(Engine& engine, double frameTime, InputTimeline timeline)
     : m_Engine(engine), m_FrameTime(frameTime), m_Player(std::move(timeline)) {
-    assert(frameTime > 0.0f && frameTime <= Time::MaxFrameTime && "HeadlessBackend: frame time in (0, 1/3] s");
+    assert(frameTime >= MinFrameTime && frameTime <= static_cast<double>(Time::MaxFrameTime) &&
+           "HeadlessBackend: frame time from 1/10000 to 1/3 s");
+    m_Engine.GetTime().SetExactFrameTime(m_FrameTime);
     m_Player.Begin(m_Engine.GetInput());
 }
 
 void HeadlessBackend::RunFrame() {
     PollInput();
-    m_Engine.Frame(m_FrameTime);
+    m_Engine.Frame(static_cast<float>(m_FrameTime));
     Render();
 }
 
@@ -24,9 +25,7 @@ void HeadlessBackend::RunFrame() {
 void HeadlessBackend::PollInput() {
     Input& input = m_Engine.GetInput();
     input.BeginFrame();
-    const double frameClock =
-        m_Engine.GetTime().Clock() + static_cast<double>(std::min(m_FrameTime, Time::MaxFrameTime));
-    m_Player.Feed(input, frameClock);
+    m_Player.Feed(input, m_Engine.GetTime().ClockAfter(static_cast<float>(m_FrameTime)));
 }
 
 // Phase 10: nothing to draw on; the frame is counted as presented.

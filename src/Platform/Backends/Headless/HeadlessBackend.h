@@ -6,6 +6,8 @@
 // recorded by the AudioSystem as they are whenever no device is open.
 // Tests and `brindle --headless` run the game on it.
 
+#include <cstddef>
+
 #include "Platform/Backends/Headless/InputTimeline.h"
 #include "Platform/Backends/Headless/TimelinePlayer.h"
 
@@ -15,23 +17,33 @@ class Engine;
 
 class HeadlessBackend {
 public:
-    static constexpr float DefaultFrameTime = 1.0f / 60.0f;
+    static constexpr double DefaultFrameTime = 1.0 / 60.0;
+    // Shorter frames round to nothing as the game's float frame time, and a
+    // timed run would never end.
+    static constexpr double MinFrameTime = 1.0 / 10000.0;
+    // The longest timed run, about 31 years: up to here the clock's rounding
+    // stays far below the shortest frame.
+    static constexpr double MaxRunSeconds = 1e9;
 
-    // `frameTime` is used for every frame (above zero, at most Time::MaxFrameTime).
-    explicit HeadlessBackend(Engine& engine, float frameTime = DefaultFrameTime, InputTimeline timeline = {});
+    // `frameTime` is used for every frame, exactly (from MinFrameTime to
+    // Time::MaxFrameTime): the clock after n frames is n x frameTime.
+    explicit HeadlessBackend(Engine& engine, double frameTime = DefaultFrameTime, InputTimeline timeline = {});
 
     // One whole frame: input from the timeline, the engine's frame, rendering.
     void RunFrame();
 
-    float FrameTime() const { return m_FrameTime; }
+    double FrameTime() const { return m_FrameTime; }
     long long FramesRendered() const { return m_FramesRendered; }
+    // How many of the timeline's events have been played so far.
+    std::size_t EventsPlayed() const { return m_Player.EventsPlayed(); }
+    std::size_t EventCount() const { return m_Player.EventCount(); }
 
 private:
     void PollInput();
     void Render();
 
     Engine& m_Engine;
-    float m_FrameTime;
+    double m_FrameTime;
     TimelinePlayer m_Player;
     long long m_FramesRendered = 0;
 };

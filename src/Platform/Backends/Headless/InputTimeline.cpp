@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
 
 #include "Platform/Core/FileText.h"
 
@@ -20,6 +25,11 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> Key
 
 // Larger than any screen; keeps the sizes well inside an int.
 constexpr long long MaxScreenSide = 65536;
+// What Touch holds; a larger id would alias a smaller finger.
+constexpr long long MaxFingerId = std::numeric_limits<int>::max();
+// No screen is larger, so a position past this is a typing mistake, and
+// steering from it would overflow a float.
+constexpr double MaxCoordinate = static_cast<double>(MaxScreenSide);
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -38,6 +48,92 @@ std::string LineAndColumn(std::string_view text, std::size_t byte) {
         }
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The whole number in `value` when it is one from `low` to `high`.
+std::optional<long long> WholeNumberIn(const Json& value, long long low, long long high) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(high)) return std::nullopt;
+        return low <= static_cast<long long>(number) ? std::optional(static_cast<long long>(number)) : std::nullopt;
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto number = value.get<std::int64_t>();
+    if (number < low || number > high) return std::nullopt;
+    return number;
+}
+
+// Where the parser is in the document, as the reader names places
+// ("events[3]: touch: x"), so that a number too large for a double, which the
+// parser refuses before the reader sees it, is reported at its event.
+// It also stops a document nested deeper than any timeline is, before a
+// file of nothing but brackets fills the memory.
+class ParsePlace {
+public:
+    // A timeline is four levels deep at most: {"events": [{"touch": {...}}]}.
+    static constexpr std::size_t MaxNesting = 16;
+    struct TooDeep {};
+
+    bool operator()(int, Json::parse_event_t event, const Json& parsed) {
+        switch (event) {
+            case Json::parse_event_t::object_start:
+                Enter(Level{});
+                break;
+            case Json::parse_event_t::array_start:
+                Enter(Level{true, 0, {}});
+                break;
+            case Json::parse_event_t::key:
+                m_Levels.back().key = parsed.get<std::string>();
+                break;
+            case Json::parse_event_t::object_end:
+            case Json::parse_event_t::array_end:
+                m_Levels.pop_back();
+                ValueDone();
+                break;
+            case Json::parse_event_t::value:
+                ValueDone();
+                break;
+        }
+        return true;
+    }
+
+    std::string Describe() const {
+        std::string place;
+        for (const Level& level : m_Levels) {
+            if (level.array) {
+                place += "[" + std::to_string(level.index) + "]";
+            } else if (!level.key.empty()) {
+                place += (place.empty() ? "" : ": ") + level.key;
+            }
+        }
+        return place;
+    }
+
+private:
+    struct Level {
+        bool array = false;
+        std::size_t index = 0;  // of the element being read
+        std::string key;        // of the field being read
+    };
+
+    void Enter(Level level) {
+        if (m_Levels.size() == MaxNesting) throw TooDeep{};
+        m_Levels.push_back(std::move(level));
+    }
+
+    void ValueDone() {
+        if (!m_Levels.empty() && m_Levels.back().array) ++m_Levels.back().index;
+    }
+
+    std::vector<Level> m_Levels;
+};
+
+// nlohmann's message quotes the number it could not hold: "... parsing '1e999'".
+std::string QuotedNumber(std::string_view message) {
+    const std::size_t first = message.find('\'');
+    const std::size_t last = message.rfind('\'');
+    if (first == std::string_view::npos || last <= first) return "a number";
+    return "the number " + std::string(message.substr(first + 1, last - first - 1));
 }
 
 }  // namespace
@@ -88,15 +184,13 @@ private:
         return true;
     }
 
-    static bool IsPixelCount(const Json& value) {
-        return value.is_number_integer() && value.get<long long>() > 0 && value.get<long long>() <= MaxScreenSide;
-    }
-
     bool ReadScreen(const Json& value, std::string_view where, ScreenEvent& screen) {
-        if (!value.is_array() || value.size() != 2 || !IsPixelCount(value[0]) || !IsPixelCount(value[1]))
-            return Fail(where, "the screen is [width, height] in whole pixels above 0");
-        screen.width = value[0].get<int>();
-        screen.height = value[1].get<int>();
+        const auto side = [&value](std::size_t i) { return WholeNumberIn(value[i], 1, MaxScreenSide); };
+        if (!value.is_array() || value.size() != 2 || !side(0) || !side(1))
+            return Fail(where,
+                        "the screen is [width, height] in whole pixels from 1 to " + std::to_string(MaxScreenSide));
+        screen.width = static_cast<int>(*side(0));
+        screen.height = static_cast<int>(*side(1));
         return true;
     }
 
@@ -131,9 +225,10 @@ private:
         if (!value.is_object()) return Fail(where, "is not a JSON object");
         if (!OnlyFields(value, where, {"id", "phase", "x", "y"})) return false;
         TouchEvent touch;
-        if (!value.contains("id") || !value["id"].is_number_integer())
-            return Fail(where, "\"id\" is the finger's whole number");
-        touch.id = value["id"].get<int>();
+        const std::optional<long long> id =
+            value.contains("id") ? WholeNumberIn(value["id"], 0, MaxFingerId) : std::nullopt;
+        if (!id) return Fail(where, "\"id\" is the finger's whole number, from 0 to " + std::to_string(MaxFingerId));
+        touch.id = static_cast<int>(*id);
         if (!ReadPhase(value, where, touch.phase)) return false;
         if (!ReadPosition(value, where, touch.position)) return false;
         if (touch.phase != TouchPhase::Up && !touch.position)
@@ -164,6 +259,11 @@ private:
         if (!hasX && !hasY) return true;
         if (!hasX || !hasY || !value["x"].is_number() || !value["y"].is_number())
             return Fail(where, "\"x\" and \"y\" are pixel numbers and come together");
+        for (const char* axis : {"x", "y"})
+            if (std::abs(value[axis].get<double>()) > MaxCoordinate)
+                return Fail(where, Quoted(axis) + " " + value[axis].dump() + " is far off the screen: positions are " +
+                                       "pixels from -" + std::to_string(MaxScreenSide) + " to " +
+                                       std::to_string(MaxScreenSide));
         position = Vec2(value["x"].get<float>(), value["y"].get<float>());
         return true;
     }
@@ -235,10 +335,20 @@ std::optional<InputTimeline> InputTimeline::LoadFile(const std::filesystem::path
 
 std::optional<InputTimeline> InputTimeline::Parse(std::string_view text, std::string_view source, std::string& error) {
     Json root;
+    ParsePlace place;
     try {
-        root = Json::parse(text);
+        root = Json::parse(text, std::ref(place));
     } catch (const Json::parse_error& failure) {
         error = std::string(source) + ": not valid JSON at " + LineAndColumn(text, failure.byte);
+        return std::nullopt;
+    } catch (const Json::out_of_range& failure) {
+        const std::string where = place.Describe();
+        error = std::string(source) + ": " + (where.empty() ? "" : where + ": ") + QuotedNumber(failure.what()) +
+                " is too large";
+        return std::nullopt;
+    } catch (const ParsePlace::TooDeep&) {
+        error = std::string(source) + ": " + place.Describe() + ": nested deeper than " +
+                std::to_string(ParsePlace::MaxNesting) + " levels";
         return std::nullopt;
     }
     return Reader(source, error).Read(root);

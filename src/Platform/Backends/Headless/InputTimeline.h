@@ -13,13 +13,15 @@
 //      {"time": 1.25, "key": {"name": "Space", "down": false}},
 //      {"time": 2.00, "screen": [1920, 1080]}]}
 //
-// "screen" (optional, default 1080 x 1920) is the screen size in pixels from
-// the first frame on; a "screen" event changes it later (the phone turned).
-// Positions are pixels with the origin at the lower left of the screen.
+// "screen" (optional, default 1080 x 1920) is the screen size in whole pixels,
+// each side from 1 to 65536, from the first frame on; a "screen" event
+// changes it later (the phone turned). Positions are pixels with the origin
+// at the lower left of the screen, each coordinate from -65536 to 65536 (no
+// screen is larger; a finger may slide a little off the edge).
 //
 // Each event has a "time" in seconds of clock (not negative) and exactly one
 // of "touch", "mouse", "key" or "screen". Events are listed in time order.
-//   touch: "id" (integer), "phase" ("down", "move" or "up"), "x" and "y"
+//   touch: "id" (a whole number from 0 to 2147483647), "phase" ("down", "move" or "up"), "x" and "y"
 //          (required for down and move, optional for up). A finger goes down
 //          before it moves or lifts, at most 10 fingers at once.
 //   mouse: "button" (the primary button held or not) and/or "x" and "y".
@@ -27,17 +29,19 @@
 //          Return) and "down" (true when pressed, false when released).
 //
 // When events apply: the clock of a frame is the engine clock during that
-// frame, the sum of the frame times so far, so frame 1 of a run at 1/60 s has
-// clock 1/60. An event applies in the first frame whose clock has reached its
-// time (within a millionth of the clock, so that frame times that are not
-// exact binary fractions, like 0.01, do not make an event a frame late). An
-// event at time 0 applies in frame 1. Events of one frame apply in file order.
+// frame, frames so far times the frame time (exactly, with no drift over
+// long runs), so frame 1 of a run at 1/60 s has clock 1/60. An event applies
+// in the first frame whose clock has reached its time (within the last few
+// digits of a double, so that frame times that are not exact binary
+// fractions, like 0.01, do not make an event a frame late). An event at
+// time 0 applies in frame 1. Events of one frame apply in file order.
 // A press shorter than a frame is never lost: a key pressed and released
 // between two frames gives one frame with its key-down edge; a finger or the
 // mouse button that goes down and up between two frames is seen down for
 // that one frame.
 //
-// A bad file (missing, not JSON, an unknown field or key name, a negative or
+// A bad file (missing, a folder or device, not JSON, an unknown field or key
+// name, a number out of its range or too large for any number, a negative or
 // out-of-order time, a finger that lifts before going down) is one error
 // naming the file and the event's index, and the run does not start.
 

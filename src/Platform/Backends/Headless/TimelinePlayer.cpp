@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace Platform {
 
 namespace {
-// The clock is a sum of float frame times; 0.01 is not exact in binary, so
-// fifty frames of it come to a hair under 0.5. A millionth of the clock is far
-// above that rounding and far below any frame time.
-constexpr double ClockRounding = 1e-6;
+// The clock is frames x frame time, and 0.01 is not exact in binary, so fifty
+// frames of it may come to a hair under 0.5: a few units in the last place of
+// a double. This is far above that rounding and, for any run up to
+// HeadlessBackend::MaxRunSeconds, still below the shortest frame.
+constexpr double ClockRounding = 64.0 * std::numeric_limits<double>::epsilon();
 }  // namespace
 
 TimelinePlayer::TimelinePlayer(InputTimeline timeline) : m_Timeline(std::move(timeline)) {}

@@ -25,6 +25,9 @@ public:
     // Whether `clock` has reached `time`, within the clock's own rounding.
     static bool ClockHasReached(double clock, double time);
 
+    std::size_t EventsPlayed() const { return m_Next; }
+    std::size_t EventCount() const { return m_Timeline.Events().size(); }
+
 private:
     struct HeldFinger {
         Touch touch;
