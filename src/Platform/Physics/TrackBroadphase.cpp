@@ -43,6 +43,8 @@ TrackBroadphase::~TrackBroadphase() {
 }
 
 int TrackBroadphase::CellOf(float z) {
+    // A shape placed at no number at all is kept in the first cell, out of harm's way.
+    if (std::isnan(z)) return 0;
     return static_cast<int>(std::floor(std::clamp(z, -FarthestZ, FarthestZ) / CellLength));
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "unit/Physics/PhysicsFixture.h"
 
 namespace {
@@ -198,6 +201,18 @@ TEST_F(OverlapSphereTest, FindsEachColliderOnceAnywhereDownALongTrack) {
     // 256 and 512 units on, the coin's cell comes round again; the coin is not there.
     EXPECT_EQ(Query({0, 0.5f, 256.5f}, 0.3f), Names{});
     EXPECT_EQ(Query({0, 0.5f, 512.5f}, 0.3f), Names{});
+}
+
+TEST_F(OverlapSphereTest, AColliderMovedToNoNumberIsNeverFoundAndHarmsNoOther) {
+    GameObject& lost = Place("Lost", {0, 0, 0});
+    AddSphere(lost, 0.5f);
+    AddBody(lost, true);
+    AddSphere(Place("Coin", {0, 0, 0.5f}), 0.2f, true);
+    lost.GetTransform().SetPosition({0, 0, std::nanf("")});
+    Step(3);
+    EXPECT_EQ(Query({0, 0, 0.5f}, 0.1f), Names{"Coin"});
+    std::vector<Collider*> found;
+    EXPECT_EQ(engine.Physics().OverlapSphere({0, 0, std::nanf("")}, 1.0f, found), 0u);
 }
 
 TEST_F(OverlapSphereTest, ABodyFarDownTheTrackEntersItsTriggerAndNoneThatSharesItsCell) {
