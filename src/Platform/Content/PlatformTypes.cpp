@@ -1,11 +1,13 @@
 #include "Platform/Content/PlatformTypes.h"
 
+#include "Platform/Animation/AnimationTypes.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Content/ComponentRegistry.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/ParticleEffect.h"
+#include "Platform/Render/RenderTypes.h"
 #include "Platform/Render/TextMesh.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/UITypes.h"
@@ -20,6 +22,8 @@ void RegisterPlatformTypes(ComponentRegistry& registry) {
     registry.AddAsset<AudioClip>();
     registry.AddAsset<Material>();
     registry.AddAsset<Texture>();
+    RegisterAnimationTypes(registry);
+    RegisterRenderTypes(registry);
     RegisterUITypes(registry);
 }
 
