@@ -3,6 +3,7 @@
 // interstitial asked for, and callbacks that go with their screens.
 
 #include "Ads/ZefaMainControl.h"
+#include "UI/InGameUI.h"
 #include "UI/LevelStartUI.h"
 #include "game/UI/ScreenFixture.h"
 
@@ -27,7 +28,9 @@ TEST_F(ZefaMainControlTest, StartsTheServiceAndPollsForABannerThatNeverComes) {
 
 TEST_F(ZefaMainControlTest, AReloadLeavesNoCallbackOfTheOldScene) {
     StartGame();
-    ASSERT_NE(engine.Ads().RewardedVideoOwner(), nullptr);
+    StartLevel();
+    ASSERT_EQ(engine.Ads().RewardedVideoOwner(), &Get<Dunro::Brindle::UI::InGameUI>("UI/InGameUI"))
+        << "the display shown last registered last";
     engine.Scenes().LoadScene("Level_1");
     Frames();
     EXPECT_EQ(engine.Ads().RewardedVideoOwner(), nullptr) << "the old screens took theirs with them";
