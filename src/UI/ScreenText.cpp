@@ -18,6 +18,8 @@ struct LabelBuffer {
 
     void Add(std::string_view part) {
         const std::size_t n = std::min(part.size(), chars.size() - length);
+        // An empty part may have no characters at all to copy from.
+        if (n == 0) return;
         std::memcpy(chars.data() + length, part.data(), n);
         length += n;
     }
