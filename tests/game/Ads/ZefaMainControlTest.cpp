@@ -18,12 +18,17 @@ TEST_F(ZefaMainControlTest, StartsTheServiceAndPollsForABannerThatNeverComes) {
     EXPECT_EQ(log.Count("[Zefa Hub] Banner ad has not been cached."), 1u);
     EXPECT_EQ(log.Count("[Zefa Hub] InitializeDelegate, success:True, error: \n"), 1u);
     ASSERT_NE(ZefaMainControl::MainZefaControl(), nullptr);
-    RunSeconds(10.0);
-    EXPECT_EQ(engine.GetScheduler().PendingCallCount(), 0u) << "the banner wait is a step function, not calls";
     ZefaMainControl::MainZefaControl()->ShowIntersetial();
     ZefaMainControl::MainZefaControl()->ShowRewardedVideo();
     EXPECT_EQ(log.Count("[Zefa Hub] Interstitial ad has not been cached."), 1u);
     EXPECT_EQ(log.Count("[Zefa Hub] Reward video ad has not been cached."), 1u);
+    RunSeconds(10.0);
+    EXPECT_EQ(engine.GetScheduler().PendingCallCount(), 0u) << "the banner wait is a step function, not calls";
+    // Still polling after 10 s: the controller's one step function goes with it.
+    const std::size_t steps = engine.GetScheduler().RunningRoutineCount();
+    engine.Destroy(ZefaMainControl::MainZefaControl()->Object());
+    Frames();
+    EXPECT_EQ(engine.GetScheduler().RunningRoutineCount(), steps - 1);
 }
 
 TEST_F(ZefaMainControlTest, AReloadLeavesNoCallbackOfTheOldScene) {
