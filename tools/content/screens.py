@@ -276,11 +276,11 @@ def random_reward_ui():
         element("Closed", rect((0.5, 0.5), (0, 0), (250, 250)), [image("box_closed")]),
         element("Content", rect((0.5, 0.5), (0, 0), (220, 220)), [image()])])
         for i, (y, x) in enumerate((y, x) for y in [330, 0, -330] for x in [-330, 0, 330])]
-    gold = [element(f"Gold_{i}", rect((0.5, 1), (x, -380), (140, 140)), [image("gold_bar", raycast=False)])
+    gold = [element(f"Gold_{i}", rect((0.5, 1), (x, -330), (140, 140)), [image("gold_bar", raycast=False)])
             for i, x in enumerate([-180, 0, 180])]
     children = [
         dim(),
-        label("Title", "Open 3 boxes!", 96, rect((0.5, 1), (0, -200), (1000, 140))),
+        label("Title", "Open 3 boxes!", 96, rect((0.5, 1), (0, -170), (1000, 140))),
     ] + gold + [
         element("Boxes", rect((0.5, 0.5), (0, -80), (1000, 1000)), children=boxes),
         effect("BoxBurst", rect((0.5, 0.5), (0, 0), (10, 10)), 20),
