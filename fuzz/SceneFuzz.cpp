@@ -1,0 +1,24 @@
+// Scenes: the input is the game's first scene file, scenes/Level_1.json, in
+// a copy of the real content. The scene is loaded and made active as a run
+// starts it, and plays two frames on the headless backend, so that the
+// objects it makes get their creation, start and per-frame calls.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "App/RunOptions.h"
+#include "FuzzContentTree.h"
+#include "Platform/Backends/Headless/HeadlessBackend.h"
+#include "Platform/Core/Engine.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string firstScene(Brindle::RunOptions::DefaultFirstScene);
+    BrindleFuzz::FuzzContentTree::Write("scenes/" + firstScene, data, size);
+    Platform::Engine engine(BrindleFuzz::FuzzContentTree::EngineSettings());
+    BrindleFuzz::FuzzContentTree::RegisterTypes(engine);
+    Platform::HeadlessBackend backend(engine);
+    if (!engine.Scenes().LoadNow(firstScene)) return 0;
+    backend.RunFrame();
+    backend.RunFrame();
+    return 0;
+}
