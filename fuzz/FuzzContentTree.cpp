@@ -1,19 +1,34 @@
 #include "FuzzContentTree.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "App/GameTypes.h"
 #include "FuzzScratchDir.h"
 #include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Transform.h"
 
 namespace BrindleFuzz {
 
 namespace {
+
+bool IsFinite(Platform::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool IsFinite(Platform::Quat q) {
+    return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
+}
+
+bool HasFinitePose(const Platform::Transform& transform) {
+    return IsFinite(transform.LocalPosition()) && IsFinite(transform.LocalRotation()) &&
+           IsFinite(transform.LocalScale());
+}
 
 std::filesystem::path CopyContent() {
     const std::filesystem::path root = FuzzScratchDir::Path() / "content";
@@ -55,6 +70,25 @@ Platform::EngineSettings FuzzContentTree::EngineSettings() {
 void FuzzContentTree::RegisterTypes(Platform::Engine& engine) {
     Platform::RegisterPlatformTypes(engine.Registry());
     Brindle::RegisterGameTypes(engine.Registry());
+}
+
+}  // namespace BrindleFuzz
+
+namespace BrindleFuzz {
+
+void FuzzContentTree::RequireFiniteTransforms(const Platform::GameObject& root, std::string_view file) {
+    // Without recursion: the tree may be as deep as the loader allows.
+    std::vector<const Platform::Transform*> pending{&root.GetTransform()};
+    while (!pending.empty()) {
+        const Platform::Transform& transform = *pending.back();
+        pending.pop_back();
+        if (!HasFinitePose(transform)) {
+            std::fprintf(stderr, "fuzz: %.*s was loaded with an object whose pose is not finite\n",
+                         static_cast<int>(file.size()), file.data());
+            std::abort();
+        }
+        pending.insert(pending.end(), transform.Children().begin(), transform.Children().end());
+    }
 }
 
 }  // namespace BrindleFuzz

@@ -12,6 +12,7 @@
 namespace Platform {
 class Engine;
 struct EngineSettings;
+class GameObject;
 }  // namespace Platform
 
 namespace BrindleFuzz {
@@ -27,6 +28,10 @@ public:
     static Platform::EngineSettings EngineSettings();
     // Every engine and game type, as the game registers them at start.
     static void RegisterTypes(Platform::Engine& engine);
+    // Stops the process when an object below `root` (itself included) was
+    // given a position, rotation or scale that is not a finite number: a
+    // loader checks every number it reads, and a float cannot hold 1e300.
+    static void RequireFiniteTransforms(const Platform::GameObject& root, std::string_view file);
 };
 
 }  // namespace BrindleFuzz

@@ -1,8 +1,8 @@
 // Prefabs (templates): the input is prefabs/Fuzzed.json in a copy of the
 // real content, so that it may name the real prefabs and data assets. The
-// template is loaded as a scene's field would ask for it, then copied into
-// the scene and played for two frames, as the game copies its coins,
-// runners and effects.
+// template is loaded as a scene's field would ask for it, must have finite
+// poses, and is then copied into the scene and played for two frames, as
+// the game copies its coins, runners and effects.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Platform::HeadlessBackend backend(engine);
     const Platform::GameObject* prefab = engine.Content().GetPrefab("prefabs/Fuzzed");
     if (!prefab) return 0;
+    BrindleFuzz::FuzzContentTree::RequireFiniteTransforms(*prefab, "the prefab");
     engine.Instantiate(*prefab);
     backend.RunFrame();
     backend.RunFrame();

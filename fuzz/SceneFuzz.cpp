@@ -1,15 +1,18 @@
 // Scenes: the input is the game's first scene file, scenes/Level_1.json, in
 // a copy of the real content. The scene is loaded and made active as a run
-// starts it, and plays two frames on the headless backend, so that the
-// objects it makes get their creation, start and per-frame calls.
+// starts it, every object must have a finite pose, and it plays two frames on
+// the headless backend, so that the objects it makes get their creation,
+// start and per-frame calls.
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "App/RunOptions.h"
 #include "FuzzContentTree.h"
 #include "Platform/Backends/Headless/HeadlessBackend.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/GameObject.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string firstScene(Brindle::RunOptions::DefaultFirstScene);
@@ -18,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BrindleFuzz::FuzzContentTree::RegisterTypes(engine);
     Platform::HeadlessBackend backend(engine);
     if (!engine.Scenes().LoadNow(firstScene)) return 0;
+    std::vector<Platform::GameObject*> roots;
+    engine.ActiveScene().GetRoots(roots);
+    for (const Platform::GameObject* root : roots)
+        BrindleFuzz::FuzzContentTree::RequireFiniteTransforms(*root, "the scene");
     backend.RunFrame();
     backend.RunFrame();
     return 0;
