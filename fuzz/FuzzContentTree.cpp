@@ -72,10 +72,6 @@ void FuzzContentTree::RegisterTypes(Platform::Engine& engine) {
     Brindle::RegisterGameTypes(engine.Registry());
 }
 
-}  // namespace BrindleFuzz
-
-namespace BrindleFuzz {
-
 void FuzzContentTree::RequireFiniteTransforms(const Platform::GameObject& root, std::string_view file) {
     // Without recursion: the tree may be as deep as the loader allows.
     std::vector<const Platform::Transform*> pending{&root.GetTransform()};
