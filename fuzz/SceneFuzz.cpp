@@ -2,7 +2,8 @@
 // a copy of the real content. The scene is loaded and made active as a run
 // starts it, every object must have a finite pose, and it plays two frames on
 // the headless backend, so that the objects it makes get their creation,
-// start and per-frame calls.
+// start and per-frame calls; then it is reloaded, as every level attempt
+// reloads it, and plays one frame more.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Platform::GameObject* root : roots)
         BrindleFuzz::FuzzContentTree::RequireFiniteTransforms(*root, "the scene");
     backend.RunFrame();
+    backend.RunFrame();
+    // Every level attempt reloads the scene: the old objects go, a fresh copy
+    // of the kept scene comes, and no file is read again.
+    engine.Scenes().LoadNow(firstScene);
     backend.RunFrame();
     return 0;
 }
