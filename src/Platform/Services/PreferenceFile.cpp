@@ -215,7 +215,11 @@ bool PreferenceFile::Execute(const char* sql) {
 
 bool PreferenceFile::CheckIntegrity() {
     sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(m_Db, "PRAGMA quick_check", -1, &raw, nullptr);
+    // The full check, not the quick one: the quick check does not look at key
+    // order, and a key out of order lets a save go in beside the old row, so
+    // the next start would read the old value back. The store is a few pages,
+    // so the full check costs nothing noticeable.
+    int code = sqlite3_prepare_v2(m_Db, "PRAGMA integrity_check", -1, &raw, nullptr);
     const Statement check(raw);
     if (code != SQLITE_OK) return Fail(code, "integrity check");
     code = sqlite3_step(check.get());

@@ -467,6 +467,13 @@ void MakeTruncatedStore(const fs::path& file) {
     fs::resize_file(file, size / 2);
 }
 
+// A store whose one key was changed so that it sorts out of the table's
+// order: every row reads, but a save would go in beside the old row.
+void MakeKeyOutOfOrder(const fs::path& file) {
+    fs::copy_file(fs::path(BRINDLE_SOURCE_DIR) / "fuzz/regressions/preferences/key_out_of_order_loses_the_save.sqlite",
+                  file, fs::copy_options::overwrite_existing);
+}
+
 class DamagedPreferenceFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<DamagedFile> {};
 
 TEST_P(DamagedPreferenceFileTest, IsMovedAsideIntactWithOneErrorAndAFreshStoreTakesItsPlace) {
@@ -512,7 +519,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPreferenceFileTest,
                                            DamagedFile{"OtherSchema", MakeOtherSchema},
                                            DamagedFile{"OtherSchemaVersion", MakeOtherSchemaVersion},
                                            DamagedFile{"OtherSchemaWithJournal", MakeOtherSchemaWithJournal},
-                                           DamagedFile{"TruncatedStore", MakeTruncatedStore}),
+                                           DamagedFile{"TruncatedStore", MakeTruncatedStore},
+                                           DamagedFile{"KeyOutOfOrder", MakeKeyOutOfOrder}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferenceStoreTest, TwoDamagedFilesInOneSecondAreBothKept) {
