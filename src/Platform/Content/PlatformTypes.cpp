@@ -4,6 +4,7 @@
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Content/ComponentRegistry.h"
+#include "Platform/Physics/PhysicsTypes.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/ParticleEffect.h"
 #include "Platform/Render/TextMesh.h"
@@ -16,6 +17,7 @@ void RegisterPlatformTypes(ComponentRegistry& registry) {
     registry.AddComponent<AudioSource>();
     registry.AddComponent<ParticleEffect>();
     registry.AddComponent<TextMesh>();
+    RegisterPhysicsTypes(registry);
     registry.AddAsset<AudioClip>();
     registry.AddAsset<Material>();
     registry.AddAsset<Texture>();

@@ -69,6 +69,7 @@ private:
     friend class Scene;
     friend class Scheduler;
     friend class Engine;
+    friend class PhysicsWorld;
 
     GameObject* m_Object = nullptr;
     const ComponentType* m_Type = nullptr;

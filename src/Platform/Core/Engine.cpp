@@ -39,7 +39,9 @@ void Engine::Frame(float frameTime) {
     Scene& scene = ActiveScene();
     // 3. Components that are active and not yet started get their start call.
     scene.RunStarts();
-    // 4. Physics steps (fixed 1/50 s) and trigger entries: not in this build yet.
+    // 4. Physics: fixed steps of 1/50 s for the time accumulated, each followed
+    //    by its trigger entries.
+    scene.Physics().Simulate(m_Time.DeltaTime());
     // 5. Every active component's per-frame step, in creation order.
     scene.RunUpdates();
     // 6. Due delayed calls, earliest first; step functions whose wait is over.

@@ -48,6 +48,8 @@ public:
     ContentLibrary& Content() { return *m_Content; }
     SceneManager& Scenes() { return *m_Scenes; }
     Scene& ActiveScene() { return m_Scenes->ActiveScene(); }
+    // The active scene's physics world (its queries: OverlapSphere).
+    PhysicsWorld& Physics() { return ActiveScene().Physics(); }
     PreferenceStore& Preferences() { return *m_Preferences; }
     Application& App() { return m_Application; }
     AudioSystem& GetAudio() { return m_Audio; }

@@ -10,7 +10,8 @@ namespace {
 constexpr std::size_t ReservedComponents = 1024;
 }
 
-Scene::Scene(Engine& engine, std::string name, bool live) : m_Engine(&engine), m_Name(std::move(name)), m_Live(live) {
+Scene::Scene(Engine& engine, std::string name, bool live)
+    : m_Engine(&engine), m_Name(std::move(name)), m_Live(live), m_Physics(engine.GetLog()) {
     m_Components.reserve(ReservedComponents);
     m_PendingStart.reserve(ReservedComponents);
     m_TimedDestroys.reserve(64);
@@ -130,6 +131,7 @@ void Scene::CollectDestroyed(double clock) {
     auto gone = [](const Component* c) { return c->m_Destroyed; };
     std::erase_if(m_Components, gone);
     std::erase_if(m_PendingStart, gone);
+    m_Physics.ForgetDestroyed();
     std::erase_if(m_Objects, [](const std::unique_ptr<GameObject>& o) { return o->m_Destroyed; });
 }
 
@@ -140,6 +142,7 @@ void Scene::Unload() {
     m_TimedDestroys.clear();
     m_Components.clear();
     m_PendingStart.clear();
+    m_Physics.ForgetDestroyed();
     // Children first is not needed: objects only point at each other.
     m_Objects.clear();
     m_HasDestroyed = false;

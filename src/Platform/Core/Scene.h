@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Render/RenderSettings.h"
 
 namespace Platform {
@@ -41,6 +42,9 @@ public:
     template <class T>
     void FindComponents(std::vector<T*>& out, bool includeInactive = false) const;
 
+    // This scene's physics: every scene starts with an empty world.
+    PhysicsWorld& Physics() { return m_Physics; }
+
     RenderSettings& Render() { return m_Render; }
     const RenderSettings& Render() const { return m_Render; }
 
@@ -51,6 +55,8 @@ public:
     // of the frame, so pointers held during this frame stay valid.
     void Destroy(GameObject& object);
     void DestroyAt(GameObject& object, double clock);
+    // A transform with colliders on or below it has moved.
+    void NoteMoved(Transform& transform) { m_Physics.NoteMoved(transform); }
 
     void RunStarts();
     void RunUpdates();
@@ -71,6 +77,8 @@ private:
     Engine* m_Engine;
     std::string m_Name;
     bool m_Live;
+    // Before the objects: their last calls reach the world.
+    PhysicsWorld m_Physics;
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     std::vector<Component*> m_Components;    // creation order
     std::vector<Component*> m_PendingStart;  // created, not yet started

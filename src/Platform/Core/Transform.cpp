@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Scene.h"
 
 namespace Platform {
 
@@ -23,11 +24,13 @@ Vec3 Transform::LossyScale() const { return m_Parent ? m_Parent->LossyScale() * 
 
 void Transform::SetPosition(Vec3 position) {
     m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
+    Moved();
 }
 
 void Transform::SetRotation(Quat rotation) {
     rotation = glm::normalize(rotation);
     m_LocalRotation = m_Parent ? glm::normalize(glm::inverse(m_Parent->Rotation()) * rotation) : rotation;
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
@@ -61,9 +64,15 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     const Vec3 worldPosition = Position();
     const Quat worldRotation = Rotation();
     const Vec3 worldScale = LossyScale();
+    // The followers below this object now hang below the new parent.
+    const int followers = m_Followers;
+    if (m_Parent) m_Parent->AddFollowers(-followers);
     DetachFromParent();
     m_Parent = parent;
-    if (m_Parent) m_Parent->m_Children.push_back(this);
+    if (m_Parent) {
+        m_Parent->m_Children.push_back(this);
+        m_Parent->AddFollowers(followers);
+    }
     if (keepWorld) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -72,7 +81,17 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
                             parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y,
                             parentScale.z != 0.0f ? worldScale.z / parentScale.z : worldScale.z};
     }
+    Moved();
     m_Object->OnParentChanged();
+}
+
+void Transform::AddFollowers(int count) {
+    for (Transform* t = this; t != nullptr; t = t->m_Parent) t->m_Followers += count;
+}
+
+void Transform::NoteMoved() {
+    m_MoveNoted = true;
+    m_Object->GetScene().NoteMoved(*this);
 }
 
 void Transform::DetachFromParent() {

@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of an object, local to its parent; world values
-// are worked out through the parent chain when asked for.
+// are worked out through the parent chain when asked for. A transform that has
+// followers (the physics world's colliders, on its object or below it) tells
+// its scene the first time it moves after the followers last looked.
 
 #include <string_view>
 #include <vector>
@@ -22,9 +24,18 @@ public:
     Vec3 LocalPosition() const { return m_LocalPosition; }
     Quat LocalRotation() const { return m_LocalRotation; }
     Vec3 LocalScale() const { return m_LocalScale; }
-    void SetLocalPosition(Vec3 position) { m_LocalPosition = position; }
-    void SetLocalRotation(Quat rotation) { m_LocalRotation = glm::normalize(rotation); }
-    void SetLocalScale(Vec3 scale) { m_LocalScale = scale; }
+    void SetLocalPosition(Vec3 position) {
+        m_LocalPosition = position;
+        Moved();
+    }
+    void SetLocalRotation(Quat rotation) {
+        m_LocalRotation = glm::normalize(rotation);
+        Moved();
+    }
+    void SetLocalScale(Vec3 scale) {
+        m_LocalScale = scale;
+        Moved();
+    }
 
     Vec3 Position() const;
     Quat Rotation() const;
@@ -50,8 +61,23 @@ public:
     // A descendant by its path of names below this one ("Hud/Coins").
     Transform* Find(std::string_view path) const;
 
+    // Engine side: followers ----------------------------------------------
+    // Followers on this object and below it; adds `count` here and on every parent.
+    void AddFollowers(int count);
+    int Followers() const { return m_Followers; }
+    // The follower's own handle of its first record on this very object (-1: none).
+    int FirstFollower() const { return m_FirstFollower; }
+    void SetFirstFollower(int handle) { m_FirstFollower = handle; }
+    // The scene has been told of a move and the followers have not looked yet.
+    bool MoveNoted() const { return m_MoveNoted; }
+    void ClearMoveNoted() { m_MoveNoted = false; }
+
 private:
     void DetachFromParent();
+    void Moved() {
+        if (m_Followers > 0 && !m_MoveNoted) NoteMoved();
+    }
+    void NoteMoved();
 
     GameObject* m_Object;
     Transform* m_Parent = nullptr;
@@ -59,6 +85,9 @@ private:
     Vec3 m_LocalPosition{0.0f};
     Quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 m_LocalScale{1.0f};
+    int m_Followers = 0;
+    int m_FirstFollower = -1;
+    bool m_MoveNoted = false;
 };
 
 }  // namespace Platform

@@ -1,0 +1,17 @@
+#pragma once
+// Private to Physics/: one log line for an authored number a collider or
+// body cannot use, naming the object, the component and the field.
+
+#include <string>
+
+namespace Platform {
+
+class Component;
+
+void ReportBadValue(const Component& owner, const char* field, const std::string& value, const std::string& used);
+
+// `value` when it is a finite number at or above `lowest`, otherwise
+// `fallback`, with one warning naming the object, component and field.
+float UsableValue(const Component& owner, const char* field, float value, float lowest, float fallback);
+
+}  // namespace Platform

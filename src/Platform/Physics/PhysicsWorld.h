@@ -1,0 +1,90 @@
+#pragma once
+// The physics of one scene. Every scene has its own world, so a scene load
+// starts afresh; the rigid-body library behind it is made with the first
+// collider and stays out of sight: game code holds components, never the
+// library's objects.
+//
+// The frame (phase 4) runs fixed steps of FixedStep for the time that has
+// accumulated, at most MaxStepsPerFrame of them; after each step the
+// triggers that a body has started to overlap get their entry calls.
+//
+// Colliders follow their transforms: a collider without a body, or on a
+// kinematic body, is where its transform says at every step and every query;
+// dynamic bodies are written back to their transforms after each step.
+//
+// Which pairs can meet at all is decided by kind, so static colliders and
+// triggers never pair with each other:
+//   static solid      meets dynamic bodies
+//   static trigger    is entered by kinematic and dynamic bodies
+//   kinematic body    pushes dynamic bodies and enters triggers
+//   dynamic body      meets everything
+// Only bodies enter triggers: a collider without a body that is moved into
+// a trigger counts for nothing, and neither does one trigger in another.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "Platform/Math/Math.h"
+
+namespace Platform {
+
+class BulletWorld;
+class Collider;
+class Log;
+class Rigidbody;
+class Transform;
+
+class PhysicsWorld {
+public:
+    static constexpr float FixedStep = 1.0f / 50.0f;
+    // A long frame runs at most this many steps and lets the rest of its time
+    // go, so a slow frame cannot make the next one slower still.
+    static constexpr int MaxStepsPerFrame = 4;
+    static constexpr Vec3 Gravity{0.0f, -9.81f, 0.0f};
+
+    explicit PhysicsWorld(Log& log);
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+    ~PhysicsWorld();
+
+    // Phase 4 of the frame.
+    void Simulate(float frameTime);
+
+    // Fills `results` (cleared first) with every collider in the world whose
+    // shape meets the sphere, triggers included, in the order the colliders
+    // first entered this world; returns how many. A caller that keeps its
+    // vector allocates nothing once it has grown.
+    std::size_t OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& results);
+
+    // Colliders in the world now, and fixed steps run so far.
+    std::size_t ColliderCount() const;
+    long long StepCount() const { return m_StepCount; }
+
+    // Heap blocks the rigid-body library has asked for in this process.
+    static std::size_t LibraryAllocations();
+
+    // Engine side: called by the colliders, bodies, transforms and scene ------
+    void Enter(Collider& collider);
+    void Leave(Collider& collider);
+    void Release(Collider& collider);
+    void RefreshCollider(Collider& collider);
+    void AttachBody(Rigidbody& body);
+    void DetachBody(Rigidbody& body);
+    void RefreshBody(Rigidbody& body);
+    void PushVelocities(Rigidbody& body);
+    void NoteMoved(Transform& transform);
+    // Moved transforms of destroyed objects are forgotten before their memory goes.
+    void ForgetDestroyed();
+
+private:
+    BulletWorld& Bullet();
+    void SendTriggerEntries();
+
+    Log& m_Log;
+    std::unique_ptr<BulletWorld> m_Bullet;
+    double m_Accumulated = 0.0;
+    long long m_StepCount = 0;
+};
+
+}  // namespace Platform
