@@ -9,6 +9,7 @@
 #include "Platform/Render/ParticleEffect.h"
 #include "Platform/Render/TextMesh.h"
 #include "Platform/Render/Texture.h"
+#include "Platform/UI/UITypes.h"
 
 namespace Platform {
 
@@ -21,6 +22,7 @@ void RegisterPlatformTypes(ComponentRegistry& registry) {
     registry.AddAsset<AudioClip>();
     registry.AddAsset<Material>();
     registry.AddAsset<Texture>();
+    RegisterUITypes(registry);
 }
 
 }  // namespace Platform

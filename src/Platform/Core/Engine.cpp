@@ -36,6 +36,7 @@ void Engine::Frame(float frameTime) {
     // 1. Input was polled by the backend before this call.
     // 2. Time advances (capped, see Time::MaxFrameTime).
     m_Time.Advance(frameTime);
+    m_UI.Dispatch(m_Input);  // 2b. The pointer's press or release reaches the buttons under it.
     Scene& scene = ActiveScene();
     // 3. Components that are active and not yet started get their start call.
     scene.RunStarts();

@@ -21,6 +21,7 @@
 #include "Platform/Math/Math.h"
 #include "Platform/Services/Application.h"
 #include "Platform/Services/PreferenceStore.h"
+#include "Platform/UI/UISystem.h"
 
 namespace Platform {
 
@@ -53,6 +54,7 @@ public:
     PreferenceStore& Preferences() { return *m_Preferences; }
     Application& App() { return m_Application; }
     AudioSystem& GetAudio() { return m_Audio; }
+    UISystem& GetUI() { return m_UI; }
 
     // One frame, phases 2 to 9; the backend polls input before and renders after.
     void Frame(float frameTime);
@@ -78,6 +80,7 @@ private:
     Scheduler m_Scheduler;
     ComponentRegistry m_Registry;
     AudioSystem m_Audio;
+    UISystem m_UI;
     Application m_Application;
     std::unique_ptr<PreferenceStore> m_Preferences;
     std::unique_ptr<ContentLibrary> m_Content;

@@ -1,0 +1,30 @@
+#include "Platform/UI/RectTransform.h"
+
+#include "Platform/Content/Authored.h"
+#include "Platform/Core/Transform.h"
+
+namespace Platform {
+
+void RectTransform::Read(Authored& a) {
+    a("anchorMin", m_AnchorMin);
+    a("anchorMax", m_AnchorMax);
+    a("pivot", m_Pivot);
+    a("anchoredPosition", m_AnchoredPosition);
+    a("sizeDelta", m_SizeDelta);
+}
+
+RectPlacement RectTransform::PlaceIn(const RectPlacement& parent) const {
+    const Vec2 parentSize = parent.local.Size();
+    const Vec2 anchorLow = parent.local.min + parentSize * m_AnchorMin;
+    const Vec2 anchorHigh = parent.local.min + parentSize * m_AnchorMax;
+    const Vec2 size = (anchorHigh - anchorLow) + m_SizeDelta;
+    const Vec2 pivotInParent = anchorLow + (anchorHigh - anchorLow) * m_Pivot + m_AnchoredPosition;
+
+    RectPlacement placed = parent;
+    placed.pivot = parent.pivot + parent.scale * pivotInParent;
+    placed.scale = parent.scale * Vec2{GetTransform().LocalScale()};
+    placed.local = Rect{-size * m_Pivot, size * (Vec2{1.0f} - m_Pivot)};
+    return placed;
+}
+
+}  // namespace Platform
