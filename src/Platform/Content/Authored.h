@@ -57,6 +57,25 @@ struct AssetSlot {
 
 class Authored;
 
+// A record field: a value with authored fields of its own, read by its own
+// visiting function (an AnimationCurve and its keys).
+struct RecordSlot {
+    void* field = nullptr;
+    void (*read)(void* field, Authored& visitor) = nullptr;
+
+    void Read(Authored& visitor) const { read(field, visitor); }
+
+    template <class T>
+    static RecordSlot Of(T& field) {
+        return RecordSlot{&field, [](void* f, Authored& visitor) { static_cast<T*>(f)->Read(visitor); }};
+    }
+};
+
+template <class T>
+concept AuthoredRecord = !std::is_pointer_v<T> && requires(T & record, Authored& visitor) {
+    record.Read(visitor);
+};
+
 // A std::vector field, seen without knowing its element type.
 struct ListSlot {
     void* list = nullptr;
@@ -94,6 +113,8 @@ public:
     virtual void ComponentLink(const char* name, ComponentSlot slot) = 0;
     virtual void AssetLink(const char* name, AssetSlot slot) = 0;
     virtual void List(const char* name, ListSlot slot) = 0;
+    // A visitor that does not read files walks the record's fields in place.
+    virtual void Record(const char*, RecordSlot slot) { slot.Read(*this); }
 
     template <class T>
     void operator()(const char* name, T& field);
@@ -113,6 +134,8 @@ void Authored::operator()(const char* name, T& field) {
         AssetLink(name, AssetSlot::Of(field));
     } else if constexpr (IsVector<T>) {
         List(name, ListSlot::Of(field));
+    } else if constexpr (AuthoredRecord<T>) {
+        Record(name, RecordSlot::Of(field));
     } else {
         static_assert(!std::is_pointer_v<T>,
                       "Authored: a pointer field must point to a GameObject, a Component or an Asset, and its "

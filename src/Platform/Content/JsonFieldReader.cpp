@@ -189,4 +189,13 @@ void JsonFieldReader::List(const char* name, ListSlot slot) {
     m_Label = label;
 }
 
+void JsonFieldReader::Record(const char* name, RecordSlot slot) {
+    const Json* json = Take(name);
+    if (!json) return;
+    if (!json->is_object()) Fail("expected an object {...}, got " + Describe(*json));
+    JsonFieldReader reader(*json, Where(), m_Dependencies, m_References);
+    slot.Read(reader);
+    if (const auto unknown = reader.FirstUnknownName()) Fail("\"" + *unknown + "\" is not a field here");
+}
+
 }  // namespace Platform

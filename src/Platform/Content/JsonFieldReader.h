@@ -40,6 +40,7 @@ public:
     void ComponentLink(const char* name, ComponentSlot slot) override;
     void AssetLink(const char* name, AssetSlot slot) override;
     void List(const char* name, ListSlot slot) override;
+    void Record(const char* name, RecordSlot slot) override;
 
     // The first name in the file that Read() never asked for: a typo.
     std::optional<std::string> FirstUnknownName() const;

@@ -1,5 +1,6 @@
 #include "Platform/Content/PlatformTypes.h"
 
+#include "Platform/Animation/AnimationTypes.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioSource.h"
@@ -7,6 +8,7 @@
 #include "Platform/Physics/PhysicsTypes.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/ParticleEffect.h"
+#include "Platform/Render/RenderTypes.h"
 #include "Platform/Render/TextMesh.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/UITypes.h"
@@ -23,6 +25,8 @@ void RegisterPlatformTypes(ComponentRegistry& registry) {
     registry.AddAsset<Material>();
     registry.AddAsset<Texture>();
     RegisterUITypes(registry);
+    RegisterAnimationTypes(registry);
+    RegisterRenderTypes(registry);
 }
 
 }  // namespace Platform

@@ -19,4 +19,10 @@ void Material::CopyPropertiesFrom(const Material& other) {
     m_EmissionColor = other.m_EmissionColor;
 }
 
+std::unique_ptr<Material> Material::Clone() const {
+    auto copy = std::make_unique<Material>();
+    copy->CopyPropertiesFrom(*this);
+    return copy;
+}
+
 }  // namespace Platform

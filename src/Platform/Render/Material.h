@@ -4,6 +4,8 @@
 // copies, so taking over another material's properties never changes the
 // shared one.
 
+#include <memory>
+
 #include "Platform/Content/Asset.h"
 #include "Platform/Math/Math.h"
 
@@ -19,6 +21,9 @@ public:
 
     // Every property of `other` (not its content path).
     void CopyPropertiesFrom(const Material& other);
+    // A free-standing material with every property of this one: a
+    // renderer's own copy, which may change without touching this one.
+    std::unique_ptr<Material> Clone() const;
 
     Color m_Color;
     Texture* m_MainTexture = nullptr;
