@@ -1,0 +1,23 @@
+#include "Gameplay/Effect.h"
+
+#include <string>
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/GameObject.h"
+
+namespace Dunro::Brindle::Gameplay {
+
+Platform::GameObject* Effect::Spawn(const Platform::Component& owner, const Platform::GameObject* effectTemplate,
+                                    const char* field, Platform::Vec3 position, Platform::Quat rotation) {
+    Platform::Engine& engine = owner.GetEngine();
+    if (!effectTemplate) {
+        engine.GetLog().ErrorOnce("Gameplay", "\"" + owner.Object().Name() + "\" has no effect template (" +
+                                                  std::string(field) + "); the effect is skipped");
+        return nullptr;
+    }
+    Platform::GameObject& effect = engine.Instantiate(*effectTemplate, position, rotation);
+    engine.Destroy(effect, Lifetime);
+    return &effect;
+}
+
+}  // namespace Dunro::Brindle::Gameplay
