@@ -1,6 +1,9 @@
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "App/GameTypes.h"
+#include "Platform/Content/PlatformTypes.h"
 #include "game/Gameplay/SquadFixture.h"
 
 namespace {
@@ -433,3 +436,52 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// The prefabs as the levels write them -------------------------------------
+
+class SquadPrefabTest : public ::testing::Test {
+protected:
+    SquadPrefabTest() : engine(Settings()) {
+        Platform::RegisterPlatformTypes(engine.Registry());
+        Brindle::RegisterGameTypes(engine.Registry());
+    }
+    static Platform::EngineSettings Settings() {
+        Platform::EngineSettings settings;
+        settings.echoLog = false;
+        settings.contentRoot = BRINDLE_SOURCE_DIR "/tests/fixtures/squad";
+        return settings;
+    }
+    Platform::Color Colour(const char* material) {
+        return engine.Content().GetAsset<Platform::Material>(material)->m_Color;
+    }
+    Platform::Engine engine;
+};
+
+TEST_F(SquadPrefabTest, AuthoredTeamMateAndEnemyJoinChaseAndAreFoundByTheRunnersQuery) {
+    ASSERT_EQ(engine.Content().CheckAll(), std::nullopt);
+    Platform::GameObject& runnerObject = engine.ActiveScene().CreateObject("Runner");
+    runnerObject.SetTag("Player");
+    runnerObject.AddComponent<Gameplay::Player>();
+    Platform::GameObject& mateObject =
+        engine.Instantiate(*engine.Content().GetPrefab("prefabs/Teammate"), {0, 0, 0.5f}, Platform::Quat(1, 0, 0, 0));
+    Platform::GameObject& enemyObject =
+        engine.Instantiate(*engine.Content().GetPrefab("prefabs/Enemy"), {0, 0, 6}, Platform::Quat(1, 0, 0, 0));
+    engine.Frame(SquadFixture::Frame);
+
+    auto* mate = mateObject.GetComponent<Teammate>();
+    ASSERT_TRUE(mate->m_IsFollowing);
+    EXPECT_EQ(mate->m_Animator, mateObject.GetComponent<Platform::Animator>()) << "the copy's own animator";
+    ASSERT_TRUE(mate->m_MainMesh->Object().GetTransform().IsChildOf(mateObject.GetTransform()));
+    EXPECT_EQ(mate->m_MainMesh->DrawnMaterial(0)->m_Color, Colour("materials/Outfit1"));
+    EXPECT_EQ(mate->m_MainMesh->DrawnMaterial(1)->m_Color, Colour("materials/Shorts"));
+    EXPECT_EQ(mate->m_MainMesh->DrawnMaterial(2)->m_Color, Colour("materials/Socks"));
+
+    auto* enemy = enemyObject.GetComponent<Gameplay::Enemy>();
+    EXPECT_EQ(enemy->m_MainMesh->DrawnMaterial(0)->m_Color, Colour("materials/Outfit0"));
+    EXPECT_EQ(enemy->m_ChaseTarget, &mateObject.GetTransform());
+    std::vector<Platform::Collider*> found;
+    engine.Physics().OverlapSphere(enemyObject.GetTransform().Position() + Platform::Vec3{0, 0.5f, -0.5f}, 0.3f, found);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0]->Object().CompareTag("Enemy"));
+    EXPECT_EQ(engine.GetLog().ErrorCount(), 0u);
+}
