@@ -8,8 +8,8 @@
 #include "Data/Outfit.h"
 #include "Gameplay/Effect.h"
 #include "Gameplay/FinishLine.h"
-#include "Gameplay/GameControl.h"
 #include "Gameplay/Player.h"
+#include "Gameplay/SquadMotion.h"
 #include "Gameplay/Teammate.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Content/Authored.h"
@@ -27,16 +27,6 @@ using Platform::Vec3;
 
 constexpr float WaitTurnFactor = 10.0f;
 constexpr float ChaseTurnFactor = 2.0f;
-
-Vec3 Flat(Vec3 v) {
-    v.y = 0.0f;
-    return v;
-}
-
-const FinishLine* CurrentFinishLine() {
-    const GameControl* control = GameControl::Current();
-    return control ? control->m_FinishLine : nullptr;
-}
 
 }  // namespace
 
@@ -82,7 +72,7 @@ bool Enemy::CheckPassed(const Player& runner) {
 void Enemy::RunAtTarget() {
     if (!m_ChaseTarget) return;
     Platform::Transform& own = GetTransform();
-    const Vec3 d = Platform::Math::Normalized(Flat(m_ChaseTarget->Position() - own.Position()));
+    const Vec3 d = Platform::Math::Normalized(SquadMotion::Level(m_ChaseTarget->Position() - own.Position()));
     own.SetPosition(own.Position() + d * ChaseSpeed * GetEngine().GetTime().DeltaTime());
     TurnTowards(d, ChaseTurnFactor);
 }
@@ -91,7 +81,7 @@ void Enemy::RunAtTarget() {
 // enemy looks, so two enemies never share one.
 void Enemy::WaitForRunner(Player& runner) {
     const Vec3 d = runner.GetTransform().Position() - GetTransform().Position();
-    TurnTowards(Flat(d), WaitTurnFactor);
+    TurnTowards(SquadMotion::Level(d), WaitTurnFactor);
     if (!IsWokenBy(runner, d.z)) return;
     if (Teammate* mate = NearestFreeTeammate(runner)) {
         m_ChaseTarget = &mate->GetTransform();
@@ -107,14 +97,14 @@ void Enemy::WaitForRunner(Player& runner) {
 
 bool Enemy::IsWokenBy(const Player& runner, float aheadZ) const {
     if (std::abs(aheadZ) <= WakeDistance) return true;
-    const FinishLine* finish = CurrentFinishLine();
+    const FinishLine* finish = SquadMotion::CurrentFinishLine();
     return finish &&
            std::abs(runner.GetTransform().Position().z - finish->GetTransform().Position().z) <= FinishWakeDistance;
 }
 
 // An enemy at or beyond the finish line leaves the runner alone.
 bool Enemy::MayChaseRunner() const {
-    const FinishLine* finish = CurrentFinishLine();
+    const FinishLine* finish = SquadMotion::CurrentFinishLine();
     return !finish || GetTransform().Position().z < finish->GetTransform().Position().z;
 }
 
@@ -149,9 +139,7 @@ void Enemy::DestroyEnemy() {
 void Enemy::ExplodeEffect() { Effect::Spawn(*this, m_HitParticle, "m_HitParticle", GetTransform().Position()); }
 
 void Enemy::TurnTowards(Platform::Vec3 direction, float factor) {
-    Platform::Transform& own = GetTransform();
-    own.SetRotation(Platform::Math::Nlerp(own.Rotation(), Platform::Math::LookRotation(direction),
-                                          factor * GetEngine().GetTime().DeltaTime()));
+    SquadMotion::TurnTowards(GetTransform(), direction, factor, GetEngine().GetTime().DeltaTime());
 }
 
 void Enemy::SetRunning(bool running) {

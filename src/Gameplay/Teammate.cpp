@@ -10,8 +10,8 @@
 #include "Gameplay/Effect.h"
 #include "Gameplay/Enemy.h"
 #include "Gameplay/FinishLine.h"
-#include "Gameplay/GameControl.h"
 #include "Gameplay/Player.h"
+#include "Gameplay/SquadMotion.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
@@ -36,16 +36,6 @@ constexpr float HopMax = 4.0f;
 // The body's slots 1 and 2 take the level's colours; slot 0 the outfit.
 constexpr std::size_t FirstColourSlot = 1;
 constexpr std::size_t LastColourSlot = 2;
-
-Vec3 Flat(Vec3 v) {
-    v.y = 0.0f;
-    return v;
-}
-
-const FinishLine* CurrentFinishLine() {
-    const GameControl* control = GameControl::Current();
-    return control ? control->m_FinishLine : nullptr;
-}
 
 }  // namespace
 
@@ -74,7 +64,7 @@ void Teammate::OnUpdate() {
     const Player* runner = Player::CurrentPlayer();
     if (!runner) return;
     if (!m_IsFollowing) return WaitIdle(*runner);
-    if (IsAtFinish(*runner)) return RunToFinish(*CurrentFinishLine());
+    if (IsAtFinish(*runner)) return RunToFinish(*SquadMotion::CurrentFinishLine());
     FollowRunner(*runner);
 }
 
@@ -94,14 +84,14 @@ void Teammate::ChaseEnemy() {
     SetAnimatorBool("IsRunning", true);
     if (!m_ChaseTarget) return;
     Platform::Transform& own = GetTransform();
-    const Vec3 d = Platform::Math::Normalized(Flat(m_ChaseTarget->Position() - own.Position()));
+    const Vec3 d = Platform::Math::Normalized(SquadMotion::Level(m_ChaseTarget->Position() - own.Position()));
     own.SetPosition(own.Position() + d * ChaseSpeed * GetEngine().GetTime().DeltaTime());
     TurnTowards(d, TurnFactor);
     CheckForEnemyHit();
 }
 
 void Teammate::WaitIdle(const Player& runner) {
-    TurnTowards(Flat(runner.GetTransform().Position() - GetTransform().Position()), TurnFactor);
+    TurnTowards(SquadMotion::Level(runner.GetTransform().Position() - GetTransform().Position()), TurnFactor);
     CheckForPlayer();
     const double clock = GetEngine().GetTime().Clock();
     if (clock > static_cast<double>(m_LastJumpTime) + static_cast<double>(m_JumpDelay)) HopNow();
@@ -117,7 +107,7 @@ void Teammate::RunToFinish(const FinishLine& finish) {
     SetAnimatorBool("IsRunning", true);
     Platform::Transform& own = GetTransform();
     const Vec3 gathering = finish.GetTransform().Position() + GatheringOffset;
-    const Vec3 toGathering = Flat(gathering - own.Position());
+    const Vec3 toGathering = SquadMotion::Level(gathering - own.Position());
     const float remaining = glm::length(toGathering);
     const Vec3 d = Platform::Math::Normalized(toGathering);
     own.SetPosition(own.Position() + d * FinishRunSpeed * GetEngine().GetTime().DeltaTime());
@@ -145,7 +135,7 @@ void Teammate::FollowRunner(const Player& runner) {
 }
 
 bool Teammate::IsAtFinish(const Player& runner) const {
-    const FinishLine* finish = CurrentFinishLine();
+    const FinishLine* finish = SquadMotion::CurrentFinishLine();
     if (!finish) return false;
     return std::abs(runner.GetTransform().Position().z - finish->GetTransform().Position().z) <= FinishBand;
 }
@@ -268,9 +258,7 @@ void Teammate::CopyInto(std::size_t slot, const Platform::Material* source) {
 }
 
 void Teammate::TurnTowards(Platform::Vec3 direction, float factor) {
-    Platform::Transform& own = GetTransform();
-    own.SetRotation(Platform::Math::Nlerp(own.Rotation(), Platform::Math::LookRotation(direction),
-                                          factor * GetEngine().GetTime().DeltaTime()));
+    SquadMotion::TurnTowards(GetTransform(), direction, factor, GetEngine().GetTime().DeltaTime());
 }
 
 void Teammate::SetAnimatorBool(const char* name, bool value) {

@@ -9,12 +9,6 @@ using Gameplay::Enemy;
 using Gameplay::Teammate;
 using Platform::Vec3;
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 class EnemyTest : public SquadFixture {};
 
 // Waking up -----------------------------------------------------------------
@@ -73,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WakeCase{"BeyondTheFinishLeavesTheRunnerAlone", Finish - 2, Finish + 8, false, Target::None},
                       WakeCase{"JustBeforeTheFinishChasesTheRunner", Finish - 5, Finish - 0.01f, false,
                                Target::Runner}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(EnemyTest, AnEnemyBeyondTheFinishKeepsWaitingAndClaimsAMateThatJoinsLater) {
     SetRunnerAt({0, 0, Finish - 3});
@@ -132,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, EnemyChoiceTest,
                                            ChoiceCase{"TieRightFirst", {1, 0, 2}, {-1, 0, 2}, 0},
                                            ChoiceCase{"LaterNearer", {-1, 0, 1.5f}, {1, 0, 2}, 1},
                                            ChoiceCase{"EarlierNearer", {-1, 0, 2}, {1, 0, 1.5f}, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(EnemyTest, BusyMateIsSkippedEvenWhenNearest) {
     Teammate& busy = PlaceFollower({0, 0, 2});
@@ -272,13 +266,9 @@ TEST_P(EnemyMissingFieldTest, OneLineNamingTheEnemyAndTheFieldAndItStillChases) 
     enemy.DestroyEnemy();
     Step(1, Frame);
 
-    std::size_t lines = 0;
-    for (const Platform::LogLine& line : engine.GetLog().Lines())
-        if (line.text.find("Enemy_4") != std::string::npos) {
-            ++lines;
-            EXPECT_NE(line.text.find(c.field), std::string::npos) << line.text;
-        }
-    EXPECT_EQ(lines, 1u);
+    const std::vector<std::string> lines = LinesNaming("Enemy_4");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(c.field), std::string::npos) << lines[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -294,6 +284,6 @@ INSTANTIATE_TEST_SUITE_P(
                         for (Data::Outfit* outfit : i.m_Outfits) outfit->m_Material = nullptr;
                     },
                     "m_Material"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace

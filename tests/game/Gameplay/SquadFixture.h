@@ -19,6 +19,20 @@
 
 namespace BrindleTest {
 
+inline void ExpectNear(Platform::Vec3 actual, Platform::Vec3 expected, float tolerance = 1e-5f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+// Names table rows after their case.
+struct CaseName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        return info.param.name;
+    }
+};
+
 class SquadFixture : public LevelFlowFixture {
 public:
     // Frames of 1/64 s add up exactly.
@@ -58,19 +72,28 @@ protected:
         return material;
     }
 
-    // An idle team mate with a three-slot body and its animator, below the level.
-    Gameplay::Teammate& PlaceMate(Platform::Vec3 position, const std::string& name = "Teammate") {
+    // An object below the level with a body below it drawn with `materials`.
+    Platform::GameObject& PlaceBody(const std::string& name, Platform::Vec3 position,
+                                    std::vector<Platform::Material*> materials) {
         Platform::GameObject& object = scene().CreateHiddenObject(name, &LevelObject(0).GetTransform());
         object.GetTransform().SetPosition(position);
         Platform::GameObject& body = scene().CreateObject("Body", &object.GetTransform());
-        auto* mesh = body.AddComponent<Platform::MeshRenderer>();
-        mesh->m_Materials = {plain, plain, plain};
+        body.AddComponent<Platform::MeshRenderer>()->m_Materials = std::move(materials);
+        return object;
+    }
+    static Platform::MeshRenderer* BodyOf(Platform::GameObject& object) {
+        return object.GetTransform().Find("Body")->Object().GetComponent<Platform::MeshRenderer>();
+    }
+
+    // An idle team mate with a three-slot body and its animator, below the level.
+    Gameplay::Teammate& PlaceMate(Platform::Vec3 position, const std::string& name = "Teammate") {
+        Platform::GameObject& object = PlaceBody(name, position, {plain, plain, plain});
         auto* animator = object.AddComponent<Platform::Animator>();
         animator->m_Bools = {"IsRunning", "IsDashing"};
         animator->m_Triggers = {"Jump"};
         auto* mate = object.AddComponent<Gameplay::Teammate>();
         mate->m_NewMaterials = {nullptr, shorts, socks};
-        mate->m_MainMesh = mesh;
+        mate->m_MainMesh = BodyOf(object);
         mate->m_Animator = animator;
         mate->m_HitParticle = hitEffect;
         mate->m_PickParticle = pickEffect;
@@ -88,13 +111,9 @@ protected:
     }
 
     Gameplay::Enemy& PlaceEnemy(Platform::Vec3 position, const std::string& name = "Enemy") {
-        Platform::GameObject& object = scene().CreateHiddenObject(name, &LevelObject(0).GetTransform());
+        Platform::GameObject& object = PlaceBody(name, position, {plain});
         object.SetTag("Enemy");
-        object.GetTransform().SetPosition(position);
         object.AddComponent<Platform::SphereCollider>();
-        Platform::GameObject& body = scene().CreateObject("Body", &object.GetTransform());
-        auto* mesh = body.AddComponent<Platform::MeshRenderer>();
-        mesh->m_Materials = {plain};
         auto* animator = object.AddComponent<Platform::Animator>();
         animator->m_Bools = {"IsRunning"};
         auto* enemy = object.AddComponent<Gameplay::Enemy>();
@@ -102,7 +121,7 @@ protected:
         enemy->m_DataStorage = store;
         enemy->m_Animator = animator;
         enemy->m_HitParticle = enemyEffect;
-        enemy->m_MainMesh = mesh;
+        enemy->m_MainMesh = BodyOf(object);
         object.SetActive(true);
         return *enemy;
     }
@@ -125,6 +144,14 @@ protected:
         for (Platform::GameObject* root : roots)
             if (root->Name() == name) copies.push_back(root);
         return copies;
+    }
+
+    // The log lines that name `fragment` (an object's name).
+    std::vector<std::string> LinesNaming(const std::string& fragment) {
+        std::vector<std::string> lines;
+        for (const Platform::LogLine& line : engine.GetLog().Lines())
+            if (line.text.find(fragment) != std::string::npos) lines.push_back(line.text);
+        return lines;
     }
 
     static bool Running(const Platform::Component& c) {

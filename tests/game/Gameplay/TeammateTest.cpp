@@ -13,12 +13,6 @@ using Gameplay::GameControl;
 using Gameplay::Teammate;
 using Platform::Vec3;
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 class TeammateTest : public SquadFixture {};
 
 // Joining the runner --------------------------------------------------------
@@ -61,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "AboveKeepsOnlyTheLevelPart", {0.6f, 0.8f, 0}, GameControl::State_Lose, true, {0.6f, 0, 0}},
                       JoinCase{"OnTheRunnerHasNoDirection", {0, 0, 0}, GameControl::State_End, true, {0, 0, 0}},
                       JoinCase{"JustOutOfReach", {0, 0, 1.01f}, GameControl::State_Gameplay, false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(TeammateTest, JoiningDressesTheBodyInTheChosenOutfitAndTheLevelColoursOnItsOwnMaterials) {
     store->Outfit = 4;
@@ -108,7 +102,7 @@ TEST_P(TeammateTouchTest, TouchedByTwoMembersInOneFrameJoinsOnceNextToTheFirstLi
 INSTANTIATE_TEST_SUITE_P(Order, TeammateTouchTest,
                          ::testing::Values(TouchCase{"AListedFirst", true, {2 + 0.70710678f, 0, 0.70710678f}},
                                            TouchCase{"BListedFirst", false, {2 + 0.70710678f, 0, 1.2f - 0.70710678f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(TeammateTest, SquadsGrowInChainsOneUnitBeyondTheTouchingMember) {
     Teammate& near = PlaceMate({0, 0, 0.9f});
@@ -161,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Track, TeammateEdgeTest,
                          ::testing::Values(EdgeCase{"RightEdge", {5, 0.5f, -1}, 3.8f},
                                            EdgeCase{"LeftEdge", {-5, 0.5f, -1}, -3.8f},
                                            EdgeCase{"Inside", {2, 0.5f, -2}, 2.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(TeammateTest, FollowerSmoothsTowardsItsPlaceAndTheRunnersHeading) {
     Teammate& mate = PlaceFollower({1, 0, -1});
@@ -231,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, TeammateObstacleTest,
                                            ObstacleCase{"Enemy", "Enemy", false, false},
                                            ObstacleCase{"Untagged", "Untagged", false, false},
                                            ObstacleCase{"BlockWhileChasing", "Block", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(TeammateTest, AKnockedOutFollowerStaysHiddenAndOutOfTheSquad) {
     Teammate& mate = PlaceFollower({2, 0, 0});
@@ -407,13 +401,9 @@ TEST_P(TeammateMissingFieldTest, OneLineNamingTheMateAndTheFieldAndTheSquadGoesO
     Run(2.0, Frame);
     EXPECT_FALSE(finisher.Object().ActiveSelf()) << "gathered at the finish";
 
-    std::size_t lines = 0;
-    for (const Platform::LogLine& line : engine.GetLog().Lines())
-        if (line.text.find("Mate_7") != std::string::npos) {
-            ++lines;
-            EXPECT_NE(line.text.find(c.field), std::string::npos) << line.text;
-        }
-    EXPECT_EQ(lines, 1u);
+    const std::vector<std::string> lines = LinesNaming("Mate_7");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(c.field), std::string::npos) << lines[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -433,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
                         for (Data::Outfit* outfit : i.m_Outfits) outfit->m_Material = nullptr;
                     },
                     "m_Material"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace
 
