@@ -245,6 +245,33 @@ TEST_F(EnemyTest, KnockedOutEnemyExplodesAndHidesAndStopsUpdating) {
     ExpectNear(Copies("EnemyHitEffect")[0]->GetTransform().Position(), where);
 }
 
+// Leaving the scene ---------------------------------------------------------
+
+TEST_F(EnemyTest, AMateOrEnemyDestroyedLeavesAMissingEntryAndNoTargetBehind) {
+    Teammate& stays = PlaceFollower({-1, 0, -1});
+    Teammate& mate = PlaceFollower({1, 0, -1});
+    Enemy& enemy = PlaceEnemy({1, 0, 10});
+    Step(1, Frame);
+    ASSERT_EQ(enemy.m_ChaseTarget, &mate.GetTransform());
+    engine.Destroy(mate.Object());
+    EXPECT_EQ(runner->m_Teammates, (std::vector<Teammate*>{&stays, nullptr}));
+    EXPECT_EQ(runner->m_TeamMateCounter, 2);
+    EXPECT_EQ(enemy.m_ChaseTarget, nullptr);
+    const Vec3 where = enemy.GetTransform().Position();
+    Step(5, Frame);
+    EXPECT_EQ(enemy.GetTransform().Position(), where);
+
+    Enemy& second = PlaceEnemy({-1, 0, 10}, "Second");
+    Step(1, Frame);
+    ASSERT_EQ(second.m_ChaseTarget, &stays.GetTransform());
+    engine.Destroy(second.Object());
+    EXPECT_EQ(stays.m_ChaseTarget, nullptr);
+    const Vec3 mateWhere = stays.GetTransform().Position();
+    Step(5, Frame);
+    EXPECT_TRUE(stays.m_ChaseEnemy);
+    EXPECT_EQ(stays.GetTransform().Position(), mateWhere);
+}
+
 // Bad content ---------------------------------------------------------------
 
 struct MissingCase {
