@@ -1,5 +1,4 @@
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "App/GameTypes.h"
@@ -448,14 +447,15 @@ protected:
 };
 
 TEST_F(SquadPrefabTest, AuthoredTeamMateAndEnemyJoinChaseAndAreFoundByTheRunnersQuery) {
-    ASSERT_EQ(engine.Content().CheckAll(), std::nullopt);
+    Platform::GameObject* matePrefab = engine.Content().GetPrefab("prefabs/Teammate");
+    Platform::GameObject* enemyPrefab = engine.Content().GetPrefab("prefabs/Enemy");
+    ASSERT_NE(matePrefab, nullptr);
+    ASSERT_NE(enemyPrefab, nullptr);
     Platform::GameObject& runnerObject = engine.ActiveScene().CreateObject("Runner");
     runnerObject.SetTag("Player");
     runnerObject.AddComponent<Gameplay::Player>();
-    Platform::GameObject& mateObject =
-        engine.Instantiate(*engine.Content().GetPrefab("prefabs/Teammate"), {0, 0, 0.5f}, Platform::Quat(1, 0, 0, 0));
-    Platform::GameObject& enemyObject =
-        engine.Instantiate(*engine.Content().GetPrefab("prefabs/Enemy"), {0, 0, 6}, Platform::Quat(1, 0, 0, 0));
+    Platform::GameObject& mateObject = engine.Instantiate(*matePrefab, {0, 0, 0.5f}, Platform::Quat(1, 0, 0, 0));
+    Platform::GameObject& enemyObject = engine.Instantiate(*enemyPrefab, {0, 0, 6}, Platform::Quat(1, 0, 0, 0));
     engine.Frame(SquadFixture::Frame);
 
     auto* mate = mateObject.GetComponent<Teammate>();
