@@ -203,6 +203,9 @@ void RunSquadFrames(benchmark::State& state, bool withSquad) {
         state.counters["median_us"] = micros[micros.size() / 2];
         state.counters["worst_us"] = micros.back();
     }
+    // The population stayed as built: nobody joined, chased or was knocked out.
+    if (const Gameplay::Player* runner = Gameplay::Player::CurrentPlayer())
+        state.counters["squad"] = static_cast<double>(runner->m_TeamMateCounter);
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) /
         static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
