@@ -1,9 +1,10 @@
 // What the squad costs a frame: 60 team mates, half of them following the
 // runner (each with its obstacle query) and half waiting along the track,
 // and 30 enemies waiting ahead, in a level whose physics world holds the
-// floor, 40 obstacles and the enemies' colliders. The whole engine frame is
-// timed, physics step included; a second run without the squad's components
-// shows what the rest of that frame costs. Steady frames must allocate nothing.
+// floor, 40 obstacles and the capsules of team mates and enemies. The whole
+// engine frame is timed, physics step included; a second run without the
+// squad's components shows what the rest of that frame costs. Steady frames
+// must allocate nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/CapsuleCollider.h"
 #include "Platform/Physics/SphereCollider.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/MeshRenderer.h"
@@ -139,6 +141,9 @@ private:
 
     Gameplay::Teammate* PlaceMate(Vec3 position) {
         GameObject& object = PlaceBody("Teammate", position, {m_Plain, m_Plain, m_Plain});
+        // As the level's prefab has it: a capsule that presses floor buttons.
+        object.SetTag("NPC");
+        object.AddComponent<CapsuleCollider>();
         auto* animator = object.AddComponent<Animator>();
         animator->m_Bools = {"IsRunning", "IsDashing"};
         animator->m_Triggers = {"Jump"};
