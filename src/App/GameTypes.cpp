@@ -10,6 +10,7 @@
 #include "Data/Outfit.h"
 #include "Data/PlayerSkin.h"
 #include "Gameplay/CameraControl.h"
+#include "Gameplay/Enemy.h"
 #include "Gameplay/FinishLine.h"
 #include "Gameplay/GameControl.h"
 #include "Gameplay/Level.h"
@@ -17,6 +18,7 @@
 #include "Gameplay/PlayerStartPoint.h"
 #include "Gameplay/ScoreText.h"
 #include "Gameplay/ShootTarget.h"
+#include "Gameplay/Teammate.h"
 #include "Gameplay/TouchControl.h"
 #include "Platform/Content/ComponentRegistry.h"
 #include "UI/CanvasSizeFix.h"
@@ -43,12 +45,14 @@ void RegisterGameTypes(Platform::ComponentRegistry& registry) {
     registry.AddComponent<Data::DataStorageLoader>();
 
     registry.AddComponent<Gameplay::CameraControl>();
+    registry.AddComponent<Gameplay::Enemy>();
     registry.AddComponent<Gameplay::FinishLine>();
     registry.AddComponent<Gameplay::GameControl>();
     registry.AddComponent<Gameplay::Level>();
     registry.AddComponent<Gameplay::Player>();
     registry.AddComponent<Gameplay::PlayerStartPoint>();
     registry.AddComponent<Gameplay::ShootTarget>();
+    registry.AddComponent<Gameplay::Teammate>();
     registry.AddComponent<ScoreText>();
     registry.AddComponent<TouchControl>();
 

@@ -21,9 +21,19 @@ class Items;
 
 namespace Dunro::Brindle::Gameplay {
 
+class Player;
+class Teammate;
+
 class Enemy : public Platform::Component {
 public:
     static constexpr const char* TypeName = "Enemy";
+
+    // How far ahead along the track the runner wakes an enemy.
+    static constexpr float WakeDistance = 12.0f;
+    // Within this much of the finish line the runner wakes every enemy.
+    static constexpr float FinishWakeDistance = 5.0f;
+    // Slower than a chasing team mate, so the team mate meets it first.
+    static constexpr float ChaseSpeed = 3.0f;
 
     void Read(Platform::Authored& a) override;
 
@@ -40,6 +50,23 @@ public:
     Platform::GameObject* m_HitParticle = nullptr;
     bool m_PlayerPassed = false;
     Platform::MeshRenderer* m_MainMesh = nullptr;
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    bool CheckPassed(const Player& runner);
+    void RunAtTarget();
+    void WaitForRunner(Player& runner);
+    bool IsWokenBy(const Player& runner, float aheadZ) const;
+    bool MayChaseRunner() const;
+    Teammate* NearestFreeTeammate(const Player& runner) const;
+    void TurnTowards(Platform::Vec3 direction, float factor);
+    void SetRunning(bool running);
+    void ReportMissingFields() const;
+    void ReportMissing(const char* field, const char* consequence) const;
 };
 
 }  // namespace Dunro::Brindle::Gameplay

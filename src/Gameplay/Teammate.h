@@ -5,6 +5,9 @@
 // the formation. An enemy may claim it (it runs at the enemy and both are
 // knocked out, leaving a coin), an obstacle may knock it out, and at the
 // finish it runs to the gathering point and turns into a coin.
+//
+// Each frame one behaviour runs, the first that holds: chasing an enemy,
+// idle, the finish run (the runner stands at the finish line), following.
 
 #include <vector>
 
@@ -13,6 +16,7 @@
 
 namespace Platform {
 class Animator;
+class Collider;
 class GameObject;
 class Material;
 class MeshRenderer;
@@ -26,9 +30,22 @@ class Items;
 
 namespace Dunro::Brindle::Gameplay {
 
+class FinishLine;
+class Player;
+
 class Teammate : public Platform::Component {
 public:
     static constexpr const char* TypeName = "Teammate";
+
+    // Reach of the runner and of squad members, and of a chased enemy.
+    static constexpr float ReachDistance = 1.0f;
+    static constexpr float ChaseSpeed = 8.0f;
+    static constexpr float FinishRunSpeed = 5.0f;
+    // Followers keep inside the track, a little wider than the runner's.
+    static constexpr float TrackEdge = 3.8f;
+    // Beside the finish line, where the squad gathers and turns into coins.
+    static constexpr Platform::Vec3 GatheringOffset{4.5f, 0.0f, 0.0f};
+    static constexpr float ObstacleRadius = 0.3f;
 
     void Read(Platform::Authored& a) override;
 
@@ -54,6 +71,31 @@ public:
     Platform::GameObject* m_PickParticle = nullptr;
     Data::Items* m_Items = nullptr;
     Data::DataStorage* m_DataStorage = nullptr;
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void ChaseEnemy();
+    void WaitIdle(const Player& runner);
+    void RunToFinish(const FinishLine& finish);
+    void FollowRunner(const Player& runner);
+    void HopNow();
+    bool IsAtFinish(const Player& runner) const;
+    void LeaveSquad();
+    void LeaveCoin();
+    const Platform::Material* OutfitMaterial() const;
+    const Platform::Material* NewMaterial(std::size_t slot) const;
+    void CopyInto(std::size_t slot, const Platform::Material* source);
+    void TurnTowards(Platform::Vec3 direction, float factor);
+    void SetAnimatorBool(const char* name, bool value);
+    void ReportMissingFields() const;
+    void ReportMissing(const char* field, const char* consequence) const;
+
+    // The obstacle test's results; kept so a steady frame allocates nothing.
+    std::vector<Platform::Collider*> m_Overlaps;
 };
 
 }  // namespace Dunro::Brindle::Gameplay

@@ -1,0 +1,280 @@
+#include "Gameplay/Teammate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Data/DataStorage.h"
+#include "Data/Items.h"
+#include "Data/Outfit.h"
+#include "Gameplay/Effect.h"
+#include "Gameplay/Enemy.h"
+#include "Gameplay/FinishLine.h"
+#include "Gameplay/Player.h"
+#include "Gameplay/SquadMotion.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Content/Authored.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/MeshRenderer.h"
+
+namespace Dunro::Brindle::Gameplay {
+
+namespace {
+
+using Platform::Vec3;
+
+constexpr float TurnFactor = 10.0f;
+constexpr float FollowFactor = 20.0f;
+// The runner counts as standing at the finish line within this band of z.
+constexpr float FinishBand = 1.0f;
+constexpr float FirstHopMin = 1.0f;
+constexpr float FirstHopMax = 4.0f;
+constexpr float HopMin = 2.0f;
+constexpr float HopMax = 4.0f;
+// The body's slots 1 and 2 take the level's colours; slot 0 the outfit.
+constexpr std::size_t FirstColourSlot = 1;
+constexpr std::size_t LastColourSlot = 2;
+
+}  // namespace
+
+void Teammate::Read(Platform::Authored& a) {
+    a("m_IsFollowing", m_IsFollowing);
+    a("m_ChaseEnemy", m_ChaseEnemy);
+    a("m_FollowOffset", m_FollowOffset);
+    a("m_NewMaterials", m_NewMaterials);
+    a("m_MainMesh", m_MainMesh);
+    a("m_Animator", m_Animator);
+    a("m_JumpDelay", m_JumpDelay);
+    a("m_LastJumpTime", m_LastJumpTime);
+    a("m_HitParticle", m_HitParticle);
+    a("m_PickParticle", m_PickParticle);
+    a("m_Items", m_Items);
+    a("m_DataStorage", m_DataStorage);
+}
+
+void Teammate::OnStart() {
+    m_JumpDelay = GetEngine().GetRandom().Range(FirstHopMin, FirstHopMax);
+    ReportMissingFields();
+}
+
+void Teammate::OnUpdate() {
+    if (m_ChaseEnemy) return ChaseEnemy();
+    const Player* runner = Player::CurrentPlayer();
+    if (!runner) return;
+    if (!m_IsFollowing) return WaitIdle(*runner);
+    if (IsAtFinish(*runner)) return RunToFinish(*SquadMotion::CurrentFinishLine());
+    FollowRunner(*runner);
+}
+
+// A team mate that goes with its scene must not stay behind as a pointer:
+// its squad entry becomes a missing one and its enemy loses its target.
+void Teammate::OnDestroy() {
+    if (Player* runner = Player::CurrentPlayer())
+        std::replace(runner->m_Teammates.begin(), runner->m_Teammates.end(), this, static_cast<Teammate*>(nullptr));
+    if (!m_ChaseTarget) return;
+    Enemy* enemy = m_ChaseTarget->Object().GetComponent<Enemy>();
+    if (enemy && enemy->m_ChaseTarget == &GetTransform()) enemy->m_ChaseTarget = nullptr;
+}
+
+// Behaviours ------------------------------------------------------------------
+
+void Teammate::ChaseEnemy() {
+    SetAnimatorBool("IsRunning", true);
+    if (!m_ChaseTarget) return;
+    Platform::Transform& own = GetTransform();
+    const Vec3 d = Platform::Math::Normalized(SquadMotion::Level(m_ChaseTarget->Position() - own.Position()));
+    own.SetPosition(own.Position() + d * ChaseSpeed * GetEngine().GetTime().DeltaTime());
+    TurnTowards(d, TurnFactor);
+    CheckForEnemyHit();
+}
+
+void Teammate::WaitIdle(const Player& runner) {
+    TurnTowards(SquadMotion::Level(runner.GetTransform().Position() - GetTransform().Position()), TurnFactor);
+    CheckForPlayer();
+    const double clock = GetEngine().GetTime().Clock();
+    if (clock > static_cast<double>(m_LastJumpTime) + static_cast<double>(m_JumpDelay)) HopNow();
+}
+
+void Teammate::HopNow() {
+    if (m_Animator) m_Animator->SetTrigger("Jump");
+    m_LastJumpTime = static_cast<float>(GetEngine().GetTime().Clock());
+    m_JumpDelay = GetEngine().GetRandom().Range(HopMin, HopMax);
+}
+
+void Teammate::RunToFinish(const FinishLine& finish) {
+    SetAnimatorBool("IsRunning", true);
+    Platform::Transform& own = GetTransform();
+    const Vec3 gathering = finish.GetTransform().Position() + GatheringOffset;
+    const Vec3 toGathering = SquadMotion::Level(gathering - own.Position());
+    const float remaining = glm::length(toGathering);
+    const Vec3 d = Platform::Math::Normalized(toGathering);
+    own.SetPosition(own.Position() + d * FinishRunSpeed * GetEngine().GetTime().DeltaTime());
+    TurnTowards(d, TurnFactor);
+    if (remaining > ReachDistance) return;
+    // It stays listed, so the coin left here is collected by its last place at once.
+    LeaveCoin();
+    Object().SetActive(false);
+}
+
+void Teammate::FollowRunner(const Player& runner) {
+    if (runner.m_IsRunning) {
+        SetAnimatorBool("IsRunning", true);
+        SetAnimatorBool("IsDashing", runner.m_IsDashing);
+    } else {
+        SetAnimatorBool("IsRunning", false);
+    }
+    Platform::Transform& own = GetTransform();
+    const float deltaTime = GetEngine().GetTime().DeltaTime();
+    own.SetRotation(Platform::Math::Nlerp(own.Rotation(), runner.GetTransform().Rotation(), TurnFactor * deltaTime));
+    Vec3 target = runner.GetTransform().Position() + m_FollowOffset;
+    target.x = Platform::Math::Clamp(target.x, -TrackEdge, TrackEdge);
+    own.SetPosition(Platform::Math::Lerp(own.Position(), target, FollowFactor * deltaTime));
+    CheckForHit();
+}
+
+bool Teammate::IsAtFinish(const Player& runner) const {
+    const FinishLine* finish = SquadMotion::CurrentFinishLine();
+    if (!finish) return false;
+    return std::abs(runner.GetTransform().Position().z - finish->GetTransform().Position().z) <= FinishBand;
+}
+
+// Tests -----------------------------------------------------------------------
+
+// Joins next to whoever touched it: the runner first, then the first free
+// follower in squad order. A chasing member is busy and recruits nobody.
+void Teammate::CheckForPlayer() {
+    const Player* runner = Player::CurrentPlayer();
+    if (!runner) return;
+    const Vec3 own = GetTransform().Position();
+    const Vec3 runnerPosition = runner->GetTransform().Position();
+    if (Platform::Math::Distance(own, runnerPosition) <= ReachDistance) {
+        Vec3 offset = Platform::Math::Normalized(own - runnerPosition);
+        offset.y = 0.0f;
+        return AddTeammate(offset);
+    }
+    for (const Teammate* member : runner->m_Teammates) {
+        if (!member || member == this || !member->m_IsFollowing || member->m_ChaseEnemy) continue;
+        const Vec3 memberPosition = member->GetTransform().Position();
+        if (Platform::Math::Distance(own, memberPosition) > ReachDistance) continue;
+        Vec3 step = Platform::Math::Normalized(own - memberPosition);
+        step.y = 0.0f;
+        // Appending invalidates the walk, which ends here.
+        return AddTeammate((memberPosition - runnerPosition) + step);
+    }
+}
+
+void Teammate::CheckForHit() {
+    GetEngine().Physics().OverlapSphere(GetTransform().Position(), ObstacleRadius, m_Overlaps);
+    for (const Platform::Collider* collider : m_Overlaps) {
+        if (!collider->Object().CompareTag("Block")) continue;
+        return DestroyTeammate(true);
+    }
+}
+
+void Teammate::CheckForEnemyHit() {
+    if (!m_ChaseTarget) return;
+    if (Platform::Math::Distance(GetTransform().Position(), m_ChaseTarget->Position()) > ReachDistance) return;
+    if (Enemy* enemy = m_ChaseTarget->Object().GetComponent<Enemy>()) enemy->DestroyEnemy();
+    LeaveCoin();
+    DestroyTeammate(false);
+}
+
+// Operations ------------------------------------------------------------------
+
+void Teammate::AddTeammate(Platform::Vec3 offset) {
+    m_IsFollowing = true;
+    TurnColor();
+    m_FollowOffset = offset;
+    if (Player* runner = Player::CurrentPlayer()) {
+        runner->m_TeamMateCounter += 1;
+        runner->m_Teammates.push_back(this);
+    }
+    Effect::Spawn(*this, m_PickParticle, "m_PickParticle", GetTransform().Position());
+}
+
+void Teammate::StartChasingEnemy(Platform::Transform* target) {
+    m_ChaseTarget = target;
+    m_ChaseEnemy = true;
+    SetAnimatorBool("IsDashing", false);
+    SetAnimatorBool("IsRunning", true);
+}
+
+void Teammate::DestroyTeammate(bool particle) {
+    LeaveSquad();
+    if (particle) ExplodeEffect();
+    Object().SetActive(false);
+}
+
+void Teammate::ExplodeEffect() { Effect::Spawn(*this, m_HitParticle, "m_HitParticle", GetTransform().Position()); }
+
+void Teammate::TurnColor() {
+    if (!m_MainMesh) return;
+    CopyInto(0, OutfitMaterial());
+    for (std::size_t slot = FirstColourSlot; slot <= LastColourSlot; ++slot) CopyInto(slot, NewMaterial(slot));
+}
+
+// Helpers ---------------------------------------------------------------------
+
+// The counter follows the list: a team mate that is not listed (never
+// joined through AddTeammate) takes nobody's place away.
+void Teammate::LeaveSquad() {
+    Player* runner = Player::CurrentPlayer();
+    if (!runner) return;
+    std::vector<Teammate*>& squad = runner->m_Teammates;
+    const auto entry = std::find(squad.begin(), squad.end(), this);
+    if (entry == squad.end()) return;
+    squad.erase(entry);
+    runner->m_TeamMateCounter -= 1;
+}
+
+void Teammate::LeaveCoin() {
+    if (!m_Items || !m_Items->m_PickupTemplate_Coin) {
+        if (m_Items) ReportMissing("m_Items.m_PickupTemplate_Coin", "no coin is left");
+        return;
+    }
+    const Platform::Transform& own = GetTransform();
+    GetEngine().Instantiate(*m_Items->m_PickupTemplate_Coin, own.Position(),
+                            m_Items->m_PickupTemplate_Coin->GetTransform().Rotation());
+}
+
+const Platform::Material* Teammate::OutfitMaterial() const {
+    if (!m_Items || !m_DataStorage) return nullptr;
+    const Data::Outfit* outfit = m_Items->OutfitAt(m_DataStorage->Outfit);
+    if (outfit && outfit->m_Material) return outfit->m_Material;
+    ReportMissing("m_Items.m_Outfits[Outfit].m_Material", "the body keeps its shirt");
+    return nullptr;
+}
+
+const Platform::Material* Teammate::NewMaterial(std::size_t slot) const {
+    if (slot < m_NewMaterials.size() && m_NewMaterials[slot]) return m_NewMaterials[slot];
+    ReportMissing(slot == 1 ? "m_NewMaterials[1]" : "m_NewMaterials[2]", "that body slot keeps its colour");
+    return nullptr;
+}
+
+void Teammate::CopyInto(std::size_t slot, const Platform::Material* source) {
+    if (source) m_MainMesh->Material(slot)->CopyPropertiesFrom(*source);
+}
+
+void Teammate::TurnTowards(Platform::Vec3 direction, float factor) {
+    SquadMotion::TurnTowards(GetTransform(), direction, factor, GetEngine().GetTime().DeltaTime());
+}
+
+void Teammate::SetAnimatorBool(const char* name, bool value) {
+    if (m_Animator) m_Animator->SetBool(name, value);
+}
+
+void Teammate::ReportMissingFields() const {
+    if (!m_MainMesh) ReportMissing("m_MainMesh", "it joins without new colours");
+    if (!m_Animator) ReportMissing("m_Animator", "it moves without animation");
+    if (!m_Items) ReportMissing("m_Items", "it joins without the outfit and leaves no coins");
+    if (!m_DataStorage) ReportMissing("m_DataStorage", "it joins without the outfit");
+}
+
+void Teammate::ReportMissing(const char* field, const char* consequence) const {
+    GetEngine().GetLog().ErrorOnce(
+        "Gameplay", "team mate \"" + Object().Name() + "\" has no " + std::string(field) + "; " + consequence);
+}
+
+}  // namespace Dunro::Brindle::Gameplay
