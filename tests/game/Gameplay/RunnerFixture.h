@@ -23,10 +23,12 @@
 namespace BrindleTest {
 
 class RunnerFixture : public LevelFlowFixture {
-protected:
+public:
     static constexpr float FinishZ = 40.0f;
     static constexpr float TargetZ = 52.0f;
     static constexpr Platform::Vec3 TargetPosition{0.0f, 1.0f, TargetZ};
+
+protected:
 
     // The catalogue, the dressed runners, and then the scene; nothing has run yet.
     void BuildLevel() {
