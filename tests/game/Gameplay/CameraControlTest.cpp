@@ -209,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
     Shakes, ShakeTest,
     ::testing::Values(ShakeCase{"PointThreeStartsAtPointThreeOfTheRadius", 0.3f, 1.0f / 1024, 1, 0.3f - 1.0f / 1024},
                       ShakeCase{"PointThreeIsGoneAfterPointThreeSeconds", 0.3f, 1.0f / 16, 5, 0.0f},
+                      ShakeCase{"OneStartsAtHalfTheRadius", 1.0f, 1.0f / 16, 2, 0.5f},
                       ShakeCase{"OneHoldsHalfTheRadiusForHalfASecond", 1.0f, 1.0f / 16, 8, 0.5f},
                       ShakeCase{"OneIsAtAQuarterWithAQuarterSecondLeft", 1.0f, 1.0f / 16, 12, 0.25f},
                       ShakeCase{"OneIsGoneAfterOneSecond", 1.0f, 1.0f / 16, 16, 0.0f}),

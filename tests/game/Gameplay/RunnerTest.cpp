@@ -22,6 +22,8 @@ protected:
 TEST_F(RunnerTest, StartsFacingTheCameraWithThreeLivesTheChosenOutfitAndTheBallCarriedWithoutPhysics) {
     BuildLevel();
     store->Outfit = 3;
+    // A dash effect made to play on its own is stopped until the first dash.
+    items->m_PlayerSkins[0]->m_Template->GetComponent<Player>()->m_DashParticle->m_PlayOnAwake = true;
     Frame();
     runner = Player::CurrentPlayer();
     ASSERT_NE(runner, nullptr);
@@ -33,6 +35,8 @@ TEST_F(RunnerTest, StartsFacingTheCameraWithThreeLivesTheChosenOutfitAndTheBallC
     const Platform::Color outfit = items->m_Outfits[3]->m_Material->m_Color;
     EXPECT_EQ(Runner().m_MainMesh->DrawnMaterial(0)->m_Color, outfit);
     EXPECT_NE(Runner().m_MainMesh->DrawnMaterial(0), items->m_Outfits[3]->m_Material) << "a copy of his own";
+    EXPECT_NE(Runner().m_MainMesh->DrawnMaterial(0), Runner().m_MainMesh->SharedMaterial(0));
+    EXPECT_EQ(Runner().m_MainMesh->SharedMaterial(0)->m_Color, Platform::Color{}) << "the skin's asset untouched";
     EXPECT_FALSE(Runner().m_DashParticle->IsPlaying());
 
     ASSERT_NE(Runner().m_CurrentBall, nullptr);
@@ -138,6 +142,14 @@ TEST_F(RunnerTest, ADashRunsAtTwelveForPointFourSecondsAndThenDropsToFourAtOnce)
     Frame(frameTime);
     EXPECT_EQ(Runner().m_Speed, 4.0f);
     EXPECT_EQ(Runner().m_SideSpeed, 8.0f);
+
+    // A dash whose time runs out exactly at 0 ends in that frame.
+    Runner().m_DashRechargeTime = 0.0f;
+    PressSpace();
+    Frame(frameTime);
+    Runner().m_DashTime = frameTime;
+    Frame(frameTime);
+    EXPECT_FALSE(Runner().m_IsDashing);
 }
 
 class DashRefusedTest : public RunnerTest, public ::testing::WithParamInterface<int> {};
@@ -164,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(States, DashRefusedTest,
 
 TEST_F(RunnerTest, TheBallPointBouncesBetweenPointThreeAndOneAheadAndSpinsAThousandDegreesASecond) {
     StartRunning();
-    Frames(25);
+    Frames(60);  // sin(4 x clock) is below 0 here: the bounce takes its size
     const double clock = engine.GetTime().Clock();
     const Platform::Transform& point = Runner().m_BallPoint->GetTransform();
     const float ahead = 0.3f + 0.7f * static_cast<float>(std::abs(std::sin(4.0 * clock)));

@@ -111,6 +111,8 @@ TEST_F(ShotTest, TheShotTurnsTheRunnerLaunchesTheBallAtPointFourAndCelebratesAtT
     const Vec3 holder = Runner().m_BallPoint->GetTransform().Position();
     Frame();
     ASSERT_EQ(EffectCount("ShotEffect"), 1);
+    const Vec3 inFrontOfTheRunner = RunnerTransform().Position() + Vec3{0, 0, 1.2f};
+    EXPECT_EQ(scene().Find("ShotEffect")->GetTransform().Position(), inFrontOfTheRunner);
     const Platform::Transform& ball = CarriedBall().GetTransform();
     EXPECT_EQ(ball.Parent(), nullptr);
     EXPECT_NEAR(Math::Distance(ball.Position(), holder + Vec3{0, 0.2f, 0}), 0.0f, 1e-5f);
