@@ -1,7 +1,6 @@
-#include <algorithm>
-
 #include "Gameplay/Ball.h"
 #include "Gameplay/GoalTrigger.h"
+#include "game/Gameplay/EffectCount.h"
 #include "unit/Physics/PhysicsFixture.h"
 
 namespace {
@@ -32,12 +31,7 @@ protected:
         goal = goalObject.AddComponent<GoalTrigger>();
         Step(1, Step50);
     }
-    int HitEffects() {
-        std::vector<Platform::GameObject*> roots;
-        scene().GetRoots(roots);
-        return static_cast<int>(
-            std::count_if(roots.begin(), roots.end(), [](auto* r) { return r->Name() == "GoalHit"; }));
-    }
+    int HitEffects() { return BrindleTest::EffectCount(scene(), "GoalHit"); }
 
     Platform::GameObject* hitEffect = nullptr;
     Platform::GameObject* holder = nullptr;

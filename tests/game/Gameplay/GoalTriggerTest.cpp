@@ -1,9 +1,8 @@
-#include <algorithm>
-
 #include "Gameplay/Ball.h"
 #include "Gameplay/FinishLine.h"
 #include "Gameplay/GoalTrigger.h"
 #include "Platform/Render/ParticleEffect.h"
+#include "game/Gameplay/EffectCount.h"
 #include "unit/Physics/PhysicsFixture.h"
 
 namespace {
@@ -45,12 +44,7 @@ protected:
         object.GetTransform().SetPosition(position);
         Step(2, 1.0f / 50.0f);
     }
-    int HitEffects() {
-        std::vector<Platform::GameObject*> roots;
-        scene().GetRoots(roots);
-        return static_cast<int>(
-            std::count_if(roots.begin(), roots.end(), [](auto* r) { return r->Name() == "GoalHit"; }));
-    }
+    int HitEffects() { return BrindleTest::EffectCount(scene(), "GoalHit"); }
 
     Platform::GameObject* hitEffect = nullptr;
     GoalTrigger* goal = nullptr;

@@ -18,6 +18,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/MeshRenderer.h"
+#include "game/Gameplay/EffectCount.h"
 #include "game/Gameplay/LevelFlowFixture.h"
 
 namespace BrindleTest {
@@ -29,7 +30,6 @@ public:
     static constexpr Platform::Vec3 TargetPosition{0.0f, 1.0f, TargetZ};
 
 protected:
-
     // The catalogue, the dressed runners, and then the scene; nothing has run yet.
     void BuildLevel() {
         BuildAssets();
@@ -81,14 +81,7 @@ protected:
         PutFinger({anchor.x + pixels, anchor.y});
     }
 
-    // Effects made from the template named `name` that are in the scene now.
-    int EffectCount(const std::string& name) {
-        std::vector<Platform::GameObject*> roots;
-        scene().GetRoots(roots);
-        int count = 0;
-        for (Platform::GameObject* root : roots) count += root->Name() == name && !root->IsDestroyed() ? 1 : 0;
-        return count;
-    }
+    int EffectCount(const std::string& name) { return BrindleTest::EffectCount(scene(), name); }
 
     // A tagged sphere in the level, where the runner will touch it.
     Platform::GameObject& PlaceTagged(const std::string& name, const std::string& tag, Platform::Vec3 position) {
