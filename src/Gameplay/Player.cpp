@@ -290,8 +290,9 @@ Platform::Routine Player::StartState(int newState, float delay) {
 
 void Player::EnableInvincibility() {
     if (!m_Items || !m_Items->m_ParticleTemplate_Inv) {
-        GetEngine().GetLog().ErrorOnce("Gameplay",
-                                       "runner has no invincibility effect (m_Items.m_ParticleTemplate_Inv)");
+        GetEngine().GetLog().WarningOnce("Gameplay", "Player on \"" + Object().Name() +
+                                                         "\" has no invincibility effect "
+                                                         "(m_Items.m_ParticleTemplate_Inv); the power works unseen");
         return;
     }
     Platform::Transform& runner = GetTransform();
