@@ -73,6 +73,20 @@ TEST_F(BallTest, AReleasedBallIsFreeAtScaleOneAndTouchesThingsOnlyAfterATenthOfA
     EXPECT_EQ(HitEffects(), 1);
 }
 
+TEST_F(BallTest, AReleasedBallPassesThroughWhatItMeetsInItsFirstTenthOfASecondButNotLater) {
+    Platform::GameObject& runner = Place("Runner", {0, 1, 0.6f});
+    AddBox(runner, {2, 2, 0.2f});
+    Platform::GameObject& post = Place("Post", {0, 1, 3.5f});
+    AddBox(post, {2, 2, 0.2f});
+    ball->EnablePhysics();
+    body->SetUseGravity(false);
+    body->SetVelocity({0, 0, 10});
+    Step(20, 1.0f / 32.0f);  // 6 units of flight unless something stops it
+    const float z = ball->GetTransform().Position().z;
+    EXPECT_GT(z, 0.8f) << "through the runner";
+    EXPECT_LT(z, 3.5f) << "stopped at the post";
+}
+
 TEST_F(BallTest, ABallWithoutABodySaysSoOnceAndIsStillLetGo) {
     Platform::GameObject& bare = Place("BareBall", {0, 2, 0}, &holder->GetTransform());
     auto* bareBall = bare.AddComponent<Ball>();
