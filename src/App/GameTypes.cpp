@@ -9,10 +9,12 @@
 #include "Data/Items.h"
 #include "Data/Outfit.h"
 #include "Data/PlayerSkin.h"
+#include "Gameplay/Ball.h"
 #include "Gameplay/CameraControl.h"
 #include "Gameplay/Enemy.h"
 #include "Gameplay/FinishLine.h"
 #include "Gameplay/GameControl.h"
+#include "Gameplay/GoalTrigger.h"
 #include "Gameplay/Level.h"
 #include "Gameplay/Player.h"
 #include "Gameplay/PlayerStartPoint.h"
@@ -44,10 +46,12 @@ void RegisterGameTypes(Platform::ComponentRegistry& registry) {
     registry.AddAsset<Data::Ball>();
     registry.AddComponent<Data::DataStorageLoader>();
 
+    registry.AddComponent<Gameplay::Ball>();
     registry.AddComponent<Gameplay::CameraControl>();
     registry.AddComponent<Gameplay::Enemy>();
     registry.AddComponent<Gameplay::FinishLine>();
     registry.AddComponent<Gameplay::GameControl>();
+    registry.AddComponent<Gameplay::GoalTrigger>();
     registry.AddComponent<Gameplay::Level>();
     registry.AddComponent<Gameplay::Player>();
     registry.AddComponent<Gameplay::PlayerStartPoint>();

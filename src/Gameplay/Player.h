@@ -6,15 +6,25 @@
 // with a short immunity, and at the finish line turns to the goal and shoots.
 // The squad that follows him (m_Teammates) is his; team mates add and remove
 // themselves.
+//
+// A frame of running, in order: the dash key, the speeds, the move, the
+// dribble, the dash's own clock, the track's edges, the turn toward the
+// move, and then either the finish line or the hit test. The dash's clock
+// and the hit test run only while he runs, so a dash still going at the
+// finish line stays on, and nothing hits him after the line.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Core/Component.h"
+#include "Platform/Core/Routine.h"
 #include "Platform/Math/Math.h"
+#include "Platform/Render/Ray.h"
 
 namespace Platform {
 class Animator;
+class Collider;
 class GameObject;
 class MeshRenderer;
 class ParticleEffect;
@@ -28,6 +38,7 @@ class Items;
 namespace Dunro::Brindle::Gameplay {
 
 class Ball;
+class GameControl;
 class Teammate;
 
 class Player : public Platform::Component {
@@ -42,12 +53,54 @@ public:
     static constexpr int State_Fall = 5;
     static constexpr int State_End = 6;
 
+    // Lives at the start; the hit that finds one life left makes him fall.
+    static constexpr int Lives = 3;
+    // The runner keeps to x in [-TrackEdge, TrackEdge].
+    static constexpr float TrackEdge = 3.5f;
+    static constexpr float DashTime = 0.4f;
+    static constexpr float DashRechargeTime = 1.0f;
+    // Seconds of immunity after a hit.
+    static constexpr float BlinkTime = 3.0f;
+    // Obstacles and enemies within this of the runner hit him.
+    static constexpr float HitRadius = 0.3f;
+    // The shot takes a finger above this fraction of the screen's height.
+    static constexpr float ShotLine = 0.4f;
+    // From the shot tap to the ball leaving the foot, and to the celebration.
+    static constexpr float ShotDelay = 0.4f;
+    static constexpr float CelebrateDelay = 2.0f;
+
     static Player* CurrentPlayer() { return m_Current; }
+    static void RegisterMethods(Platform::MethodTable<Player>& methods);
 
     void Read(Platform::Authored& a) override;
 
+    // The chosen outfit's material on the body's own first material.
+    void SetOutfitMaterial();
+    // A dash, if running, not dashing and fully recharged.
+    void StartDash();
+    // Step function: after `delay` seconds the runner enters `newState`;
+    // State_End also fires "Celebrate".
+    Platform::Routine StartState(int newState, float delay);
     // Puts the invincibility effect on the runner for the rest of the level.
     void EnableInvincibility();
+    void StartRunning();
+    // 3 seconds of hit immunity.
+    void StartBlinking();
+
+    // Obstacles ("Block") and enemies ("Enemy") touching the runner, each one a hit.
+    void CheckForHit();
+    void HandleGetHit();
+    // At the finish line: the level flow is told, and the runner waits for the shot.
+    void HandleFinishLine();
+    // Step function: after `delay` seconds the ball flies at `targetPoint`.
+    Platform::Routine ShootBall(Platform::Vec3 targetPoint, float delay);
+    // Moves the whole formation back, the foremost team mate 1 unit behind
+    // the runner (or every one 1 unit further back when none is ahead).
+    void RearrangeTeammates();
+
+    // Where the camera ray through the finger meets the goal's aim plane
+    // (z of the shoot target); a ray along that plane aims at its own origin.
+    static Platform::Vec3 AimPoint(const Platform::Ray& ray, float targetZ);
 
     std::int32_t m_PlayerState = State_Start;
     bool m_IsRunning = false;
@@ -69,17 +122,49 @@ public:
     Platform::Animator* m_MyAnimator = nullptr;
     bool m_IsBlinking = false;
     float m_BlinkTime = 0.0f;
-    std::int32_t m_PlayerLife = 3;
+    std::int32_t m_PlayerLife = Lives;
     Data::Items* m_Items = nullptr;
     Data::DataStorage* m_DataStorage = nullptr;
 
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
+    // What the runner finds missing in a frame; each is told once.
+    enum Missing : unsigned { NoTouchControl = 1u, NoGameControl = 2u, NoCamera = 4u, NoShootTarget = 8u };
+
+    void ReportMissingTemplateFields() const;
+    void TakeBall();
+    void CountDownImmunity(float frameTime);
+
+    void RunningStep(float frameTime);
+    void UpdateSpeeds(float frameTime);
+    void Dribble();
+    void CountDownDash(float frameTime);
+    void StopDash();
+    void KeepOnTrack();
+    bool ReachedFinishLine() const;
+    void TurnTowards(Platform::Vec3 direction, float factor);
+
+    void ShotCheck();
+    Platform::Ray AimRay(Platform::Vec3 finger);
+    Platform::Vec3 AimAt(const Platform::Ray& ray);
+    void LaunchBall(Platform::Vec3 targetPoint);
+    void Fall();
+
+    Platform::Vec3 Steering();
+    GameControl* Game();
+    void SetAnimatorBool(std::string_view name, bool value);
+    void FireTrigger(std::string_view name);
+    void ReportMissing(Missing what);
+
     static inline Player* m_Current = nullptr;
+    // Colliders of this frame's hit test; kept so that steady frames allocate nothing.
+    std::vector<Platform::Collider*> m_Touching;
+    unsigned m_Reported = 0;
 };
 
 }  // namespace Dunro::Brindle::Gameplay

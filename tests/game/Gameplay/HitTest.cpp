@@ -1,0 +1,160 @@
+#include <vector>
+
+#include "Gameplay/Enemy.h"
+#include "game/Gameplay/RunnerFixture.h"
+
+namespace {
+
+using namespace BrindleTest;
+using Gameplay::GameControl;
+using Gameplay::Player;
+using Platform::Vec3;
+
+class HitTest : public RunnerFixture {
+protected:
+    // The runner at full speed at z = 10, about to touch what lies just ahead.
+    void RunToTen(int lives) {
+        StartRunning();
+        Runner().m_PlayerLife = lives;
+        Runner().m_Speed = 4.0f;
+        RunnerTransform().SetPosition({0, 0, 10});
+    }
+    // Something the runner touches in the next frame, `side` units across.
+    Platform::GameObject& Ahead(const std::string& tag, float side) {
+        Platform::GameObject& object = PlaceTagged(tag + std::to_string(placed++), tag, {side, 0, 10.1f});
+        if (tag == "Enemy") object.AddComponent<Gameplay::Enemy>()->m_HitParticle = hitEffect;
+        return object;
+    }
+    int placed = 0;
+};
+
+struct TwoHitsCase {
+    const char* name;
+    int lives;
+    const char* first;
+    const char* second;
+    int livesAfter;
+    bool falls;
+};
+
+class TwoHitsTest : public HitTest, public ::testing::WithParamInterface<TwoHitsCase> {};
+
+// The immunity the first hit opens is not consulted again in the same test.
+TEST_P(TwoHitsTest, BothCountInTheSameFrame) {
+    RunToTen(GetParam().lives);
+    Platform::GameObject& first = Ahead(GetParam().first, -0.1f);
+    Platform::GameObject& second = Ahead(GetParam().second, 0.1f);
+    Frame();
+    EXPECT_EQ(Runner().m_PlayerLife, GetParam().livesAfter);
+    EXPECT_EQ(Runner().m_PlayerState, GetParam().falls ? Player::State_Fall : Player::State_Run);
+    EXPECT_EQ(control->m_GameState, GetParam().falls ? GameControl::State_Lose : GameControl::State_Gameplay);
+    EXPECT_EQ(RunnerAnimator().TriggerCount("Die"), GetParam().falls ? 1 : 0);
+    EXPECT_EQ(EffectCount("HitEffect"),
+              2 + (first.GetComponent<Gameplay::Enemy>() ? 1 : 0) + (second.GetComponent<Gameplay::Enemy>() ? 1 : 0));
+    for (Platform::GameObject* touched : {&first, &second})
+        EXPECT_EQ(touched->ActiveSelf(), touched->CompareTag("Block"))
+            << touched->Name() << ": enemies are knocked out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, TwoHitsTest,
+                         ::testing::Values(TwoHitsCase{"ThreeLivesLeaveOne", 3, "Block", "Block", 1, false},
+                                           TwoHitsCase{"TwoLivesFallOnTheSecond", 2, "Block", "Block", 1, true},
+                                           TwoHitsCase{"AnEnemySecondIsKnockedOutByTheFatalHit", 2, "Block", "Enemy", 1,
+                                                       true},
+                                           TwoHitsCase{"TwoEnemiesBothKnockedOut", 3, "Enemy", "Enemy", 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HitTest, TheFatalHitKeepsOneLifeFiresDieAndStartsTheLoseSequenceOnce) {
+    RunToTen(1);
+    Platform::GameObject& enemy = Ahead("Enemy", -0.1f);
+    Platform::GameObject& another = Ahead("Enemy", 0.1f);
+    Frame();
+    EXPECT_EQ(Runner().m_PlayerLife, 1) << "one heart still shows";
+    EXPECT_EQ(Runner().m_PlayerState, Player::State_Fall);
+    EXPECT_FALSE(Runner().m_IsRunning);
+    EXPECT_EQ(RunnerAnimator().TriggerCount("Die"), 1);
+    EXPECT_EQ(control->m_GameState, GameControl::State_Lose);
+    EXPECT_EQ(engine.GetAudio().PlayCount("LevelLose"), 1u);
+    EXPECT_FALSE(enemy.ActiveSelf());
+    EXPECT_TRUE(another.ActiveSelf()) << "found after the fall: left, so the runner falls once";
+    EXPECT_FLOAT_EQ(cameraControl->m_ShakeRadius, 0.5f);
+
+    const Vec3 fallenAt = RunnerTransform().Position();
+    Frames(2 * 60);
+    EXPECT_EQ(RunnerTransform().Position(), fallenAt) << "a fallen runner stays down";
+    EXPECT_TRUE(ui->m_LoseUI->ActiveSelf());
+    EXPECT_EQ(engine.GetAudio().PlayCount("LevelLose"), 1u);
+}
+
+TEST_F(HitTest, ABlockKnocksTheRunnerOneUnitBackSlowsHimAndLetsHimThroughWhileImmune) {
+    RunToTen(3);
+    Platform::GameObject& block = Ahead("Block", 0.0f);
+    Frame();
+    const float movedTo = 10.0f + 4.0f / 60.0f;
+    EXPECT_FLOAT_EQ(RunnerTransform().Position().z, movedTo - 1.0f);
+    EXPECT_FLOAT_EQ(Runner().m_Speed, 0.8f);
+    EXPECT_EQ(Runner().m_PlayerLife, 2);
+    EXPECT_TRUE(Runner().m_IsBlinking);
+    EXPECT_FLOAT_EQ(Runner().m_BlinkTime, 3.0f);
+    EXPECT_FLOAT_EQ(cameraControl->m_ShakeTimer, 0.6f);
+    EXPECT_FLOAT_EQ(cameraControl->m_ShakeRadius, 0.2f);
+    EXPECT_EQ(EffectCount("HitEffect"), 1);
+
+    Frames(60);
+    EXPECT_GT(RunnerTransform().Position().z, block.GetTransform().Position().z + 1.0f) << "through the block";
+    EXPECT_EQ(Runner().m_PlayerLife, 2);
+    EXPECT_TRUE(block.ActiveSelf());
+}
+
+struct PassThroughCase {
+    const char* name;
+    void (*protect)(Player&, GameControl&);
+};
+
+class PassThroughTest : public HitTest, public ::testing::WithParamInterface<PassThroughCase> {};
+
+TEST_P(PassThroughTest, TheRunnerRunsThroughAnEnemyWithoutHarmToEither) {
+    RunToTen(3);
+    GetParam().protect(Runner(), *control);
+    Platform::GameObject& enemy = Ahead("Enemy", 0.0f);
+    Platform::GameObject& block = Ahead("Block", 0.1f);
+    Frames(30);
+    EXPECT_EQ(Runner().m_PlayerLife, 3);
+    EXPECT_TRUE(enemy.ActiveSelf()) << "not knocked out";
+    EXPECT_TRUE(block.ActiveSelf());
+    EXPECT_EQ(EffectCount("HitEffect"), 0);
+    EXPECT_GT(RunnerTransform().Position().z, 11.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Protections, PassThroughTest,
+    ::testing::Values(PassThroughCase{"Immune", [](Player& p, GameControl&) { p.StartBlinking(); }},
+                      PassThroughCase{"Invincible", [](Player&, GameControl& c) { c.m_Power_Invinsible = true; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HitTest, OtherTagsAndTheRunnersOwnBallAreNotHits) {
+    RunToTen(3);
+    PlaceTagged("Fence", "Untagged", {0, 0, 10.1f});
+    PlaceTagged("Friend", "NPC", {0.1f, 0, 10.1f});
+    Frames(10);
+    EXPECT_EQ(Runner().m_PlayerLife, 3);
+    EXPECT_FALSE(Runner().m_IsBlinking);
+}
+
+TEST_F(HitTest, AfterTheFinishLineNothingHitsTheRunner) {
+    RunToTen(3);
+    RunnerTransform().SetPosition({0, 0, FinishZ - 0.01f});
+    PlaceTagged("LateBlock", "Block", {0, 0, FinishZ + 0.1f});
+    Frames(30);
+    EXPECT_EQ(Runner().m_PlayerState, Player::State_Shoot);
+    EXPECT_EQ(Runner().m_PlayerLife, 3);
+}
+
+TEST_F(HitTest, RearrangingAnEmptySquadChangesNothing) {
+    StartLevel();
+    Runner().RearrangeTeammates();
+    EXPECT_TRUE(Runner().m_Teammates.empty());
+    EXPECT_EQ(Runner().m_TeamMateCounter, 0);
+}
+
+}  // namespace
