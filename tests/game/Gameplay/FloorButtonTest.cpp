@@ -28,15 +28,6 @@ protected:
         return button;
     }
 
-    // A small body, 0.1 in radius, with the given tag.
-    Platform::GameObject& Body(const std::string& tag, Vec3 position) {
-        Platform::GameObject& body = engine.ActiveScene().CreateObject(tag + "Body");
-        body.SetTag(tag);
-        body.GetTransform().SetPosition(position);
-        body.AddComponent<Platform::SphereCollider>()->SetRadius(0.1f);
-        return body;
-    }
-
     std::vector<std::string> Sounds() {
         std::vector<std::string> clips;
         for (const auto& sound : engine.GetAudio().Played())

@@ -40,11 +40,7 @@ protected:
                 break;
             case Play::HitByBall: {
                 Place(prefab, {3, 1, 20});
-                Platform::GameObject& ball = engine.ActiveScene().CreateObject("Ball");
-                ball.SetTag("Ball");
-                ball.GetTransform().SetPosition({3, 1, 15});
-                ball.AddComponent<Platform::SphereCollider>()->SetRadius(0.2f);
-                ball.AddComponent<Platform::Rigidbody>()->SetIsKinematic(true);
+                Platform::GameObject& ball = Ball({3, 1, 15});
                 Step();
                 ball.GetTransform().SetPosition({3, 1, 20});
                 Run(1.0);
@@ -57,10 +53,7 @@ protected:
             case Play::Stepped: {
                 Place(prefab, {10, 0, 20});
                 // Stood on and left, for the buttons.
-                Platform::GameObject& body = engine.ActiveScene().CreateObject("Visitor");
-                body.SetTag("Player");
-                body.GetTransform().SetPosition({10, 0, 20});
-                body.AddComponent<Platform::SphereCollider>()->SetRadius(0.1f);
+                Platform::GameObject& body = Body("Player", {10, 0, 20});
                 Run(0.5);
                 body.GetTransform().SetPosition({10, 0, 40});
                 Run(0.5);
@@ -112,10 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MissingFieldTest, APopupWithoutCurveKeepsItsSizeAndAButtonWithoutPlateStillPresses) {
     auto& popup = PlaceWith<ScoreText>("prefabs/faults/ScoreTextWithoutCurve", {0, 1, 0});
     auto& button = PlaceWith<Orv::Pallox::Gameplay::FloorButton>("prefabs/faults/ButtonWithoutPlate", {10, 0, 20});
-    Platform::GameObject& body = engine.ActiveScene().CreateObject("Visitor");
-    body.SetTag("NPC");
-    body.GetTransform().SetPosition({10, 0, 20});
-    body.AddComponent<Platform::SphereCollider>()->SetRadius(0.1f);
+    Body("NPC", {10, 0, 20});
     Run(1.0);
     EXPECT_EQ(popup.GetTransform().LocalScale(), Vec3(1.0f));
     EXPECT_NEAR(popup.GetTransform().Position().y, 2.0f, 1e-5f);

@@ -14,6 +14,7 @@
 #include "Gameplay/Teammate.h"
 #include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
 #include "support/EngineFixture.h"
 
@@ -87,6 +88,20 @@ protected:
         object.SetActive(shown);
         runner->m_Teammates.push_back(mate);
         return mate;
+    }
+
+    // A tagged body of one small sphere: a kinematic shot ball enters
+    // triggers; a body without physics stands on floor buttons.
+    Platform::GameObject& Body(const std::string& tag, Platform::Vec3 position, bool kinematicBall = false) {
+        Platform::GameObject& body = engine.ActiveScene().CreateObject(tag + "Body");
+        body.SetTag(tag);
+        body.GetTransform().SetPosition(position);
+        body.AddComponent<Platform::SphereCollider>()->SetRadius(kinematicBall ? 0.2f : 0.1f);
+        if (kinematicBall) body.AddComponent<Platform::Rigidbody>()->SetIsKinematic(true);
+        return body;
+    }
+    Platform::GameObject& Ball(Platform::Vec3 position, const std::string& tag = "Ball") {
+        return Body(tag, position, true);
     }
 
     void Step(int frames = 1, float frameTime = Frame) {

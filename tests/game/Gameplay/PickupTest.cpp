@@ -32,15 +32,6 @@ protected:
             if (effect->Object().Name() == "PickSparkle") found.push_back(&effect->Object());
         return found;
     }
-
-    Platform::GameObject& PlaceBall(Vec3 position, const std::string& tag) {
-        Platform::GameObject& ball = engine.ActiveScene().CreateObject(tag + "Body");
-        ball.SetTag(tag);
-        ball.GetTransform().SetPosition(position);
-        ball.AddComponent<Platform::SphereCollider>()->SetRadius(0.2f);
-        ball.AddComponent<Platform::Rigidbody>()->SetIsKinematic(true);
-        return ball;
-    }
 };
 
 // --- collection -------------------------------------------------------------
@@ -219,7 +210,7 @@ TEST_P(HitTargetTest, OnlyTheBallKnocksItAwayAndLeavesACoin) {
     const std::string tag = GetParam();
     const bool ball = tag == "Ball";
     Place("prefabs/HitTarget", {3, 1, 20});
-    Platform::GameObject& body = PlaceBall({3, 1, 17}, tag);
+    Platform::GameObject& body = Ball({3, 1, 17}, tag);
     Step();
     body.GetTransform().SetPosition({3, 1, 20.1f});
     Step();
@@ -243,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, HitTargetTest, ::testing::Values("Ball", "Player"
 
 TEST_F(PickupTest, CoinLeftBeyondTheFinishLineFliesToTheRunnerInItsFirstFrame) {
     Place("prefabs/HitTarget", {0, 2, TrackFinishZ + 7});
-    Platform::GameObject& ball = PlaceBall({0, 2, TrackFinishZ + 4}, "Ball");
+    Platform::GameObject& ball = Ball({0, 2, TrackFinishZ + 4});
     Step();
     ball.GetTransform().SetPosition({0, 2, TrackFinishZ + 7});
     Step();
