@@ -83,8 +83,11 @@ protected:
         if (!type) return nullptr;
         Platform::GameObject& object = engine.ActiveScene().CreateHiddenObject("Mate");
         object.GetTransform().SetPosition(position);
-        // The registry knows the class; the test needs only its place.
-        auto* mate = static_cast<Gameplay::Teammate*>(&object.AddComponent(type->Create(), *type));
+        // A real team mate, made by its registered type. Its one base,
+        // Component, sits at its start, so the pointer is the same; a
+        // static_cast would need the class's type information, which comes
+        // with the team mates' own source.
+        auto* mate = reinterpret_cast<Gameplay::Teammate*>(&object.AddComponent(type->Create(), *type));
         object.SetActive(shown);
         runner->m_Teammates.push_back(mate);
         return mate;
