@@ -172,7 +172,10 @@ void Autopilot::OpenRewardBoxes(double clock) {
 // Tapped again a moment later while the screen stays: a tap that landed early is not lost.
 void Autopilot::TapButton(std::string_view screen, std::string_view button, double clock) {
     if (clock < m_NextTapClock) return;
-    if (const std::optional<Platform::Vec2> point = m_Screens.TapPoint(screen, button)) Tap(*point, clock);
+    if (const std::optional<Platform::Vec2> point = m_Screens.TapPoint(screen, button)) {
+        Tap(*point, clock);
+        m_NextTapClock = clock + ButtonRetrySeconds;
+    }
 }
 
 void Autopilot::Tap(Platform::Vec2 pixels, double clock, int frames) {

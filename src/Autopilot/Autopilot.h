@@ -40,6 +40,9 @@ class Autopilot : public Platform::LiveInput {
 public:
     // Human pace: a beat between seeing a screen and tapping it.
     static constexpr double ReactionSeconds = 0.4;
+    // A button still shown this long after its tap is tapped again: the tap was lost.
+    // Longer than the game's reload after a continue or a retry.
+    static constexpr double ButtonRetrySeconds = 3.0;
     // The shot is tapped again this often while the runner waits at the finish.
     static constexpr double ShotRetrySeconds = 1.0;
 
