@@ -135,10 +135,11 @@ constexpr std::array OptionTable{
     OptionRow{"--android", "", "behave as on Android", "", TurnOn<&RunOptions::android>},
     OptionRow{"--check-content", "", "load every scene, prefab and asset, print \"content ok\" or the first error", "",
               TurnOn<&RunOptions::checkContent>},
-    OptionRow{"--autoplay", "N",
-              "let the autopilot play N level attempts from the stored progress, one line each; exit 0 when all are "
-              "won",
-              "", SetAutoplay},
+    OptionRow{
+        "--autoplay", "N",
+        "let the autopilot play N level attempts, 1 to 100000, from the stored progress, one line each; exit 0 when "
+        "all are won",
+        "", SetAutoplay},
     OptionRow{"--help", "", "print this help", "", TurnOn<&RunOptions::help>},
 };
 
