@@ -70,7 +70,7 @@ def pendulum(name, x, z, amplitude=50, speed=0.35):
         position=[x, TRACK_TOP + 3.6, z])
 
 
-def floor_button(name, x, z, hold):
+def floor_button_prefab(name, hold):
     """A plate in a frame. The plate sits at (0, 1, 0) of its frame when up and
     (0, -0.05, 0) when pressed; the frame is a tenth of a unit thin, so the plate
     sinks about 0.1 into the track."""
@@ -80,8 +80,12 @@ def floor_button(name, x, z, hold):
                       ("AudioSource", {"playOnAwake": False})],
                [obj("Frame", [mesh("Box", ["PlateFrame"])], [
                    obj("Plate", [mesh("Box", ["Plate"])], position=[0, 1, 0], scale=[0.85, 0.8, 0.85])],
-                   position=[0, -0.1, 0], scale=[1.4, 0.1, 1.4])],
-               position=[x, TRACK_TOP, z])
+                   position=[0, -0.1, 0], scale=[1.4, 0.1, 1.4])])
+
+
+def floor_button(name, x, z, hold):
+    """One-shot (stays down) or held (down while something stands on it)."""
+    return copy(f"prefabs/props/{'HoldButton' if hold else 'FloorButton'}", name, [x, TRACK_TOP, z])
 
 
 def marker(name, x, z):
@@ -132,3 +136,5 @@ def finish(level_path, z, with_target):
 
 def props():
     pickups()
+    write("prefabs/props/FloorButton", {"object": floor_button_prefab("FloorButton", False)})
+    write("prefabs/props/HoldButton", {"object": floor_button_prefab("HoldButton", True)})
