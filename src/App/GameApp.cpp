@@ -49,7 +49,7 @@ int GameApp::CheckContent() {
     settings.echoLog = false;
     Platform::Engine engine(settings);
     RegisterTypes(engine);
-    if (const std::optional<std::string> error = engine.Content().CheckAll()) {
+    if (const std::optional<std::string> error = engine.Content().CheckAll(m_Options.firstScene)) {
         m_Err << "error: " << *error << "\n";
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "App/GameTypes.h"
 
+#include "Ads/ZefaMainControl.h"
 #include "Audio/MusicPlayer.h"
 #include "Audio/SoundGallery.h"
 #include "Data/Ball.h"
@@ -18,8 +19,12 @@
 #include "Gameplay/ShootTarget.h"
 #include "Gameplay/TouchControl.h"
 #include "Platform/Content/ComponentRegistry.h"
+#include "UI/CanvasSizeFix.h"
 #include "UI/InGameUI.h"
 #include "UI/LevelStartUI.h"
+#include "UI/LoseUI.h"
+#include "UI/RandomRewardUI.h"
+#include "UI/RewardUnockUI.h"
 #include "UI/UIControl.h"
 #include "UI/WinUI.h"
 
@@ -47,10 +52,15 @@ void RegisterGameTypes(Platform::ComponentRegistry& registry) {
     registry.AddComponent<ScoreText>();
     registry.AddComponent<TouchControl>();
 
+    registry.AddComponent<UI::CanvasSizeFix>();
     registry.AddComponent<UI::InGameUI>();
     registry.AddComponent<UI::LevelStartUI>();
+    registry.AddComponent<UI::LoseUI>();
+    registry.AddComponent<UI::RandomRewardUI>();
+    registry.AddComponent<UI::RewardUnockUI>();
     registry.AddComponent<UI::UIControl>();
     registry.AddComponent<UI::WinUI>();
+    registry.AddComponent<ZefaMainControl>();
 
     registry.AddComponent<MusicPlayer>();
     registry.AddComponent<SoundGallery>();

@@ -21,8 +21,8 @@ struct ShownNames {
     static constexpr std::string_view WinContinue = "Continue";
     static constexpr std::string_view LoseRetry = "Retry";
     static constexpr std::string_view RewardContinue = "Continue";
-    static constexpr std::array<std::string_view, 9> RewardBoxes{"Box0", "Box1", "Box2", "Box3", "Box4",
-                                                                 "Box5", "Box6", "Box7", "Box8"};
+    static constexpr std::array<std::string_view, 9> RewardBoxes{"Box_0", "Box_1", "Box_2", "Box_3", "Box_4",
+                                                                 "Box_5", "Box_6", "Box_7", "Box_8"};
 
     // The track: tags, and names of what carries none.
     static constexpr std::string_view RunnerTag = "Player";

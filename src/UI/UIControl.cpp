@@ -1,8 +1,12 @@
 #include "UI/UIControl.h"
 
+#include <vector>
+
+#include "Gameplay/GameControl.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/UI/Canvas.h"
 
 namespace Dunro::Brindle::UI {
 
@@ -38,7 +42,16 @@ void UIControl::OnDestroy() {
 }
 
 void UIControl::OnStart() {
+    DrawCanvasesThroughEventCamera();
     if (m_TransitionAnimator) m_TransitionAnimator->Object().SetActive(true);
+}
+
+// Every screen canvas below the controller, hidden ones too, is drawn
+// through the event camera and takes its touches through it.
+void UIControl::DrawCanvasesThroughEventCamera() {
+    std::vector<Platform::Canvas*> canvases;
+    Object().GetComponentsInChildren(canvases, true);
+    for (Platform::Canvas* canvas : canvases) canvas->m_Camera = m_EventCamera;
 }
 
 void UIControl::TransitionIn() {
@@ -56,6 +69,11 @@ void UIControl::Show_NoInternetMessage() {
 
 void UIControl::HideNetworkErrorDelayed() {
     if (m_NoNetworkUI) m_NoNetworkUI->SetActive(false);
+}
+
+void UIControl::TransitionOutAndRestartLevel() {
+    if (UIControl* ui = Current()) ui->TransitionOut();
+    if (Gameplay::GameControl* flow = Gameplay::GameControl::Current()) flow->RestartLevel();
 }
 
 }  // namespace Dunro::Brindle::UI

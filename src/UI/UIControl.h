@@ -25,6 +25,9 @@ public:
     void TransitionOut();
     void Show_NoInternetMessage();
     void HideNetworkErrorDelayed();
+    // What every "play on" button does: the transition out, then the level
+    // flow's restart, which reloads the game scene 1 second later.
+    static void TransitionOutAndRestartLevel();
 
     Platform::GameObject* m_InGameUI = nullptr;
     Platform::GameObject* m_StartUI = nullptr;
@@ -39,6 +42,7 @@ public:
     Platform::GameObject* m_NoNetworkUI = nullptr;
     Platform::GameObject* m_RandomRewardUI = nullptr;
     Platform::GameObject* m_LoadingUI = nullptr;
+    // The camera object every screen canvas of the scene is drawn through.
     Platform::GameObject* m_EventCamera = nullptr;
     Platform::Animator* m_TransitionAnimator = nullptr;
 
@@ -48,6 +52,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void DrawCanvasesThroughEventCamera();
+
     static inline UIControl* m_Current = nullptr;
 };
 

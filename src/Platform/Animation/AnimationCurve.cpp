@@ -55,9 +55,11 @@ float AnimationCurve::Evaluate(float time) const {
     // Written so that a NaN time reads the first key.
     if (!(time > m_Keys.front().time)) return m_Keys.front().value;
     if (time >= m_Keys.back().time) return m_Keys.back().value;
-    // The first key later than `time`; the one before it is at or before it.
-    const auto next =
-        std::upper_bound(m_Keys.begin(), m_Keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
+    // The first key later than `time` (the last key is, so the walk stops);
+    // the one before it is at or before it. Authored curves have a handful
+    // of keys: a walk beats a binary search.
+    auto next = m_Keys.begin() + 1;
+    while (!(time < next->time)) ++next;
     return HermiteBetween(*(next - 1), *next, time);
 }
 

@@ -112,7 +112,7 @@ Vec4 TrackBinding::Current() const {
         case AnimatedProperty::Scale:
             return Vec4{t.LocalScale(), 0.0f};
         case AnimatedProperty::Color: {
-            const Color c = color ? color->GetColor() : Color{};
+            const Color c = color ? color->Color() : Color{};
             return Vec4{c.r, c.g, c.b, c.a};
         }
         case AnimatedProperty::Active:

@@ -9,12 +9,15 @@
 //
 // When it steps: in the late phase of the frame (OnLateUpdate), so that a
 // parameter set anywhere in this frame's steps, delayed calls or step
-// functions is seen in the same frame. One step advances the state's time by
-// the frame time, calls the clip's events that time passed, takes at most
-// one transition (any-state transitions are looked at first, and also during
-// a cross-fade), and writes the pose. A state is entered from its start;
-// showing the object again restarts the controller's default state, keeping
-// the parameters.
+// functions is seen in the same frame. Late steps run in creation order, so
+// another late step (the follow camera) sees this frame's pose only when its
+// component came after the animator: clips should move bodies and screen
+// parts, not what the camera follows (the runner's root). One step advances
+// the state's time by the frame time, calls the clip's events that time
+// passed, takes at most one transition (any-state transitions are looked at
+// first, and also during a cross-fade), and writes the pose. A state is
+// entered from its start; showing the object again restarts the
+// controller's default state, keeping the parameters.
 //
 // An event calls, on every component of the animator's object that
 // registered a method of its name (RegisterMethods), that method; one at
@@ -66,6 +69,7 @@ public:
 
     std::vector<std::string> m_Bools;
     std::vector<std::string> m_Triggers;
+    // Authored; read when the object is first shown.
     AnimatorController* m_Controller = nullptr;
 
 protected:

@@ -1,7 +1,7 @@
 #pragma once
-// Something with a colour that a clip can animate: a screen image, a mesh
-// renderer's own material. A clip's "color" track finds the first component
-// of this kind on its target object.
+// Something with a colour that a clip can animate: a screen image or text,
+// a text mesh, a mesh renderer's own material. A clip's "color" track finds
+// the first component of this kind on its target object.
 
 #include "Platform/Math/Math.h"
 
@@ -9,8 +9,8 @@ namespace Platform {
 
 class ColorTarget {
 public:
-    virtual Color GetColor() const = 0;
-    virtual void SetColor(Color color) = 0;
+    virtual Platform::Color Color() const = 0;
+    virtual void SetColor(Platform::Color color) = 0;
 
 protected:
     ~ColorTarget() = default;

@@ -10,6 +10,11 @@
 // Vec2, Vec3, Quat, Color, enums (stored as int), GameObject* (an object of
 // the scene or a template), pointers to components and to data assets, and
 // std::vector of any of these.
+//
+// A text field that names a scene the game loads by that name is read as
+// such, so that the content check can make sure the scene exists and loads:
+//
+//     a.SceneName("m_NextSceneName", m_NextSceneName);
 
 #include <concepts>
 #include <cstddef>
@@ -113,6 +118,9 @@ public:
     virtual void ComponentLink(const char* name, ComponentSlot slot) = 0;
     virtual void AssetLink(const char* name, AssetSlot slot) = 0;
     virtual void List(const char* name, ListSlot slot) = 0;
+    // A std::string field holding a scene's name. Visitors that do not care
+    // what the text means take it as any other text.
+    virtual void SceneName(const char* name, std::string& value) { Value(name, value); }
     // A visitor that does not read files walks the record's fields in place.
     virtual void Record(const char*, RecordSlot slot) { slot.Read(*this); }
 

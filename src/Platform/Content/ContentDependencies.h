@@ -28,6 +28,10 @@ public:
     virtual Asset& RequireAsset(std::string_view path) = 0;
     // The asset's class as content names it ("PlayerSkin"), for messages.
     virtual std::string AssetClassName(const Asset& asset) const = 0;
+    // A field at `where` (the place in the file being read: "Splash/Control:
+    // m_NextSceneName") names a scene that the game will load by that name.
+    // Throws when the text cannot be a scene's name.
+    virtual void NameScene(const std::string& scene, const std::string& where) = 0;
 };
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Platform/Content/ContentError.h"
+#include "Platform/Content/JsonTextScan.h"
 #include "Platform/Core/FileText.h"
 
 namespace Platform::ContentJson {
@@ -37,6 +38,39 @@ std::string Reason(const nlohmann::json::parse_error& error) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
+// Each huge number was parsed as the 0 it was blanked to; the parse puts its
+// written form back in that place.
+class HugeNumbersPutBack {
+public:
+    explicit HugeNumbersPutBack(const JsonTextScan& scan) : m_Scan(scan) {}
+
+    Json Parse(const std::string& blanked) {
+        return Json::parse(blanked, [this](int, Json::parse_event_t event, Json& parsed) {
+            if (event == Json::parse_event_t::value && parsed.is_number()) PutBack(parsed);
+            return true;
+        });
+    }
+
+private:
+    void PutBack(Json& number) {
+        const auto& huge = m_Scan.hugeNumbers;
+        if (m_Next < huge.size() && huge[m_Next].ordinal == m_Numbers) {
+            const std::string& written = huge[m_Next++].written;
+            number = Json::binary(Json::binary_t::container_type(written.begin(), written.end()));
+        }
+        ++m_Numbers;
+    }
+
+    const JsonTextScan& m_Scan;
+    std::size_t m_Numbers = 0;
+    std::size_t m_Next = 0;
+};
+
+Json ParseText(const std::string& text, const JsonTextScan& scan) {
+    if (scan.hugeNumbers.empty()) return Json::parse(text);
+    return HugeNumbersPutBack(scan).Parse(BlankHugeNumbers(text, scan));
+}
+
 std::string KeyList(std::initializer_list<std::string_view> keys) {
     std::string list;
     for (std::string_view key : keys) list.append(list.empty() ? "" : ", ").append(key);
@@ -47,17 +81,29 @@ std::string KeyList(std::initializer_list<std::string_view> keys) {
 
 Json ParseFile(const std::filesystem::path& file) {
     const std::string text = ReadText(file);
+    const JsonTextScan scan = ScanJsonText(text);
+    if (scan.tooDeepAt)
+        throw ContentError(LineAndColumn(text, *scan.tooDeepAt) + ": lists and objects nest deeper than " +
+                           std::to_string(MaxJsonNesting) + " levels");
     try {
-        return Json::parse(text);
+        return ParseText(text, scan);
     } catch (const nlohmann::json::parse_error& error) {
         throw ContentError(LineAndColumn(text, error.byte) + ": bad JSON: " + Reason(error));
+    } catch (const nlohmann::json::exception& error) {
+        // Nothing else is known to come out of the parser; should it, it is still one line.
+        throw ContentError(std::string("bad JSON: ") + error.what());
     }
 }
+
+bool IsHugeNumber(const Json& value) { return value.is_binary(); }
+
+bool IsNumber(const Json& value) { return value.is_number() || IsHugeNumber(value); }
 
 std::string Describe(const Json& value) {
     if (value.is_object()) return "an object";
     if (value.is_array()) return "a list of " + std::to_string(value.size());
-    std::string text = value.dump();
+    std::string text =
+        IsHugeNumber(value) ? std::string(value.get_binary().begin(), value.get_binary().end()) : value.dump();
     if (text.size() > LongestDescribedValue) text = text.substr(0, LongestDescribedValue) + "...";
     return text;
 }

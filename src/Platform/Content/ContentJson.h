@@ -15,8 +15,15 @@ namespace Platform::ContentJson {
 
 using Json = nlohmann::json;
 
-// The parsed file. Throws "no such file" or "line L, column C: bad JSON: ...".
+// The parsed file. Throws "no such file", "line L, column C: bad JSON: ..."
+// or "line L, column C: lists and objects nest deeper than 256 levels".
 Json ParseFile(const std::filesystem::path& file);
+
+// A number of the file that no double can hold: it stands in the parsed file
+// as written ("1e999"), and whatever reads it says that it cannot take it.
+bool IsHugeNumber(const Json& value);
+// Any number of the file, huge ones included.
+bool IsNumber(const Json& value);
 
 // A short form of a value for messages: `1.5`, `"Coyn"`, `an object`.
 std::string Describe(const Json& value);

@@ -13,8 +13,9 @@ namespace {
 constexpr std::string_view ContentExtension = ".json";
 
 // Every content file below the root as a content path, sorted, so a check
-// meets the same first error on every machine.
-std::vector<std::string> ContentPaths(const std::filesystem::path& root) {
+// meets the same first error on every machine. A folder that cannot be
+// listed is an error: a check that skipped it would pass what it never read.
+std::vector<std::string> ContentPaths(const std::filesystem::path& root, std::string& problem) {
     std::vector<std::string> paths;
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(root, error);
@@ -25,6 +26,7 @@ std::vector<std::string> ContentPaths(const std::filesystem::path& root) {
         path.resize(path.size() - ContentExtension.size());
         paths.push_back(std::move(path));
     }
+    if (error) problem = "cannot list the content folder \"" + root.generic_string() + "\": " + error.message();
     std::sort(paths.begin(), paths.end());
     return paths;
 }
@@ -136,13 +138,28 @@ bool ContentLibrary::Check(const std::string& path) {
     return GetAsset(path) != nullptr;
 }
 
-std::optional<std::string> ContentLibrary::CheckAll() {
+std::optional<std::string> ContentLibrary::CheckAll(std::string_view firstScene) {
     std::error_code error;
     if (!std::filesystem::is_directory(m_Root, error))
         return "no content folder at \"" + m_Root.generic_string() + "\"";
-    for (const std::string& path : ContentPaths(m_Root)) {
+    // The game cannot start without it, whatever else is there.
+    if (!Check(Loader::SceneKey(firstScene))) return m_Failures.find(Loader::SceneKey(firstScene))->second.rootCause;
+    std::string problem;
+    for (const std::string& path : ContentPaths(m_Root, problem)) {
         if (Loader::IsSkipped(path) || Check(path)) continue;
         return m_Failures.find(path)->second.rootCause;
+    }
+    if (!problem.empty()) return problem;
+    return CheckNamedScenes();
+}
+
+std::optional<std::string> ContentLibrary::CheckNamedScenes() {
+    // Every scene file is read by now, so these are kept ones or missing
+    // ones; a map keeps its place while a load adds to it.
+    for (const auto& [scene, namedAt] : m_NamedScenes) {
+        if (GetScene(scene)) continue;
+        return namedAt + ": the scene \"" + scene +
+               "\" did not load: " + m_Failures.find(Loader::SceneKey(scene))->second.rootCause;
     }
     return std::nullopt;
 }

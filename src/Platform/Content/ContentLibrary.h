@@ -11,6 +11,10 @@
 //   content/<path>.json with "asset": "<Type>"   a data asset
 // A bad file gives one error naming the file, the object path and the field,
 // and nothing of it is kept.
+//
+// Reading a file recurses: into children, and into the files it needs. Both
+// have a stated depth, checked before the recursion goes further, so that
+// no file, however made, can run the game out of stack.
 
 #include <deque>
 #include <filesystem>
@@ -30,6 +34,14 @@ namespace Platform {
 class Engine;
 class GameObject;
 class Scene;
+
+// Levels of objects in one tree, counting the objects inside prefab copies:
+// a scene's root is level 1, a copy of a 3-level prefab at level 2 takes
+// levels 2 to 4.
+inline constexpr int MaxObjectNesting = 64;
+// Files being read for one another at once: a scene that copies a prefab
+// whose component names an asset that names another prefab is 4.
+inline constexpr std::size_t MaxFileNesting = 16;
 
 struct SceneTemplate {
     std::string name;
@@ -62,9 +74,10 @@ public:
     // The never-live scene that holds every template.
     Scene& Templates() { return *m_Templates; }
 
-    // Loads every scene, prefab and asset below the root. Returns the first
-    // error, or nothing when all is well.
-    std::optional<std::string> CheckAll();
+    // Loads the first scene, every scene, prefab and asset below the root,
+    // and every scene that a field names. Returns the first error, or
+    // nothing when the game can start and load all it names.
+    std::optional<std::string> CheckAll(std::string_view firstScene);
 
 private:
     class Loader;
@@ -100,6 +113,7 @@ private:
     void ForgetKeptSince(std::size_t count);
     void Forget(const std::string& key);
     bool Check(const std::string& path);
+    std::optional<std::string> CheckNamedScenes();
 
     Engine& m_Engine;
     std::filesystem::path m_Root;
@@ -113,6 +127,9 @@ private:
     // Files being read now, outermost first (a deque: entries stay put while
     // nested reads come and go).
     std::deque<InFlight> m_Loading;
+    // Scenes that fields name, each with the place of the first that named
+    // it ("content/scenes/Splash.json: Splash/Control: m_NextSceneName").
+    std::map<std::string, std::string, std::less<>> m_NamedScenes;
     // Files kept during the outermost read now going on, in order.
     std::vector<std::string> m_KeptDuringLoad;
 };

@@ -124,6 +124,7 @@ GameObject& ContentLibrary::Loader::RequirePrefab(std::string_view path, PrefabU
         reading->handedOut = true;
         return *reading->root;
     }
+    RequireRoomToRead(path);
     if (GameObject* root = m_Library.GetPrefab(path)) return *root;
     throw FailedDependency("prefab", path);
 }
@@ -135,8 +136,18 @@ Asset& ContentLibrary::Loader::RequireAsset(std::string_view path) {
         reading->handedOut = true;
         return *reading->asset;
     }
+    RequireRoomToRead(path);
     if (Asset* asset = m_Library.GetAsset(path)) return *asset;
     throw FailedDependency("asset", path);
+}
+
+void ContentLibrary::Loader::RequireRoomToRead(std::string_view key) const {
+    const ContentLibrary& library = m_Library;
+    const bool known =
+        library.m_Prefabs.contains(key) || library.m_Assets.contains(key) || library.m_Failures.contains(key);
+    if (known || library.m_Loading.size() < MaxFileNesting) return;
+    throw ContentError("files need one another more than " + std::to_string(MaxFileNesting) +
+                       " deep: " + ChainOnTo(0, key));
 }
 
 std::string ContentLibrary::Loader::AssetClassName(const Asset& asset) const {
@@ -147,12 +158,26 @@ std::string ContentLibrary::Loader::AssetClassName(const Asset& asset) const {
     return "(unnamed: made in code)";
 }
 
+void ContentLibrary::Loader::NameScene(const std::string& scene, const std::string& where) {
+    if (scene.find('/') != std::string::npos)
+        throw ContentError("the scene name \"" + scene + "\" cannot contain '/': scenes are the files of scenes/");
+    ContentJson::RequireContentPath(SceneKey(scene), "");
+    if (m_Library.m_NamedScenes.contains(scene)) return;
+    const std::string file = m_Library.FileOf(m_Library.m_Loading.back().key).generic_string();
+    m_Library.m_NamedScenes.emplace(scene, ContentJson::At(file, where));
+}
+
 std::string ContentLibrary::Loader::ChainBackTo(std::string_view key) const {
     const auto& loading = m_Library.m_Loading;
-    auto file = std::find_if(loading.begin(), loading.end(), [&](const InFlight& f) { return f.key == key; });
+    const auto file = std::find_if(loading.begin(), loading.end(), [&](const InFlight& f) { return f.key == key; });
+    return ChainOnTo(static_cast<std::size_t>(file - loading.begin()), key);
+}
+
+std::string ContentLibrary::Loader::ChainOnTo(std::size_t first, std::string_view next) const {
     std::string chain;
-    for (; file != loading.end(); ++file) chain.append(file->key).append(" -> ");
-    return chain.append(key);
+    for (std::size_t i = first; i < m_Library.m_Loading.size(); ++i)
+        chain.append(m_Library.m_Loading[i].key).append(" -> ");
+    return chain.append(next);
 }
 
 ContentError ContentLibrary::Loader::FailedDependency(std::string_view kind, std::string_view key) const {

@@ -33,6 +33,7 @@ public:
     GameObject& RequirePrefab(std::string_view path, PrefabUse use) override;
     Asset& RequireAsset(std::string_view path) override;
     std::string AssetClassName(const Asset& asset) const override;
+    void NameScene(const std::string& scene, const std::string& where) override;
 
     // "Level_1" is read from "scenes/Level_1".
     static std::string SceneKey(std::string_view name);
@@ -47,7 +48,12 @@ private:
     void ReadFields(const Json& file, Asset& asset, const std::string& className);
     // "prefabs/A -> prefabs/B -> prefabs/A": the files being read from `key` on.
     std::string ChainBackTo(std::string_view key) const;
+    // "scenes/Level -> prefabs/A -> prefabs/B": the files being read from the
+    // `first`-th on, and the one they ask for next.
+    std::string ChainOnTo(std::size_t first, std::string_view next) const;
     ContentError FailedDependency(std::string_view kind, std::string_view key) const;
+    // Refuses to start reading `key` inside MaxFileNesting other reads.
+    void RequireRoomToRead(std::string_view key) const;
 
     ContentLibrary& m_Library;
 };

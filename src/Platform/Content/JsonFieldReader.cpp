@@ -33,22 +33,42 @@ std::optional<std::string> JsonFieldReader::FirstUnknownName() const {
     return std::nullopt;
 }
 
-int JsonFieldReader::ToInt(const Json& value) const {
-    if (!value.is_number_integer()) Fail("expected an integer, got " + Describe(value));
+namespace {
+
+const std::string IntegerRange = "an integer field holds " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+                                 std::to_string(std::numeric_limits<int>::max());
+// The float's limit, 3.40282e38, as an author would write it.
+const std::string NumberRange = "a number field holds about -3.4e38 to 3.4e38";
+
+std::string OutOfRange(const ContentJson::Json& value, const std::string& range) {
+    return "the number " + Describe(value) + " is out of range: " + range;
+}
+
+bool FitsInt(const ContentJson::Json& value) {
     constexpr auto least = std::numeric_limits<int>::min();
     constexpr auto most = std::numeric_limits<int>::max();
-    const bool fits = value.is_number_unsigned()
-                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(most)
-                          : value.get<std::int64_t>() >= least && value.get<std::int64_t>() <= most;
-    if (!fits) Fail("the integer " + Describe(value) + " is too large");
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(most);
+    return value.get<std::int64_t>() >= least && value.get<std::int64_t>() <= most;
+}
+
+// Checked as a double: a double past the float range has no float to become.
+bool FitsFloat(const ContentJson::Json& value) {
+    return std::abs(value.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+}  // namespace
+
+int JsonFieldReader::ToInt(const Json& value) const {
+    if (ContentJson::IsHugeNumber(value)) Fail(OutOfRange(value, IntegerRange));
+    if (!value.is_number_integer()) Fail("expected an integer, got " + Describe(value));
+    if (!FitsInt(value)) Fail(OutOfRange(value, IntegerRange));
     return value.get<int>();
 }
 
 float JsonFieldReader::ToFloat(const Json& value) const {
-    if (!value.is_number()) Fail("expected a number, got " + Describe(value));
-    const float number = value.get<float>();
-    if (!std::isfinite(number)) Fail("the number " + Describe(value) + " is too large");
-    return number;
+    if (!ContentJson::IsNumber(value)) Fail("expected a number, got " + Describe(value));
+    if (ContentJson::IsHugeNumber(value) || !FitsFloat(value)) Fail(OutOfRange(value, NumberRange));
+    return static_cast<float>(value.get<double>());
 }
 
 Vec4 JsonFieldReader::ToNumbers(const Json& value, int least, int most, const char* form) const {
@@ -57,7 +77,8 @@ Vec4 JsonFieldReader::ToNumbers(const Json& value, int least, int most, const ch
         Fail(std::string("expected ") + form + ", got " + Describe(value));
     Vec4 numbers{0.0f};
     for (int i = 0; i < count; ++i) {
-        if (!value[i].is_number()) Fail(std::string("expected ") + form + " of numbers, got " + Describe(value[i]));
+        if (!ContentJson::IsNumber(value[i]))
+            Fail(std::string("expected ") + form + " of numbers, got " + Describe(value[i]));
         numbers[i] = ToFloat(value[i]);
     }
     return numbers;
@@ -78,11 +99,14 @@ void JsonFieldReader::Value(const char* name, bool& value) {
     value = json->get<bool>();
 }
 
-void JsonFieldReader::Value(const char* name, std::string& value) {
+void JsonFieldReader::Value(const char* name, std::string& value) { ReadText(name, value); }
+
+bool JsonFieldReader::ReadText(const char* name, std::string& value) {
     const Json* json = Take(name);
-    if (!json) return;
+    if (!json) return false;
     if (!json->is_string()) Fail("expected a string, got " + Describe(*json));
     value = json->get<std::string>();
+    return true;
 }
 
 void JsonFieldReader::Value(const char* name, Vec2& value) {
@@ -103,6 +127,15 @@ void JsonFieldReader::Value(const char* name, Color& value) {
     if (!json) return;
     const Vec4 rgba = ToNumbers(*json, 3, 4, "[r, g, b] or [r, g, b, a]");
     value = Color{rgba.r, rgba.g, rgba.b, json->size() == 4 ? rgba.a : 1.0f};
+}
+
+void JsonFieldReader::SceneName(const char* name, std::string& value) {
+    if (!ReadText(name, value)) return;
+    try {
+        m_Dependencies.NameScene(value, Where());
+    } catch (const ContentError& error) {
+        throw error.Within(Where());
+    }
 }
 
 const std::string* JsonFieldReader::LinkPath(const Json& value, const char* key) const {

@@ -40,6 +40,7 @@ public:
     void ComponentLink(const char* name, ComponentSlot slot) override;
     void AssetLink(const char* name, AssetSlot slot) override;
     void List(const char* name, ListSlot slot) override;
+    void SceneName(const char* name, std::string& value) override;
     void Record(const char* name, RecordSlot slot) override;
 
     // The first name in the file that Read() never asked for: a typo.
@@ -53,6 +54,8 @@ private:
     std::string Where() const;
     [[noreturn]] void Fail(const std::string& problem) const;
 
+    // False when the file leaves the field out.
+    bool ReadText(const char* name, std::string& value);
     int ToInt(const Json& value) const;
     float ToFloat(const Json& value) const;
     // Two to four numbers, the count within [least, most].

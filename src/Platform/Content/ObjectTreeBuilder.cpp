@@ -5,6 +5,7 @@
 #include "Platform/Content/ComponentRegistry.h"
 #include "Platform/Content/ContentDependencies.h"
 #include "Platform/Content/ContentError.h"
+#include "Platform/Content/ContentLibrary.h"
 #include "Platform/Content/JsonFieldReader.h"
 #include "Platform/Core/Copier.h"
 #include "Platform/Core/GameObject.h"
@@ -26,6 +27,8 @@ std::string Place(const ContentJson::Json& object, const std::string& parentPath
     return name != object.end() && name->is_string() ? Join(parentPath, name->get<std::string>())
                                                      : At(parentPath, entry);
 }
+
+std::string NestingLimit() { return std::to_string(MaxObjectNesting) + " levels"; }
 
 }  // namespace
 
@@ -50,13 +53,15 @@ ObjectTreeBuilder::~ObjectTreeBuilder() {
     m_Templates.CollectDestroyed(0.0);
 }
 
-GameObject& ObjectTreeBuilder::Build(const Json& object, Transform* parent, const std::string& parentPath,
-                                     const std::string& entry) {
+GameObject& ObjectTreeBuilder::BuildAt(int level, const Json& object, Transform* parent, const std::string& parentPath,
+                                       const std::string& entry) {
     ContentJson::RequireObject(object, At(parentPath, entry));
     const std::string where = Place(object, parentPath, entry);
     ContentJson::RequireKnownKeys(
         object, {"name", "tag", "active", "position", "rotation", "scale", "prefab", "components", "children"}, where);
+    if (level > MaxObjectNesting) throw ContentError(At(where, "objects nest deeper than " + NestingLimit()));
     GameObject* prefab = object.contains("prefab") ? &PrefabRoot(object, where) : nullptr;
+    if (prefab) RequireRoomForCopy(level, *prefab, object, where);
     const Header header = ReadHeader(object, prefab, parentPath, where);
     if (prefab && object.contains("components"))
         throw ContentError(
@@ -71,8 +76,17 @@ GameObject& ObjectTreeBuilder::Build(const Json& object, Transform* parent, cons
     if (const auto components = object.find("components"); components != object.end())
         AddComponents(*components, built, header.path);
     if (const auto children = object.find("children"); children != object.end())
-        BuildChildren(*children, built, header.path);
+        BuildChildren(level, *children, built, header.path);
     return built;
+}
+
+void ObjectTreeBuilder::RequireRoomForCopy(int level, const GameObject& prefab, const Json& object,
+                                           const std::string& where) {
+    const int depth = Copier::TreeDepth(prefab);
+    if (level + depth - 1 <= MaxObjectNesting) return;
+    throw ContentError(At(where, "a copy of \"" + object.at("prefab").get_ref<const std::string&>() + "\" (" +
+                                     std::to_string(depth) + " levels) at level " + std::to_string(level) +
+                                     " would nest objects deeper than " + NestingLimit()));
 }
 
 GameObject& ObjectTreeBuilder::PrefabRoot(const Json& object, const std::string& where) {
@@ -154,10 +168,10 @@ void ObjectTreeBuilder::AddComponent(const Json& entry, GameObject& object, cons
         throw ContentError(At(path, "field \"" + *unknown + "\" is not a field of " + typeName));
 }
 
-void ObjectTreeBuilder::BuildChildren(const Json& children, GameObject& object, const std::string& path) {
+void ObjectTreeBuilder::BuildChildren(int level, const Json& children, GameObject& object, const std::string& path) {
     ContentJson::RequireArray(children, At(path, "children"));
     for (std::size_t i = 0; i < children.size(); ++i)
-        Build(children[i], &object.GetTransform(), path, ContentJson::ListEntry("children", i));
+        BuildAt(level + 1, children[i], &object.GetTransform(), path, ContentJson::ListEntry("children", i));
 }
 
 }  // namespace Platform

@@ -36,7 +36,9 @@ public:
     // template scene when null). `parentPath` is the parent's object path
     // ("" for a root), `entry` the object's place for messages before its
     // name is known ("objects[2]").
-    GameObject& Build(const Json& object, Transform* parent, const std::string& parentPath, const std::string& entry);
+    GameObject& Build(const Json& object, Transform* parent, const std::string& parentPath, const std::string& entry) {
+        return BuildAt(1, object, parent, parentPath, entry);
+    }
 
     // Told of each top-level object as soon as it exists, before its
     // components and children are read.
@@ -49,14 +51,18 @@ private:
     // What an OBJECT says about the object itself.
     struct Header;
 
+    // The object at `level` of its tree (a root is 1).
+    GameObject& BuildAt(int level, const Json& object, Transform* parent, const std::string& parentPath,
+                        const std::string& entry);
     GameObject& PrefabRoot(const Json& object, const std::string& where);
+    static void RequireRoomForCopy(int level, const GameObject& prefab, const Json& object, const std::string& where);
     Header ReadHeader(const Json& object, const GameObject* prefab, const std::string& parentPath,
                       const std::string& where);
     GameObject& CopyPrefab(GameObject& prefab, Transform* parent);
     static void Apply(const Header& header, GameObject& object);
     void AddComponents(const Json& components, GameObject& object, const std::string& path);
     void AddComponent(const Json& entry, GameObject& object, const std::string& path, const std::string& where);
-    void BuildChildren(const Json& children, GameObject& object, const std::string& path);
+    void BuildChildren(int level, const Json& children, GameObject& object, const std::string& path);
 
     Scene& m_Templates;
     const ComponentRegistry& m_Registry;

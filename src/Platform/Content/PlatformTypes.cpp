@@ -24,9 +24,9 @@ void RegisterPlatformTypes(ComponentRegistry& registry) {
     registry.AddAsset<AudioClip>();
     registry.AddAsset<Material>();
     registry.AddAsset<Texture>();
-    RegisterUITypes(registry);
     RegisterAnimationTypes(registry);
     RegisterRenderTypes(registry);
+    RegisterUITypes(registry);
 }
 
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #include "Platform/Core/Copier.h"
 
+#include <algorithm>
+
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scene.h"
@@ -70,6 +72,15 @@ GameObject& Copier::CopyTree(const GameObject& source, Scene& target, Transform*
         CopyTree(child->Object(), target, &to, false);
     }
     return copy;
+}
+
+int Copier::TreeDepth(const GameObject& root) {
+    int below = 0;
+    for (const Transform* child : root.GetTransform().Children()) {
+        if (child->Object().IsDestroyed()) continue;
+        below = std::max(below, TreeDepth(child->Object()));
+    }
+    return below + 1;
 }
 
 void Copier::Remap() {

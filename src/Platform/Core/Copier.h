@@ -22,6 +22,11 @@ public:
     // keep their local placement and are hidden.
     std::vector<GameObject*> Copy(std::span<GameObject* const> roots, Scene& target, Transform* parent = nullptr);
 
+    // Levels of objects in the tree below and including `root` (1 for an
+    // object without children): how deep a copy of it nests. Content keeps
+    // every template within a stated depth, so this walk stays shallow.
+    static int TreeDepth(const GameObject& root);
+
     GameObject* CopyOf(const GameObject* source) const;
     Component* CopyOf(const Component* source) const;
 

@@ -19,7 +19,9 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Math/Math.h"
+#include "Platform/Services/AdService.h"
 #include "Platform/Services/Application.h"
+#include "Platform/Services/LocalizationService.h"
 #include "Platform/Services/PreferenceStore.h"
 #include "Platform/UI/UISystem.h"
 
@@ -55,6 +57,10 @@ public:
     Application& App() { return m_Application; }
     AudioSystem& GetAudio() { return m_Audio; }
     UISystem& GetUI() { return m_UI; }
+    // The advertising service; a test or App/ may put another provider in.
+    AdService& Ads() { return *m_Ads; }
+    void SetAdService(std::unique_ptr<AdService> ads) { m_Ads = std::move(ads); }
+    LocalizationService& Localization() { return *m_Localization; }
 
     // One frame, phases 2 to 9; the backend polls input before and renders after.
     void Frame(float frameTime);
@@ -85,6 +91,8 @@ private:
     std::unique_ptr<PreferenceStore> m_Preferences;
     std::unique_ptr<ContentLibrary> m_Content;
     std::unique_ptr<SceneManager> m_Scenes;
+    std::unique_ptr<AdService> m_Ads = std::make_unique<NoFillAdService>();
+    std::unique_ptr<LocalizationService> m_Localization;
 };
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #include "Platform/Physics/BadValueReport.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "Platform/Core/Engine.h"
@@ -17,6 +18,12 @@ std::string PathOf(const GameObject& object) {
     return path;
 }
 
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
 }  // namespace
 
 void ReportBadValue(const Component& owner, const char* field, const std::string& value, const std::string& used) {
@@ -26,8 +33,13 @@ void ReportBadValue(const Component& owner, const char* field, const std::string
 
 float UsableValue(const Component& owner, const char* field, float value, float lowest, float fallback) {
     if (std::isfinite(value) && value >= lowest) return value;
-    ReportBadValue(owner, field, std::to_string(value), std::to_string(fallback));
+    ReportBadValue(owner, field, Number(value), Number(fallback));
     return fallback;
+}
+
+Vec3 UsableVector(const Component& owner, const char* field, Vec3 value, float lowest, float fallback) {
+    for (int i = 0; i < 3; ++i) value[i] = UsableValue(owner, field, value[i], lowest, fallback);
+    return value;
 }
 
 }  // namespace Platform

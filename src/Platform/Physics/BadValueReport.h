@@ -4,14 +4,22 @@
 
 #include <string>
 
+#include "Platform/Math/Math.h"
+
 namespace Platform {
 
 class Component;
 
 void ReportBadValue(const Component& owner, const char* field, const std::string& value, const std::string& used);
 
+// A lower bound that only a number that is not finite misses.
+inline constexpr float AnyNumber = 3.0e38f;
+
 // `value` when it is a finite number at or above `lowest`, otherwise
 // `fallback`, with one warning naming the object, component and field.
 float UsableValue(const Component& owner, const char* field, float value, float lowest, float fallback);
+
+// Each coordinate through UsableValue.
+Vec3 UsableVector(const Component& owner, const char* field, Vec3 value, float lowest, float fallback);
 
 }  // namespace Platform

@@ -23,8 +23,6 @@ void BoxCollider::SetSize(Vec3 size) {
     ShapeChanged();
 }
 
-void BoxCollider::CheckShape() {
-    for (int i = 0; i < 3; ++i) m_Size[i] = UsableValue(*this, "Size", m_Size[i], 0.0f, 1.0f);
-}
+void BoxCollider::CheckShape() { m_Size = UsableVector(*this, "Size", m_Size, 0.0f, 1.0f); }
 
 }  // namespace Platform

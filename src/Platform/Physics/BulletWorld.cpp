@@ -9,6 +9,7 @@
 #include "Platform/Core/Transform.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/TrackBroadphase.h"
 
 namespace Platform {
 
@@ -106,7 +107,7 @@ BulletWorld::BulletWorld() {
     info.m_defaultMaxCollisionAlgorithmPoolSize = ContactPoolSize;
     m_Configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
     m_Dispatcher = std::make_unique<PairDispatcher>(m_Configuration.get());
-    m_Broadphase = std::make_unique<btDbvtBroadphase>();
+    m_Broadphase = std::make_unique<TrackBroadphase>();
     m_Solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     m_World = std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
                                                         m_Configuration.get());
@@ -375,7 +376,19 @@ void BulletWorld::SyncPose(Record& record) {
     const btTransform pose(ToLibrary(record.shape.rotation), ToLibrary(record.shape.center));
     library.setWorldTransform(pose);
     library.setInterpolationWorldTransform(pose);
-    if (library.isInWorld()) m_World->updateSingleAabb(&library);
+    if (!library.isInWorld()) return;
+    if (record.motion == Motion::Dynamic) {
+        m_World->updateSingleAabb(&library);
+        return;
+    }
+    // The library's own bounds of a resting or carried shape, with its
+    // contact margin, without asking the shape for them.
+    Vec3 low;
+    Vec3 high;
+    BoundsOf(record.shape, low, high);
+    const Vec3 margin{gContactBreakingThreshold};
+    m_Broadphase->setAabb(library.getBroadphaseHandle(), ToLibrary(low - margin), ToLibrary(high + margin),
+                          m_Dispatcher.get());
 }
 
 void BulletWorld::TakeShape(Record& record, const WorldShape& shape) {

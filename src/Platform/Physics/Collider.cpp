@@ -4,6 +4,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Physics/BadValueReport.h"
+#include "Platform/Physics/BulletWorld.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/Rigidbody.h"
 
@@ -21,25 +22,29 @@ void Collider::SetCenter(Vec3 center) {
 
 void Collider::SetIsTrigger(bool isTrigger) {
     m_IsTrigger = isTrigger;
-    if (InWorld()) Object().GetScene().Physics().RefreshCollider(*this);
+    if (InWorld()) Object().GetScene().Physics().Backend().RefreshCollider(*this);
 }
 
 Rigidbody* Collider::AttachedRigidbody() const { return GetComponent<Rigidbody>(); }
 
 void Collider::OnCreate() {
-    for (int i = 0; i < 3; ++i) m_Center[i] = UsableValue(*this, "Center", m_Center[i], -1e30f, 0.0f);
+    m_Center = UsableVector(*this, "Center", m_Center, -AnyNumber, 0.0f);
     CheckShape();
 }
 
-void Collider::OnEnable() { Object().GetScene().Physics().Enter(*this); }
+void Collider::OnEnable() { Object().GetScene().Physics().Backend().Enter(*this); }
 
-void Collider::OnDisable() { Object().GetScene().Physics().Leave(*this); }
+void Collider::OnDisable() {
+    if (InWorld()) Object().GetScene().Physics().Backend().Leave(*this);
+}
 
-void Collider::OnDestroy() { Object().GetScene().Physics().Release(*this); }
+void Collider::OnDestroy() {
+    if (m_Handle >= 0) Object().GetScene().Physics().Backend().Release(*this);
+}
 
 void Collider::ShapeChanged() {
     CheckShape();
-    if (InWorld()) Object().GetScene().Physics().RefreshCollider(*this);
+    if (InWorld()) Object().GetScene().Physics().Backend().RefreshCollider(*this);
 }
 
 }  // namespace Platform

@@ -9,17 +9,11 @@
 
 namespace Platform {
 
-namespace {
-// A frame time that is a whole number of steps, summed in floats, lands a
-// hair short of it; that hair must not cost the step.
-constexpr double StepSlack = 1e-6;
-}  // namespace
-
 PhysicsWorld::PhysicsWorld(Log& log) : m_Log(log) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-BulletWorld& PhysicsWorld::Bullet() {
+BulletWorld& PhysicsWorld::Backend() {
     if (!m_Bullet) m_Bullet = std::make_unique<BulletWorld>();
     return *m_Bullet;
 }
@@ -27,7 +21,7 @@ BulletWorld& PhysicsWorld::Bullet() {
 void PhysicsWorld::Simulate(float frameTime) {
     m_Accumulated += static_cast<double>(frameTime);
     int steps = 0;
-    while (m_Accumulated + StepSlack >= FixedStep && steps < MaxStepsPerFrame) {
+    while (m_Accumulated >= FixedStep && steps < MaxStepsPerFrame) {
         m_Accumulated -= FixedStep;
         ++steps;
         ++m_StepCount;
@@ -70,34 +64,6 @@ std::size_t PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::vector<C
 }
 
 std::size_t PhysicsWorld::ColliderCount() const { return m_Bullet ? m_Bullet->ColliderCount() : 0; }
-
-void PhysicsWorld::Enter(Collider& collider) { Bullet().Enter(collider); }
-
-void PhysicsWorld::Leave(Collider& collider) {
-    if (m_Bullet) m_Bullet->Leave(collider);
-}
-
-void PhysicsWorld::Release(Collider& collider) {
-    if (m_Bullet) m_Bullet->Release(collider);
-}
-
-void PhysicsWorld::RefreshCollider(Collider& collider) {
-    if (m_Bullet) m_Bullet->RefreshCollider(collider);
-}
-
-void PhysicsWorld::AttachBody(Rigidbody& body) { Bullet().AttachBody(body); }
-
-void PhysicsWorld::DetachBody(Rigidbody& body) {
-    if (m_Bullet) m_Bullet->DetachBody(body);
-}
-
-void PhysicsWorld::RefreshBody(Rigidbody& body) {
-    if (m_Bullet) m_Bullet->RefreshBody(body);
-}
-
-void PhysicsWorld::PushVelocities(Rigidbody& body) {
-    if (m_Bullet) m_Bullet->PushVelocities(body);
-}
 
 void PhysicsWorld::NoteMoved(Transform& transform) {
     if (m_Bullet) m_Bullet->NoteMoved(transform);

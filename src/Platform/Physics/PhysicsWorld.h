@@ -32,7 +32,6 @@ namespace Platform {
 class BulletWorld;
 class Collider;
 class Log;
-class Rigidbody;
 class Transform;
 
 class PhysicsWorld {
@@ -64,21 +63,16 @@ public:
     // Heap blocks the rigid-body library has asked for in this process.
     static std::size_t LibraryAllocations();
 
-    // Engine side: called by the colliders, bodies, transforms and scene ------
-    void Enter(Collider& collider);
-    void Leave(Collider& collider);
-    void Release(Collider& collider);
-    void RefreshCollider(Collider& collider);
-    void AttachBody(Rigidbody& body);
-    void DetachBody(Rigidbody& body);
-    void RefreshBody(Rigidbody& body);
-    void PushVelocities(Rigidbody& body);
+    // Engine side -------------------------------------------------------------
+    // The library's world, made with the first collider; colliders and bodies
+    // tell it of their changes (Physics/ only: its header names the library).
+    BulletWorld& Backend();
+    // A transform with colliders on or below it has moved.
     void NoteMoved(Transform& transform);
     // Moved transforms of destroyed objects are forgotten before their memory goes.
     void ForgetDestroyed();
 
 private:
-    BulletWorld& Bullet();
     void SendTriggerEntries();
 
     Log& m_Log;

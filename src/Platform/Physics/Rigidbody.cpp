@@ -4,6 +4,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Physics/BadValueReport.h"
+#include "Platform/Physics/BulletWorld.h"
 #include "Platform/Physics/PhysicsWorld.h"
 
 namespace Platform {
@@ -49,22 +50,21 @@ void Rigidbody::SetMass(float mass) {
 }
 
 void Rigidbody::SetVelocity(Vec3 velocity) {
-    for (int i = 0; i < 3; ++i) m_Velocity[i] = UsableValue(*this, "Velocity", velocity[i], -1e30f, 0.0f);
-    if (m_InWorld) Object().GetScene().Physics().PushVelocities(*this);
+    m_Velocity = UsableVector(*this, "Velocity", velocity, -AnyNumber, 0.0f);
+    if (m_InWorld) Object().GetScene().Physics().Backend().PushVelocities(*this);
 }
 
 void Rigidbody::SetAngularVelocity(Vec3 angularVelocity) {
-    for (int i = 0; i < 3; ++i)
-        m_AngularVelocity[i] = UsableValue(*this, "AngularVelocity", angularVelocity[i], -1e30f, 0.0f);
+    m_AngularVelocity = UsableVector(*this, "AngularVelocity", angularVelocity, -AnyNumber, 0.0f);
     CapAngularVelocity();
-    if (m_InWorld) Object().GetScene().Physics().PushVelocities(*this);
+    if (m_InWorld) Object().GetScene().Physics().Backend().PushVelocities(*this);
 }
 
 void Rigidbody::SetMaxAngularVelocity(float maxAngularVelocity) {
     m_MaxAngularVelocity =
         UsableValue(*this, "MaxAngularVelocity", maxAngularVelocity, 0.0f, DefaultMaxAngularVelocity);
     CapAngularVelocity();
-    if (m_InWorld) Object().GetScene().Physics().PushVelocities(*this);
+    if (m_InWorld) Object().GetScene().Physics().Backend().PushVelocities(*this);
 }
 
 void Rigidbody::TakeStepVelocities(Vec3 velocity, Vec3 angularVelocity) {
@@ -83,25 +83,23 @@ void Rigidbody::OnCreate() {
     m_Mass = UsableValue(*this, "Mass", m_Mass, 1e-6f, 1.0f);
     m_MaxAngularVelocity =
         UsableValue(*this, "MaxAngularVelocity", m_MaxAngularVelocity, 0.0f, DefaultMaxAngularVelocity);
-    for (int i = 0; i < 3; ++i) {
-        m_Velocity[i] = UsableValue(*this, "Velocity", m_Velocity[i], -1e30f, 0.0f);
-        m_AngularVelocity[i] = UsableValue(*this, "AngularVelocity", m_AngularVelocity[i], -1e30f, 0.0f);
-    }
+    m_Velocity = UsableVector(*this, "Velocity", m_Velocity, -AnyNumber, 0.0f);
+    m_AngularVelocity = UsableVector(*this, "AngularVelocity", m_AngularVelocity, -AnyNumber, 0.0f);
     CapAngularVelocity();
 }
 
 void Rigidbody::OnEnable() {
     m_InWorld = true;
-    Object().GetScene().Physics().AttachBody(*this);
+    Object().GetScene().Physics().Backend().AttachBody(*this);
 }
 
 void Rigidbody::OnDisable() {
     m_InWorld = false;
-    Object().GetScene().Physics().DetachBody(*this);
+    Object().GetScene().Physics().Backend().DetachBody(*this);
 }
 
 void Rigidbody::Changed() {
-    if (m_InWorld) Object().GetScene().Physics().RefreshBody(*this);
+    if (m_InWorld) Object().GetScene().Physics().Backend().RefreshBody(*this);
 }
 
 }  // namespace Platform

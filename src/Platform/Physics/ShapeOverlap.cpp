@@ -68,6 +68,19 @@ WorldShape PlaceShape(const ColliderShape& shape, const ColliderPose& pose) {
     return placed;
 }
 
+void BoundsOf(const WorldShape& shape, Vec3& low, Vec3& high) {
+    Vec3 reach{shape.radius};
+    if (shape.kind == ColliderShapeKind::Box) {
+        const glm::mat3 turn = glm::mat3_cast(shape.rotation);
+        reach = glm::abs(turn[0]) * shape.halfExtents.x + glm::abs(turn[1]) * shape.halfExtents.y +
+                glm::abs(turn[2]) * shape.halfExtents.z;
+    } else if (shape.kind == ColliderShapeKind::Capsule) {
+        reach += glm::abs(shape.rotation * (AxisVector(shape.axis) * shape.halfSegment));
+    }
+    low = shape.center - reach;
+    high = shape.center + reach;
+}
+
 bool SphereMeets(Vec3 center, float radius, const WorldShape& shape) {
     switch (shape.kind) {
         case ColliderShapeKind::Sphere: {

@@ -36,5 +36,7 @@ struct WorldShape {
 ColliderPose WorldPoseOf(const Transform& transform);
 WorldShape PlaceShape(const ColliderShape& shape, const ColliderPose& pose);
 bool SphereMeets(Vec3 center, float radius, const WorldShape& shape);
+// The smallest box along the world axes around the shape.
+void BoundsOf(const WorldShape& shape, Vec3& low, Vec3& high);
 
 }  // namespace Platform

@@ -48,11 +48,11 @@ const Platform::Material* MeshRenderer::DrawnMaterial(std::size_t slot) const {
 
 bool MeshRenderer::IsDrawn() const { return m_Enabled && Object().ActiveInHierarchy(); }
 
-Color MeshRenderer::GetColor() const {
+Color MeshRenderer::Color() const {
     const Platform::Material* drawn = DrawnMaterial(0);
-    return drawn ? drawn->m_Color : Color{};
+    return drawn ? drawn->m_Color : Platform::Color{};
 }
 
-void MeshRenderer::SetColor(Color color) { Material(0)->m_Color = color; }
+void MeshRenderer::SetColor(Platform::Color color) { Material(0)->m_Color = color; }
 
 }  // namespace Platform

@@ -45,8 +45,8 @@ public:
     bool IsDrawn() const;
 
     // The colour of slot 0, for clips.
-    Color GetColor() const override;
-    void SetColor(Color color) override;
+    Platform::Color Color() const override;
+    void SetColor(Platform::Color color) override;
 
     std::string m_Mesh;
     std::vector<Platform::Material*> m_Materials;

@@ -16,12 +16,12 @@ public:
     void Read(Authored& a) override;
 
     // A clip may fade the text.
-    Color GetColor() const override { return m_Color; }
-    void SetColor(Color color) override { m_Color = color; }
+    Platform::Color Color() const override { return m_Color; }
+    void SetColor(Platform::Color color) override { m_Color = color; }
 
     std::string m_Text;
     float m_CharacterSize = 1.0f;
-    Color m_Color;
+    Platform::Color m_Color;
 };
 
 }  // namespace Platform

@@ -4,12 +4,13 @@
 // pointer. A pointer target covers whatever lies under it: a tap on it goes
 // to the button it belongs to (the nearest one at or above it), or nowhere.
 
+#include "Platform/Animation/ColorTarget.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Math/Math.h"
 
 namespace Platform {
 
-class Graphic : public Component {
+class Graphic : public Component, public ColorTarget {
 public:
     virtual Platform::Color Color() const { return m_Color; }
     virtual void SetColor(Platform::Color color) { m_Color = color; }

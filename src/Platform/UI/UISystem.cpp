@@ -18,11 +18,6 @@ const Touch* FindTouch(const Input& input, int id) {
     return nullptr;
 }
 
-bool DrawnBefore(const Canvas& a, std::uint64_t aShown, const Canvas& b, std::uint64_t bShown) {
-    if (a.m_SortingOrder != b.m_SortingOrder) return a.m_SortingOrder < b.m_SortingOrder;
-    return aShown < bShown;
-}
-
 }  // namespace
 
 void UISystem::Dispatch(const Input& input) {
@@ -92,15 +87,17 @@ void UISystem::Release() {
     button->Click();
 }
 
+bool UISystem::DrawnBefore(const Canvas& a, const Canvas& b) {
+    if (a.m_SortingOrder != b.m_SortingOrder) return a.m_SortingOrder < b.m_SortingOrder;
+    return a.m_ShownSequence < b.m_ShownSequence;
+}
+
 const std::vector<Canvas*>& UISystem::CanvasesInDrawOrder() {
     // Insertion sort: stable, in place, and the list is nearly sorted already.
     for (std::size_t i = 1; i < m_Canvases.size(); ++i) {
         Canvas* moving = m_Canvases[i];
         std::size_t j = i;
-        for (; j > 0 &&
-               DrawnBefore(*moving, moving->m_ShownSequence, *m_Canvases[j - 1], m_Canvases[j - 1]->m_ShownSequence);
-             --j)
-            m_Canvases[j] = m_Canvases[j - 1];
+        for (; j > 0 && DrawnBefore(*moving, *m_Canvases[j - 1]); --j) m_Canvases[j] = m_Canvases[j - 1];
         m_Canvases[j] = moving;
     }
     return m_Canvases;

@@ -64,6 +64,7 @@ private:
     void RememberInput(const Input& input);
     void Press(Source source, Vec2 pixels, int touchId = 0);
     void Release();
+    static bool DrawnBefore(const Canvas& a, const Canvas& b);
 
     std::vector<Canvas*> m_Canvases;
     std::uint64_t m_ShownCount = 0;

@@ -1,9 +1,14 @@
+#include <filesystem>
+
+#include "App/GameTypes.h"
 #include "Data/DataStorage.h"
 #include "Gameplay/GameControl.h"
 #include "Gameplay/Level.h"
 #include "Gameplay/Player.h"
+#include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
 #include "UI/UIControl.h"
+#include "e2e/TempDir.h"
 #include "support/GameSceneFixture.h"
 
 namespace {
@@ -83,12 +88,42 @@ TEST_F(GameSceneTest, BackgroundLoadReportsProgressAndThenMakesTheSceneActive) {
     EXPECT_NE(GameControl::Current(), nullptr);
 }
 
-TEST_F(GameSceneTest, ReloadingTheSceneReadsNoFileAgain) {
-    StartGame();
+// The game over a copy of content/, so that a test may take its files away.
+class GameSceneCopyTest : public ::testing::Test {
+protected:
+    GameSceneCopyTest() : engine(SettingsOn(CopyOfContent(copy))) {
+        Platform::RegisterPlatformTypes(engine.Registry());
+        Brindle::RegisterGameTypes(engine.Registry());
+    }
+
+    static const std::filesystem::path& CopyOfContent(const BrindleTest::TempDir& into) {
+        std::filesystem::copy(BRINDLE_SOURCE_DIR "/content", into.Path(), std::filesystem::copy_options::recursive);
+        return into.Path();
+    }
+    static Platform::EngineSettings SettingsOn(const std::filesystem::path& contentRoot) {
+        Platform::EngineSettings settings;
+        settings.echoLog = false;
+        settings.seed = 7;
+        settings.contentRoot = contentRoot;
+        return settings;
+    }
+
+    BrindleTest::TempDir copy;
+    Platform::Engine engine;
+};
+
+TEST_F(GameSceneCopyTest, ReloadingTheSceneReadsNoFileAgain) {
+    ASSERT_TRUE(engine.Scenes().LoadNow("Level_1")) << engine.GetLog().Lines().back().text;
+    engine.Frame(0.125f);
     const std::size_t objects = engine.ActiveScene().ObjectCount();
+
+    // Every attempt reloads the scene: it comes from what was read the first time.
+    std::filesystem::remove_all(copy.Path());
     engine.Scenes().LoadScene("Level_1");
-    Step(2);
+    engine.Frame(0.125f);
+    engine.Frame(0.125f);
     EXPECT_EQ(engine.ActiveScene().ObjectCount(), objects);
+    EXPECT_NE(GameControl::Current(), nullptr);
     EXPECT_EQ(engine.GetLog().ErrorCount(), 0u);
 }
 

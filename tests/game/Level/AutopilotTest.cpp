@@ -149,7 +149,7 @@ TEST_F(AutopilotTest, OpensThreeRewardBoxesThenTheirContinue) {
     next.Object().SetActive(false);
 
     Frames(240);
-    EXPECT_EQ(clicks, (std::vector<std::string>{"Box0", "Box1", "Box2"})) << "three, one per gold bar";
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Box_0", "Box_1", "Box_2"})) << "three, one per gold bar";
     next.Object().SetActive(true);  // the screen shows it after the third box
     Frames(120);
     EXPECT_EQ(Clicks("Continue"), 1);

@@ -15,9 +15,9 @@ using namespace Platform;
 
 class Tint : public Component, public ColorTarget {
 public:
-    Color GetColor() const override { return color; }
-    void SetColor(Color c) override { color = c; }
-    Color color;
+    Platform::Color Color() const override { return color; }
+    void SetColor(Platform::Color c) override { color = c; }
+    Platform::Color color;
 };
 
 AnimationCurve Line(float t0, float v0, float t1, float v1) {

@@ -8,6 +8,7 @@
 #include "Platform/Content/PlatformTypes.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/MeshRenderer.h"
+#include "Platform/UI/Image.h"
 #include "unit/Content/ContentFixture.h"
 
 namespace ContentTest {
@@ -20,7 +21,8 @@ constexpr const char* CurtainIn = R"({"asset": "AnimationClip", "fields": {
   "tracks": [
     {"path": "Curtain", "property": "position",
      "y": {"keys": [{"time": 0, "value": 2000, "outTangent": -4000}, {"time": 0.5, "value": 0, "inTangent": -4000}]}},
-    {"path": "Curtain", "property": "color", "a": {"keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 1}]}}
+    {"path": "Curtain", "property": "color", "a": {"keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 1}]}},
+    {"path": "Curtain/Logo", "property": "color", "g": {"keys": [{"time": 0, "value": 1}, {"time": 0.5, "value": 0}]}}
   ]
 }})";
 
@@ -36,7 +38,8 @@ constexpr const char* Transition = R"({"object": {
   "name": "Transition",
   "components": [{"type": "Animator", "fields": {"controller": {"asset": "animations/Screens"}}}],
   "children": [{"name": "Curtain", "position": [0, 2000, 0], "components": [
-    {"type": "MeshRenderer", "fields": {"mesh": "Quad", "materials": [{"asset": "materials/Curtain"}]}}]}]
+    {"type": "MeshRenderer", "fields": {"mesh": "Quad", "materials": [{"asset": "materials/Curtain"}]}}],
+    "children": [{"name": "Logo", "components": [{"type": "Image", "fields": {"color": [1, 1, 1, 1]}}]}]}]
 }})";
 
 class AnimationContentTest : public ContentFixture {
@@ -63,7 +66,11 @@ TEST_F(AnimationContentTest, AControllerItsClipsAndTheirCurvesComeFromContent) {
     // Straight tangents: the line from 2000 to 0, at a quarter second half-way.
     EXPECT_NEAR(curtain.LocalPosition().y, 1000.0f, 1.0f);
     auto& renderer = *curtain.Object().GetComponent<MeshRenderer>();
-    EXPECT_NEAR(renderer.GetColor().a, 0.5f, 0.01f);
+    EXPECT_NEAR(renderer.Color().a, 0.5f, 0.01f);
+    // A screen image takes the clip's colour too.
+    const auto& logo = *curtain.Find("Logo")->Object().GetComponent<Image>();
+    EXPECT_NEAR(logo.Color().g, 0.5f, 0.01f);
+    EXPECT_FLOAT_EQ(logo.Color().r, 1.0f);
     // The shared material of the content stays as authored.
     EXPECT_FLOAT_EQ(renderer.SharedMaterial()->m_Color.a, 0.0f);
     EXPECT_EQ(renderer.m_Mesh, "Quad");

@@ -10,6 +10,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The fixture tree's first scene: the one the game would start in.
+constexpr std::string_view FirstScene = "Level";
+
 fs::path FixtureTree() { return fs::path(BRINDLE_SOURCE_DIR) / "tests" / "fixtures" / "content"; }
 
 // The check runs over a copy of the fixture tree, so a case may break it.
@@ -20,13 +23,15 @@ protected:
 
 TEST_F(ContentCheckTest, PassesOnTheFixtureTreeAndKeepsWhatItLoaded) {
     CopyFixtureTree();
-    EXPECT_EQ(content().CheckAll(), std::nullopt);
+    EXPECT_EQ(content().CheckAll(FirstScene), std::nullopt);
     EXPECT_EQ(log().ErrorCount(), 0u);
 
     // Everything is kept: nothing is read again after the files are gone.
     fs::remove_all(root);
     EXPECT_NE(content().GetScene("Level"), nullptr);
-    EXPECT_NE(content().GetScene("Menu"), nullptr);
+    const Platform::SceneTemplate* menu = content().GetScene("Menu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->roots.back()->GetComponent<Door>()->m_NextScene, "Level");
     EXPECT_NE(content().GetPrefab("prefabs/effects/Sparkle"), nullptr);
     EXPECT_NE(content().GetAsset<Palette>("data/Colors"), nullptr);
     EXPECT_EQ(log().ErrorCount(), 0u);
@@ -36,6 +41,8 @@ struct Break {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;  // overwritten in the copy
     std::string expected;                                    // the start of the message, after the copy's root
+    std::vector<std::string> removed = {};                   // content paths taken out of the copy
+    std::vector<std::string> folders = {};                   // content paths made folders in the copy
 };
 
 void PrintTo(const Break& broken, std::ostream* out) { *out << broken.name; }
@@ -49,6 +56,26 @@ const Break Breaks[] = {
     {"SceneWithBadJson",
      {{"scenes/Menu", "{\"objects\": [ {\"name\": \"Half\", "}},
      "/scenes/Menu.json: line 1, column 31: bad JSON: "},
+    {"NoFirstScene", {}, "/scenes/Level.json: no such file", {"scenes/Level"}},
+    {"FirstSceneIsAFolder", {}, "/scenes/Level.json: a folder, not a file", {"scenes/Level"}, {"scenes/Level"}},
+    // Checked before the rest: whatever else is there, the game cannot start.
+    {"BadFirstSceneAmongOtherFaults",
+     {{"scenes/Level", "{"}, {"data/Colors", "{"}},
+     "/scenes/Level.json: line 1, column 1: bad JSON: "},
+    {"NamedSceneMissing",
+     {{"scenes/Menu",
+       R"({"objects": [{"name": "Play", "components": [{"type": "Door", "fields": {"m_NextScene": "Levle"}}]}]})"}},
+     R"(/scenes/Menu.json: Play: m_NextScene: the scene "Levle" did not load: )"},
+    {"NamedSceneIsAFolder",
+     {{"scenes/Menu",
+       R"({"objects": [{"name": "Play", "components": [{"type": "Door", "fields": {"m_NextScene": "Shop"}}]}]})"}},
+     R"(/scenes/Menu.json: Play: m_NextScene: the scene "Shop" did not load: )",
+     {},
+     {"scenes/Shop"}},
+    {"SceneNameWithAFolder",
+     {{"scenes/Menu",
+       R"({"objects": [{"name": "Play", "components": [{"type": "Door", "fields": {"m_NextScene": "../Level"}}]}]})"}},
+     R"(/scenes/Menu.json: Play: m_NextScene: the scene name "../Level" cannot contain '/')"},
     {"FirstInSortedOrder",
      {{"scenes/Menu", "{"}, {"data/Colors", R"({"asset": "Palette", "fields": {"m_Colours": []}})"}},
      R"(/data/Colors.json: field "m_Colours" is not a field of Palette)"},
@@ -59,7 +86,9 @@ class ContentCheckBreakTest : public ContentCheckTest, public ::testing::WithPar
 TEST_P(ContentCheckBreakTest, FailsOnABrokenCopyNamingTheFileToFix) {
     CopyFixtureTree();
     for (const auto& [path, text] : GetParam().files) Write(path, text);
-    const std::optional<std::string> error = content().CheckAll();
+    for (const std::string& path : GetParam().removed) fs::remove(root / (path + ".json"));
+    for (const std::string& path : GetParam().folders) fs::create_directories(root / (path + ".json"));
+    const std::optional<std::string> error = content().CheckAll(FirstScene);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->rfind(root.generic_string() + GetParam().expected, 0), 0u) << *error;
     EXPECT_EQ(error->find('\n'), std::string::npos) << "one line";
@@ -71,7 +100,13 @@ INSTANTIATE_TEST_SUITE_P(Content, ContentCheckBreakTest, ::testing::ValuesIn(Bre
 TEST_F(ContentCheckTest, SkipsTextTablesAndFilesThatAreNotContent) {
     CopyFixtureTree();
     Write("localization/FA", "this is read by the text tables, not the content check");
-    EXPECT_EQ(content().CheckAll(), std::nullopt);
+    EXPECT_EQ(content().CheckAll(FirstScene), std::nullopt);
+}
+
+TEST_F(ContentCheckTest, FailsOnAnEmptyFolder) {
+    const std::optional<std::string> error = content().CheckAll(FirstScene);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, root.generic_string() + "/scenes/Level.json: no such file");
 }
 
 TEST(ContentCheckWithoutFolder, SaysTheFolderIsMissing) {
@@ -79,7 +114,7 @@ TEST(ContentCheckWithoutFolder, SaysTheFolderIsMissing) {
     settings.echoLog = false;
     settings.contentRoot = fs::temp_directory_path() / "brindle-no-such-content-folder";
     Platform::Engine engine(settings);
-    const std::optional<std::string> error = engine.Content().CheckAll();
+    const std::optional<std::string> error = engine.Content().CheckAll(FirstScene);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("no content folder"), std::string::npos) << *error;
 }

@@ -28,6 +28,7 @@ protected:
         std::filesystem::create_directories(root);
         engine.Registry().AddComponent<Speedy>();
         engine.Registry().AddComponent<Linker>();
+        engine.Registry().AddComponent<Door>();
         engine.Registry().AddAsset<Skin>();
         engine.Registry().AddAsset<Palette>();
     }

@@ -101,6 +101,16 @@ public:
     }
 };
 
+// Names a scene that the game loads by that name, as a splash screen does.
+class Door : public Component {
+public:
+    static constexpr const char* TypeName = "Door";
+
+    std::string m_NextScene = "none";
+
+    void Read(Authored& a) override { a.SceneName("m_NextScene", m_NextScene); }
+};
+
 class Palette : public Asset {
 public:
     static constexpr const char* TypeName = "Palette";

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "unit/Physics/PhysicsFixture.h"
 
 namespace {
@@ -76,6 +79,13 @@ TEST_F(OverlapSphereTest, SeesCollidersMovedByTheirTransformsWithoutWaitingForAS
     // A child follows its moving parent.
     runner.GetTransform().SetPosition({0, 0, 0});
     EXPECT_EQ(Query({0, 0, 0.5f}, 0.1f), (Names{"Enemy", "BallPoint"}));
+
+    // Hung below another object, it follows that one from then on.
+    GameObject& mate = Place("Mate", {0, 0, 50});
+    ballPoint.GetTransform().SetParent(&mate.GetTransform(), false);
+    EXPECT_EQ(Query({0, 0, 50.5f}, 0.1f), Names{"BallPoint"});
+    mate.GetTransform().SetPosition({0, 0, 60});
+    EXPECT_EQ(Query({0, 0, 60.5f}, 0.1f), Names{"BallPoint"});
 }
 
 struct ShapeCase {
@@ -171,5 +181,51 @@ INSTANTIATE_TEST_SUITE_P(
                   0.3f,
                   false}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Down a long track: colliders across cell borders, the floor along the
+// whole track, and colliders whose cells come round again far away.
+TEST_F(OverlapSphereTest, FindsEachColliderOnceAnywhereDownALongTrack) {
+    AddBox(Place("Floor", {0, -0.5f, 500}), {8, 1, 1000});
+    AddBox(Place("Gate", {0, 0.5f, 2.0f}), {4, 1, 1.5f});  // across a cell border
+    AddSphere(Place("Coin", {0, 0.5f, 0.5f}), 0.4f, true);
+    Step(2);
+
+    EXPECT_EQ(Query({0, 0.5f, 1.9f}, 0.2f), (Names{"Gate"}));
+    EXPECT_EQ(Query({0, 0.5f, 2.6f}, 0.2f), (Names{"Gate"}));
+    EXPECT_EQ(Query({0, 0.0f, 2.0f}, 0.3f), (Names{"Floor", "Gate"}));
+    EXPECT_EQ(Query({0, -0.2f, 900}, 0.3f), (Names{"Floor"}));
+    // 256 and 512 units on, the coin's cell comes round again; the coin is not there.
+    EXPECT_EQ(Query({0, 0.5f, 256.5f}, 0.3f), Names{});
+    EXPECT_EQ(Query({0, 0.5f, 512.5f}, 0.3f), Names{});
+}
+
+TEST_F(OverlapSphereTest, AColliderMovedToNoNumberIsNeverFoundAndHarmsNoOther) {
+    GameObject& lost = Place("Lost", {0, 0, 0});
+    AddSphere(lost, 0.5f);
+    AddBody(lost, true);
+    AddSphere(Place("Coin", {0, 0, 0.5f}), 0.2f, true);
+    lost.GetTransform().SetPosition({0, 0, std::nanf("")});
+    Step(3);
+    EXPECT_EQ(Query({0, 0, 0.5f}, 0.1f), Names{"Coin"});
+    std::vector<Collider*> found;
+    EXPECT_EQ(engine.Physics().OverlapSphere({0, 0, std::nanf("")}, 1.0f, found), 0u);
+}
+
+TEST_F(OverlapSphereTest, ABodyFarDownTheTrackEntersItsTriggerAndNoneThatSharesItsCell) {
+    PhysicsTest::EntryRecorder& near = PlaceTrigger("Near", {0, 0, 1}, 0.5f);
+    PhysicsTest::EntryRecorder& far = PlaceTrigger("Far", {0, 0, 257}, 0.5f);
+    GameObject& runner = Place("Runner", {0, 0, 100});
+    AddSphere(runner, 0.3f);
+    AddBody(runner, true);
+    Step(2);
+    runner.GetTransform().SetPosition({0, 0, 257});
+    Step(2);
+    EXPECT_TRUE(near.entries.empty());
+    EXPECT_EQ(far.entries, (Names{"Far+Runner"}));
+}
 
 }  // namespace

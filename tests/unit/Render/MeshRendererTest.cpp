@@ -96,7 +96,7 @@ TEST_F(MeshRendererTest, ASharedMaterialSetLaterReplacesTheOwnCopyOfItsSlot) {
 
 TEST_F(MeshRendererTest, ColourForClipsGoesToTheOwnCopyOfTheFirstSlot) {
     MeshRenderer& body = Body();
-    EXPECT_EQ(body.GetColor(), outfit.m_Color);
+    EXPECT_EQ(body.Color(), outfit.m_Color);
     body.SetColor(Color{0.5f, 0.5f, 0.5f, 0.5f});
     EXPECT_EQ(body.Material(0)->m_Color, (Color{0.5f, 0.5f, 0.5f, 0.5f}));
     EXPECT_EQ(outfit.m_Color, (Color{1.0f, 0.0f, 0.0f, 1.0f}));

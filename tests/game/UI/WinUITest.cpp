@@ -1,0 +1,155 @@
+// The win screen in the real game scene: the coin count one a frame, the
+// three gold bars and the reward boxes, the interstitial after every 4th
+// level, continue to the next level, and the video offline.
+
+#include "Platform/Animation/Animator.h"
+#include "UI/WinUI.h"
+#include "game/UI/ScreenFixture.h"
+
+namespace ScreenTest {
+namespace {
+
+using Dunro::Brindle::UI::WinUI;
+
+constexpr const char* Reward = "UI/WinUI/Panel/Reward";
+constexpr const char* Continue = "UI/WinUI/Panel/Continue";
+constexpr const char* NotCached = "[Zefa Hub] Interstitial ad has not been cached.";
+
+class WinUITest : public ScreenFixture {
+protected:
+    // A won level with these coins and gold bars; the win screen is shown
+    // and has not run a frame yet.
+    void Win(int levelCoins, int goldBars, int levelNumber = 0) {
+        engine.Preferences().SetInt("LevelNumber", levelNumber);
+        StartGame();
+        StartLevel();
+        Store().LevelCoin = levelCoins;
+        Store().GoldBar = goldBars;
+        WinLevel();
+        ASSERT_TRUE(Shown("UI/WinUI"));
+    }
+    WinUI& Screen() { return Get<WinUI>("UI/WinUI"); }
+    int GoldShown() {
+        int shown = 0;
+        for (const Image* gold : Screen().m_GoldImages) shown += gold->Object().ActiveSelf() ? 1 : 0;
+        return shown;
+    }
+};
+
+TEST_F(WinUITest, NoCoinsShowPlusZeroOnTheFirstFrame) {
+    Win(0, 0);
+    Frames();
+    EXPECT_EQ(TextOf(Reward), "+ 0");
+    EXPECT_EQ(Screen().m_State, WinUI::State_Counted);
+}
+
+TEST_F(WinUITest, OneHundredAndFiftyCoinsTakeOneHundredAndFiftyFrames) {
+    Win(150, 0);
+    Frames(149);
+    EXPECT_EQ(TextOf(Reward), "+ 149");
+    EXPECT_EQ(Screen().m_State, WinUI::State_Counting);
+    Frames();
+    EXPECT_EQ(TextOf(Reward), "+ 150");
+    EXPECT_EQ(Screen().m_State, WinUI::State_Counted);
+    Frames(3);
+    EXPECT_EQ(TextOf(Reward), "+ 150");
+    EXPECT_EQ(TextOf("UI/WinUI/CoinPanel/CoinAmount"), std::to_string(Store().Coin)) << "the banked coins";
+}
+
+TEST_F(WinUITest, ThreeGoldBarsAppearOneOneAndAHalfAndTwoSecondsAfterTheCountAndContinueOpensTheBoxes) {
+    Win(4, 3);
+    Frames(4);
+    ASSERT_EQ(Screen().m_State, WinUI::State_Counted);
+    EXPECT_EQ(GoldShown(), 0);
+    const std::size_t picks = Played("Pick1");
+    const int expected[] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3};  // a frame is 1/8 s
+    for (std::size_t frame = 0; frame < std::size(expected); ++frame) {
+        Frames();
+        EXPECT_EQ(GoldShown(), expected[frame]) << "frame " << frame + 1 << " after the count";
+    }
+    EXPECT_EQ(Played("Pick1"), picks + 3);
+
+    const std::size_t clicks = Played("Click");
+    ASSERT_TRUE(Tap(Continue));
+    EXPECT_EQ(Played("Click"), clicks + 1);
+    EXPECT_EQ(Store().GoldBar, 0);
+    EXPECT_EQ(engine.Preferences().GetInt("GoldBar", -1), 0);
+    EXPECT_FALSE(engine.Preferences().HasUnflushedChanges()) << "saved before the boxes open";
+    EXPECT_TRUE(Shown("UI/RandomRewardUI"));
+    EXPECT_FALSE(Shown("UI/WinUI"));
+    GameControl* flow = GameControl::Current();
+    RunSeconds(2.0);
+    EXPECT_EQ(GameControl::Current(), flow) << "no reload: the boxes wait";
+    EXPECT_EQ(flow->m_GameState, GameControl::State_End);
+}
+
+TEST_F(WinUITest, TwoGoldBarsShowNoGoldAndContinueGoesToTheNextLevelOneSecondLater) {
+    Win(10, 2);
+    Frames(10);
+    RunSeconds(2.5);
+    EXPECT_EQ(GoldShown(), 0);
+    ASSERT_TRUE(Tap(Continue));
+    EXPECT_EQ(Get<Animator>("UI/Transition").TriggerCount("TransitionOut"), 1);
+    RunSeconds(1.0);
+    Frames();  // the new scene starts
+    EXPECT_EQ(GameControl::Current()->m_GameState, GameControl::State_Start);
+    EXPECT_EQ(GameControl::Current()->m_LevelNumber, 1);
+    EXPECT_EQ(Store().GoldBar, 2) << "kept for the levels to come";
+    EXPECT_FALSE(Shown("UI/WinUI"));
+}
+
+struct InterstitialCase {
+    const char* name;
+    int wonLevel;
+    bool asks;
+};
+
+class WinInterstitialTest : public WinUITest, public ::testing::WithParamInterface<InterstitialCase> {};
+
+TEST_P(WinInterstitialTest, AsksForAnInterstitialAfterEveryFourthLevel) {
+    const InterstitialCase& c = GetParam();
+    Win(0, 0, c.wonLevel);
+    const std::size_t before = engine.GetLog().Count(NotCached);
+    Frames();
+    EXPECT_EQ(engine.GetLog().Count(NotCached) - before, c.asks ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(UI, WinInterstitialTest,
+                         ::testing::Values(InterstitialCase{"ThirdLevel", 2, false},
+                                           InterstitialCase{"FourthLevel", 3, true},
+                                           InterstitialCase{"FifthLevel", 4, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WinUITest, AfterTheLastLevelTheLabelsName50And51AndNoInterstitialIsAskedFor) {
+    const int last = static_cast<int>(GameControl::LevelNumberAfterLastLevel);
+    engine.Preferences().SetInt("LevelNumber", 0);
+    StartGame();
+    const int lastIndex = static_cast<int>(GameControl::Current()->m_Levels.size()) - 1;
+    engine.Preferences().SetInt("LevelNumber", lastIndex);
+    ASSERT_TRUE(engine.Scenes().LoadNow("Level_1"));
+    Frames();
+    StartLevel();
+    WinLevel();
+    ASSERT_EQ(Store().LevelNumber, last);
+    const std::size_t before = engine.GetLog().Count(NotCached);
+    Frames();
+    EXPECT_EQ(engine.GetLog().Count(NotCached), before);
+    EXPECT_EQ(TextOf("UI/WinUI/Panel/Level"), "Level 51");
+    ASSERT_TRUE(engine.Localization().SwitchLanguage(LanguageCode::FA));
+    Frames();
+    EXPECT_EQ(TextOf("UI/WinUI/Panel/Level"), "50  ﻪﻠﺣﺮﻣ");
+}
+
+TEST_F(WinUITest, TheVideoOfflineShowsTheMessageAndGrantsNothing) {
+    Win(5, 0);
+    Offline();
+    const int coins = Store().Coin;
+    ASSERT_TRUE(Tap("UI/WinUI/Panel/WatchVideo"));
+    EXPECT_TRUE(Shown("UI/NoNetworkUI"));
+    EXPECT_EQ(Store().Coin, coins);
+    RunSeconds(3.0);
+    EXPECT_FALSE(Shown("UI/NoNetworkUI"));
+}
+
+}  // namespace
+}  // namespace ScreenTest
