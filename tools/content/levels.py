@@ -91,9 +91,11 @@ class Plan:
 def hand_made_plans():
     """The first ten levels: each teaches something, and together they hold every kind."""
     return [
-        # 1: coins, two team mates alone, a few blocks, a gold bar.
-        Plan(60).coins(0).mate(8, -1.0).block(16, 2.2).coins(20, -2.0, 4).mate(28, 1.5).block(36, -2.2)
-        .coins(40, 1.0, 5).gold(52, 0.0).coins(56, -1.0, 3),
+        # 1: steer to win. The middle of the track is left clear, so a runner who is
+        # not steered runs it without a hit and without a pickup; coins, two team
+        # mates alone and a gold bar wait off to the sides, past blocks by the kerbs.
+        Plan(60).coins(0, -2.0).mate(8, -2.2).block(16, 2.8, 1.2).coins(20, 2.0, 4).mate(28, 2.2)
+        .block(36, -2.8, 1.2).coins(40, -2.0, 5).gold(52, 2.0).coins(54, -2.0, 3),
         # 2: a chain of team mates, a wall with a gap, a swing, a key.
         Plan(75).coins(-4, 0, 3).chain(6, 0.0, 4).wall(22, 1.5).coins(26, 1.5, 4).swing(38, 0, 2.0, 0.3)
         .key(46, -2.0).coins(50, 0, 6).block(64, -2.0),
