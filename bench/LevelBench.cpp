@@ -88,14 +88,20 @@ void BM_HeavyLevelSteadyAllocations(benchmark::State& state) {
         engine.Frame(FrameTime);
     }
     std::size_t allocations = 0;
+    std::size_t framesAllocating = 0;
     for (auto _ : state) {
         Weave(engine, ++frame);
         const std::size_t before = BrindleBench::AllocationCount();
         engine.Frame(FrameTime);
-        allocations += BrindleBench::AllocationCount() - before;
+        const std::size_t made = BrindleBench::AllocationCount() - before;
+        allocations += made;
+        framesAllocating += made > 0 ? 1 : 0;
     }
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    // A frame in which something happens (a pickup arrives, a team mate joins) makes copies of
+    // effects and coins: those frames are counted apart from the steady ones.
+    state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
 }
 BENCHMARK(BM_HeavyLevelSteadyAllocations)->Iterations(600);
 

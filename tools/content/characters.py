@@ -38,8 +38,8 @@ def runner(name):
         "m_MyAnimator": ref("."), "m_Items": ITEMS, "m_DataStorage": STORE})
     return obj(f"Runner_{name}", [
         player, animator("RunnerController"),
-        ("CapsuleCollider", {"Radius": 0.3, "Height": 1.3, "Center": [0, 0.15, 0]}),
-        ("Rigidbody", {"IsKinematic": True, "UseGravity": False})],
+        # No body: the collider follows the runner, the ball bounces off him and floor buttons feel him.
+        ("CapsuleCollider", {"Radius": 0.3, "Height": 1.3, "Center": [0, 0.15, 0]})],
         [body_parts(["outfits/Outfit0", "Shorts", "Socks"]), shadow(),
          obj("BallPoint", position=[0, -0.25, 0.3]),
          obj("DashTrail", [("ParticleEffect", {"playOnAwake": False, "loop": True, "count": 16,

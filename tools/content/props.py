@@ -11,9 +11,9 @@ FLIGHT_ARC = curve((0, 0, 0, 4), (0.5, 1, 0, 0), (1, 0, -4, 0))
 
 
 def pickup(name, kind, model):
+    """Collected by distance alone, so without a collider: two hundred of them cost the physics nothing."""
     return obj(name, [(kind, {"m_Model": ref("Model"), "m_PickParticle": prefab("prefabs/effects/PickSparkle"),
-                              "m_MoveCurve": FLIGHT_ARC, "m_DataStorage": STORE}),
-                      ("SphereCollider", {"Radius": 0.5, "IsTrigger": True})],
+                              "m_MoveCurve": FLIGHT_ARC, "m_DataStorage": STORE})],
                [model, obj("Shadow", [mesh("Disc", ["Shadow"])], position=[0, -0.48, 0], scale=[0.4, 1, 0.4])])
 
 
@@ -37,9 +37,10 @@ def block(name, x, z, width=1.5, height=1.0, depth=1.0):
 
 
 def moving_block(name, components, size):
-    """A striped obstacle moved by its own component; its body is kinematic."""
+    """A striped obstacle moved by its own component. No body: its collider follows
+    the transform, the hit queries find it where it is, the shot ball bounces off
+    it, and it never pairs with the triggers it sweeps through."""
     return obj(name, components + [("BoxCollider", {"Size": size}),
-                                   ("Rigidbody", {"IsKinematic": True, "UseGravity": False}),
                                    mesh("StripedBox", ["Obstacle", "ObstacleStripe"])], tag="Block")
 
 
