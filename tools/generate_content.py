@@ -1,11 +1,7 @@
 #!/usr/bin/env python3
 """Writes the catalogue entries, their templates, the levels and the scenes
 under content/. Run from the project root; the output is committed, so the
-build never needs Python. Re-running gives the same files.
-
-    tools/generate_content.py              what loads with the classes registered today
-    tools/generate_content.py --gameplay   the whole content, once the gameplay classes
-                                           (team mates, enemies, ball, pickups, props) are in"""
+build never needs Python. Re-running gives the same files."""
 
 import os
 import sys
@@ -15,7 +11,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from content.animations import animations  # noqa: E402
 from content.catalogue import catalogue  # noqa: E402
 from content.characters import characters  # noqa: E402
-from content.common import settings  # noqa: E402
 from content.effects import effects  # noqa: E402
 from content.game_scene import game_scene  # noqa: E402
 from content.materials import materials  # noqa: E402
@@ -24,10 +19,8 @@ from content.sounds import sounds  # noqa: E402
 
 
 if __name__ == "__main__":
-    unknown = [a for a in sys.argv[1:] if a != "--gameplay"]
-    if unknown:
-        sys.exit(f"generate_content.py: unknown argument {unknown[0]} (only --gameplay)")
-    settings["gameplay"] = "--gameplay" in sys.argv[1:]
+    if sys.argv[1:]:
+        sys.exit(f"generate_content.py: takes no arguments, got {sys.argv[1]}")
     materials()
     animations()
     effects()

@@ -21,17 +21,6 @@ THEMES = ["Field", "Jungle", "Island", "Desert", "Street"]
 TRACK_TOP = 1.0
 CHARACTER_Y = 1.5
 
-# The gameplay classes whose behaviour lands with the level work. Until it
-# has landed, `generate_content.py` leaves them out (and the fields of the
-# stand-ins that they do not read yet), so that what is committed loads;
-# `generate_content.py --gameplay` writes the whole content.
-GAMEPLAY_TYPES = {"Player", "Ball", "Teammate", "Enemy", "CameraControl", "FinishLine", "ShootTarget", "GoalTrigger",
-                  "Coin_A", "GoldBar_A", "Key", "HitScoreObject", "Swing_A", "FloorButton", "RotationCurve", "Spin",
-                  "InvisibleAtStart", "ScoreText"}
-# The stand-ins already registered, with the fields they read now.
-STAND_IN_FIELDS = {"Player": {"m_Items", "m_DataStorage"}, "CameraControl": set(), "FinishLine": {"m_Particles"},
-                   "ShootTarget": set(), "ScoreText": set()}
-settings = {"gameplay": False}
 
 
 def write(path, data):
@@ -54,23 +43,9 @@ def prefab(path):
     return {"prefab": path}
 
 
-def loadable(components):
-    """The components as they load now: all of them once the gameplay has landed."""
-    if settings["gameplay"]:
-        return components
-    kept = []
-    for t, f in components:
-        if t not in GAMEPLAY_TYPES:
-            kept.append((t, f))
-        elif t in STAND_IN_FIELDS:
-            kept.append((t, {k: v for k, v in (f or {}).items() if k in STAND_IN_FIELDS[t]}))
-    return kept
-
-
 def obj(name, components=None, children=None, **extra):
     o = {"name": name}
     o.update(extra)
-    components = loadable(components or [])
     if components:
         o["components"] = [{"type": t, "fields": f} if f else {"type": t} for t, f in components]
     if children:
