@@ -18,7 +18,12 @@ Mat4 Transform::LocalToWorld() const {
     return m_Parent ? m_Parent->LocalToWorld() * local : local;
 }
 
-Quat Transform::Rotation() const { return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation; }
+// A loop, not a recursion: each return of a rotation goes through the stack.
+Quat Transform::Rotation() const {
+    Quat rotation = m_LocalRotation;
+    for (const Transform* t = m_Parent; t != nullptr; t = t->m_Parent) rotation = t->m_LocalRotation * rotation;
+    return rotation;
+}
 
 Vec3 Transform::LossyScale() const { return m_Parent ? m_Parent->LossyScale() * m_LocalScale : m_LocalScale; }
 
