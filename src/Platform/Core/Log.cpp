@@ -46,6 +46,12 @@ bool Log::WarningOnce(std::string_view subsystem, std::string_view text) {
     return true;
 }
 
+bool Log::FirstReport(const void* owner, std::string_view field) {
+    if (m_FirstReports.find(ReportQuery{owner, field}) != m_FirstReports.end()) return false;
+    m_FirstReports.insert(ReportKey{owner, std::string(field)});
+    return true;
+}
+
 void Log::SetSink(Sink sink) { m_Sink = std::move(sink); }
 void Log::SetEcho(bool echo) { m_Echo = echo; }
 

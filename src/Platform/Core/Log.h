@@ -39,6 +39,10 @@ public:
     // text comes, later ones are dropped. Returns whether it was written.
     bool ErrorOnce(std::string_view subsystem, std::string_view text);
     bool WarningOnce(std::string_view subsystem, std::string_view text);
+    // For a fault met every frame whose message costs a string to build: true
+    // the first time this owner asks about this field, false after, without
+    // allocating. Build the message only when it says true.
+    bool FirstReport(const void* owner, std::string_view field);
 
     // Redirect hook; an empty sink silences output but lines are still kept.
     void SetSink(Sink sink);
@@ -57,6 +61,23 @@ private:
 
     std::deque<LogLine> m_Lines;
     std::set<std::string, std::less<>> m_Reported;
+    struct ReportKey {
+        const void* owner;
+        std::string field;
+    };
+    struct ReportKeyOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return a.owner != b.owner ? std::less<const void*>()(a.owner, b.owner)
+                                      : std::string_view(a.field) < std::string_view(b.field);
+        }
+    };
+    struct ReportQuery {
+        const void* owner;
+        std::string_view field;
+    };
+    std::set<ReportKey, ReportKeyOrder> m_FirstReports;
     Sink m_Sink;
     bool m_Echo = true;
 };

@@ -8,8 +8,10 @@ namespace Platform {
 
 void ReportBadField(const Component& component, std::string_view type, std::string_view field,
                     std::string_view problem) {
-    component.GetEngine().GetLog().WarningOnce("UI", std::string(type) + " on \"" + component.Object().Name() +
-                                                         "\": " + std::string(field) + " " + std::string(problem));
+    Log& log = component.GetEngine().GetLog();
+    if (!log.FirstReport(&component, field)) return;
+    log.WarningOnce("UI", std::string(type) + " on \"" + component.Object().Name() + "\": " + std::string(field) + " " +
+                              std::string(problem));
 }
 
 }  // namespace Platform
