@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "App/GameTypes.h"
-#include "Platform/Content/ComponentRegistry.h"
 #include "e2e/BrindleProcess.h"
 #include "e2e/TempDir.h"
 
@@ -23,17 +21,7 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// The levels need every class they name: the team mates, enemies, ball, pickups and props.
-bool GameplayRegistered() {
-    Platform::ComponentRegistry registry;
-    Brindle::RegisterGameTypes(registry);
-    for (const char* type : {"Teammate", "Enemy", "Ball", "GoalTrigger", "Coin_A", "Swing_A", "FloorButton"})
-        if (!registry.FindComponent(type)) return false;
-    return true;
-}
-
 TEST(AutoplayTest, WinsTwoLevelsFromFreshProgressAndTheNextRunGoesOn) {
-    if (!GameplayRegistered()) GTEST_SKIP() << "the level content needs the gameplay classes registered";
     TempDir data;
     const std::regex attempt(R"(level (\d+): won coins=\d+ lives=[123] squad=\d+ seconds=\d+\.\d\d)");
     const ProcessResult first =

@@ -1,5 +1,6 @@
 #pragma once
-// The real game content: an engine on content/ with every class registered.
+// An engine with every class registered, on the real game content or on a
+// small content tree of a test's own.
 
 #include "App/GameTypes.h"
 #include "Platform/Content/PlatformTypes.h"
@@ -9,16 +10,16 @@ namespace BrindleTest {
 
 class GameSceneFixture : public ::testing::Test {
 protected:
-    GameSceneFixture() : engine(Settings()) {
+    explicit GameSceneFixture(const char* contentRoot = BRINDLE_SOURCE_DIR "/content") : engine(Settings(contentRoot)) {
         Platform::RegisterPlatformTypes(engine.Registry());
         Brindle::RegisterGameTypes(engine.Registry());
     }
 
-    static Platform::EngineSettings Settings() {
+    static Platform::EngineSettings Settings(const char* contentRoot) {
         Platform::EngineSettings settings;
         settings.echoLog = false;
         settings.seed = 7;
-        settings.contentRoot = BRINDLE_SOURCE_DIR "/content";
+        settings.contentRoot = contentRoot;
         return settings;
     }
 

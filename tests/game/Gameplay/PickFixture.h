@@ -6,17 +6,15 @@
 
 #include <string>
 
-#include "App/GameTypes.h"
 #include "Data/DataStorage.h"
 #include "Gameplay/FinishLine.h"
 #include "Gameplay/GameControl.h"
 #include "Gameplay/Player.h"
 #include "Gameplay/Teammate.h"
-#include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
-#include "support/EngineFixture.h"
+#include "support/GameSceneFixture.h"
 
 namespace BrindleTest {
 
@@ -26,20 +24,9 @@ namespace Gameplay = Dunro::Brindle::Gameplay;
 // Where the track's finish line lies (scenes/Track.json).
 inline constexpr float TrackFinishZ = 50.0f;
 
-class PickFixture : public ::testing::Test {
+class PickFixture : public GameSceneFixture {
 protected:
-    PickFixture() : engine(Settings()) {
-        Platform::RegisterPlatformTypes(engine.Registry());
-        Brindle::RegisterGameTypes(engine.Registry());
-    }
-
-    static Platform::EngineSettings Settings() {
-        Platform::EngineSettings settings;
-        settings.echoLog = false;
-        settings.seed = 7;
-        settings.contentRoot = BRINDLE_SOURCE_DIR "/tests/fixtures/pick";
-        return settings;
-    }
+    PickFixture() : GameSceneFixture(BRINDLE_SOURCE_DIR "/tests/fixtures/pick") {}
 
     // Loads the track and runs its first frame: the runner stands at the origin.
     void StartTrack() {
@@ -76,18 +63,11 @@ protected:
     // object's memory goes at the end of its frame, so tests ask by name.
     bool Exists(const std::string& name) { return engine.ActiveScene().Find(name) != nullptr; }
 
-    // A squad member listed with the runner. Null until team mates are part
-    // of the game (the class is registered with the others).
+    // A squad member listed with the runner, shown or hidden.
     Gameplay::Teammate* ListTeammate(Platform::Vec3 position, bool shown) {
-        const Platform::ComponentType* type = engine.Registry().FindComponent("Teammate");
-        if (!type) return nullptr;
         Platform::GameObject& object = engine.ActiveScene().CreateHiddenObject("Mate");
         object.GetTransform().SetPosition(position);
-        // A real team mate, made by its registered type. Its one base,
-        // Component, sits at its start, so the pointer is the same; a
-        // static_cast would need the class's type information, which comes
-        // with the team mates' own source.
-        auto* mate = reinterpret_cast<Gameplay::Teammate*>(&object.AddComponent(type->Create(), *type));
+        auto* mate = object.AddComponent<Gameplay::Teammate>();
         object.SetActive(shown);
         runner->m_Teammates.push_back(mate);
         return mate;
@@ -117,10 +97,6 @@ protected:
     void MoveRunner(Platform::Vec3 position) { runner->GetTransform().SetPosition(position); }
     Platform::Vec3 RunnerPosition() const { return runner->GetTransform().Position(); }
 
-    // Frames of 1/8 s add up exactly.
-    static constexpr float Frame = 0.125f;
-
-    Platform::Engine engine;
     Gameplay::Player* runner = nullptr;
     Gameplay::GameControl* control = nullptr;
     Data::DataStorage* store = nullptr;

@@ -50,7 +50,7 @@ class PickupReachTest : public PickupTest, public ::testing::WithParamInterface<
 
 TEST_P(PickupReachTest, CollectedInItsFirstFrameOnlyWithinReachOrBeyondTheFinishLine) {
     const Reach& row = GetParam();
-    if (row.mate && !ListTeammate(row.matePosition, row.mateShown)) GTEST_SKIP() << "no team mates in this build";
+    if (row.mate) ListTeammate(row.matePosition, row.mateShown);
     // The pickup updates before the team mate, so it sees the place given.
     auto& coin = PlaceWith<PickupBase>("prefabs/Coin", row.pickup);
     Step();
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PickupTest, MissingSquadEntriesAreSkippedAndLaterMembersStillCollect) {
     runner->m_Teammates.push_back(nullptr);
-    if (!ListTeammate({-10, 0, 10}, true)) GTEST_SKIP() << "no team mates in this build";
+    ListTeammate({-10, 0, 10}, true);
     auto& coin = PlaceWith<PickupBase>("prefabs/Coin", {-10, 0, 10.5f});
     Step();
     EXPECT_TRUE(coin.m_Picked);

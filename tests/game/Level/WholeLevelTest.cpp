@@ -58,7 +58,6 @@ void Describe(const Platform::Transform& transform, const std::string& parent, s
 
 struct EndState {
     std::vector<std::string> lines;
-    bool gameplayLanded = false;
     float runnerZ = 0.0f;
 };
 
@@ -78,7 +77,6 @@ EndState PlayFirstLevel(std::uint64_t seed) {
     while (engine.GetTime().Clock() < RunSeconds) backend.RunFrame();
 
     EndState state;
-    state.gameplayLanded = engine.Registry().FindComponent("Teammate") != nullptr;
     std::vector<Platform::GameObject*> roots;
     engine.ActiveScene().GetRoots(roots);
     for (const Platform::GameObject* root : roots) Describe(root->GetTransform(), "", state.lines);
@@ -106,7 +104,6 @@ TEST(WholeLevelTest, SameSeedAndFingersGiveTheSameEndState) {
 
 TEST(WholeLevelTest, TheFingersPlayTheLevelDownTheTrack) {
     const EndState state = PlayFirstLevel(11);
-    if (!state.gameplayLanded) GTEST_SKIP() << "needs the team mates, enemies, ball, pickups and props registered";
     EXPECT_GT(state.runnerZ, 40.0f) << "the runner ran";
 }
 
