@@ -1,0 +1,184 @@
+// The window backend under a virtual X display with Mesa: the window and its
+// context, real X input made by xdotool, the game away while the window is
+// unmapped, and an orderly quit.
+
+#include "Platform/Backends/Sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "Platform/Core/Engine.h"
+#include "unit/Sdl/XvfbDisplay.h"
+
+namespace BrindleTest {
+namespace {
+
+using Platform::Key;
+using Platform::Vec2;
+
+class SdlBackendTest : public ::testing::Test {
+protected:
+    static Platform::EngineSettings Quiet() {
+        Platform::EngineSettings settings;
+        settings.echoLog = false;
+        return settings;
+    }
+
+    void SetUp() override {
+        SKIP_WITHOUT_XVFB(display);
+        // Sound has its own tests; here it stays out of the way.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    void Open(Platform::SdlSettings settings = {}) {
+        backend.emplace(engine);
+        ASSERT_TRUE(backend->Open(settings)) << LogText();
+        RunFrames(3);
+        window = display.GameWindow();
+        ASSERT_FALSE(window.empty()) << "xdotool finds no window named Brindle";
+    }
+
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) backend->RunFrame();
+    }
+
+    // Frames until `reached` holds, for at most `seconds` of wall time.
+    bool RunUntil(const std::function<bool()>& reached, double seconds = 5.0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            backend->RunFrame();
+            if (reached()) return true;
+        }
+        return false;
+    }
+
+    void RunFor(double seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
+
+    std::string LogText() {
+        std::string text;
+        for (const auto& line : engine.GetLog().Lines()) text += line.text + "\n";
+        return text;
+    }
+
+    void Xdotool(const std::string& arguments) { ASSERT_TRUE(display.Xdotool(arguments)) << "xdotool " << arguments; }
+
+    XvfbDisplay display;
+    Platform::Engine engine{Quiet()};
+    std::optional<Platform::SdlBackend> backend;
+    std::string window;
+};
+
+struct WindowCase {
+    const char* name;
+    std::optional<Platform::WindowSize> size;
+    int width;
+    int height;
+};
+
+class SdlWindowSizeTest : public SdlBackendTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(SdlWindowSizeTest, OpensAPortraitGles3WindowWhoseSizeIsTheScreen) {
+    Platform::SdlSettings settings;
+    if (GetParam().size) settings.window = *GetParam().size;
+    Open(settings);
+    EXPECT_EQ(engine.GetInput().ScreenWidth(), GetParam().width);
+    EXPECT_EQ(engine.GetInput().ScreenHeight(), GetParam().height);
+    EXPECT_TRUE(engine.GetLog().Contains("OpenGL ES 3.")) << LogText();
+    EXPECT_EQ(backend->FramesRendered(), 3);
+    backend.reset();
+    EXPECT_TRUE(display.GameWindow().empty()) << "the window is still there after closing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SdlWindowSizeTest,
+                         ::testing::Values(WindowCase{"Default", std::nullopt, 540, 960},
+                                           WindowCase{"Chosen", Platform::WindowSize{720, 1280}, 720, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlBackendTest, ARealMouseDragArrivesInTimelinePixels) {
+    Open();
+    const Platform::Input& input = engine.GetInput();
+    // A timeline says these pixels: x from the left, y from the bottom row (0) to the top (959).
+    Xdotool("mousemove --window " + window + " 100 200");
+    Xdotool("mousedown 1");
+    ASSERT_TRUE(RunUntil([&] { return input.MouseButtonHeld(); }));
+    EXPECT_EQ(input.MousePosition(), Vec2(100.0f, 959.0f - 200.0f));
+    Xdotool("mousemove --window " + window + " 300 700");
+    ASSERT_TRUE(RunUntil([&] { return input.MousePosition() == Vec2(300.0f, 959.0f - 700.0f); }))
+        << input.MousePosition().x << ", " << input.MousePosition().y;
+    EXPECT_TRUE(input.MouseButtonHeld());
+    Xdotool("mouseup 1");
+    ASSERT_TRUE(RunUntil([&] { return !input.MouseButtonHeld(); }));
+    EXPECT_EQ(input.TouchCount(), 0) << "a mouse is not a finger";
+}
+
+struct KeyCase {
+    const char* name;
+    const char* xKey;
+    Key key;
+};
+
+class SdlKeyTest : public SdlBackendTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SdlKeyTest, ARealKeyPressReachesInput) {
+    Open();
+    const Platform::Input& input = engine.GetInput();
+    Xdotool("windowfocus --sync " + window);
+    Xdotool("keydown " + std::string(GetParam().xKey));
+    ASSERT_TRUE(RunUntil([&] { return input.KeyDown(GetParam().key); })) << GetParam().xKey;
+    EXPECT_TRUE(input.KeyHeld(GetParam().key));
+    backend->RunFrame();
+    EXPECT_FALSE(input.KeyDown(GetParam().key)) << "the press is an edge of one frame";
+    Xdotool("keyup " + std::string(GetParam().xKey));
+    EXPECT_TRUE(RunUntil([&] { return !input.KeyHeld(GetParam().key); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SdlKeyTest,
+                         ::testing::Values(KeyCase{"Space", "space", Key::Space}, KeyCase{"Up", "Up", Key::UpArrow},
+                                           KeyCase{"EscapeIsBack", "Escape", Key::Escape},
+                                           KeyCase{"Return", "Return", Key::Return}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlBackendTest, AnUnmappedWindowStopsTheClockAndMappingResumesIt) {
+    Open();
+    RunFor(0.2);
+    Xdotool("windowunmap --sync " + window);
+    ASSERT_TRUE(RunUntil([&] { return backend->Away(); })) << "no hidden event came";
+    const double stopped = engine.GetTime().Clock();
+    const long long frames = engine.GetTime().FrameCount();
+    RunFor(2.0);
+    EXPECT_EQ(engine.GetTime().Clock(), stopped);
+    EXPECT_EQ(engine.GetTime().FrameCount(), frames);
+    Xdotool("windowmap --sync " + window);
+    ASSERT_TRUE(RunUntil([&] { return !backend->Away(); })) << "no shown event came";
+    RunFor(0.3);
+    EXPECT_GT(engine.GetTime().Clock(), stopped);
+    // Being away is not a stall: the first frame back is a normal one.
+    EXPECT_LT(engine.GetTime().Clock() - stopped, 1.0);
+}
+
+TEST_F(SdlBackendTest, FrameTimeIsTheRealLengthOfTheLastFrame) {
+    Open();
+    const double start = engine.GetTime().Clock();
+    const auto wallStart = std::chrono::steady_clock::now();
+    RunFor(0.5);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    EXPECT_NEAR(engine.GetTime().Clock() - start, wall, 0.1);
+}
+
+TEST_F(SdlBackendTest, ClosingTheWindowAsksTheGameToQuit) {
+    Open();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    backend->RunFrame();
+    EXPECT_TRUE(engine.App().QuitRequested());
+}
+
+}  // namespace
+}  // namespace BrindleTest
