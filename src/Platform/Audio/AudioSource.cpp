@@ -19,10 +19,8 @@ void AudioSource::OnCreate() {
     if (m_PlayOnAwake) Play();
 }
 
-// A hidden or destroyed source falls silent, as its clip would on a phone.
+// A hidden or destroyed source (both disable it) falls silent.
 void AudioSource::OnDisable() { Stop(); }
-
-void AudioSource::OnDestroy() { Stop(); }
 
 // Playing again starts the clip over.
 void AudioSource::Play() {

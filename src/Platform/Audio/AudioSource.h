@@ -29,7 +29,6 @@ public:
 protected:
     void OnCreate() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     bool m_Playing = false;
