@@ -171,6 +171,28 @@ TEST_F(SdlBackendTest, FrameTimeIsTheRealLengthOfTheLastFrame) {
     EXPECT_NEAR(engine.GetTime().Clock() - start, wall, 0.1);
 }
 
+TEST_F(SdlBackendTest, AWindowRunPlaysItsTimelineBesideTheRealInput) {
+    std::string error;
+    auto timeline = Platform::InputTimeline::Parse(
+        R"({"screen": [1080, 1920], "events": [
+            {"time": 0, "key": {"name": "Space", "down": true}},
+            {"time": 0, "touch": {"id": 4, "phase": "down", "x": 10, "y": 20}}]})",
+        "window.json", error);
+    ASSERT_TRUE(timeline) << error;
+    Platform::SdlSettings settings;
+    settings.timeline = std::move(*timeline);
+    backend.emplace(engine);
+    ASSERT_TRUE(backend->Open(settings));
+    backend->RunFrame();
+    const Platform::Input& input = engine.GetInput();
+    EXPECT_TRUE(input.KeyDown(Key::Space));
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).id, 4);
+    EXPECT_EQ(input.GetTouch(0).position, Vec2(10.0f, 20.0f));
+    EXPECT_EQ(input.ScreenWidth(), 540) << "the window, not the timeline, is the screen";
+    EXPECT_EQ(backend->EventsPlayed(), 2u);
+}
+
 TEST_F(SdlBackendTest, ClosingTheWindowAsksTheGameToQuit) {
     Open();
     SDL_Event quit{};
