@@ -21,32 +21,10 @@
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/Log.h"
 #include "e2e/TempDir.h"
+#include "unit/Sdl/DiskAudio.h"
 
 namespace BrindleTest {
 namespace {
-
-// A mono 16-bit WAV file of a 440 Hz tone.
-void WriteTone(const std::filesystem::path& file, double seconds) {
-    constexpr std::uint32_t rate = 22050;
-    const auto frames = static_cast<std::uint32_t>(seconds * rate);
-    std::ofstream out(file, std::ios::binary);
-    const auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    const auto put16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out << "RIFF";
-    put32(36 + frames * 2);
-    out << "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(rate);
-    put32(rate * 2);
-    put16(2);
-    put16(16);
-    out << "data";
-    put32(frames * 2);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        put16(static_cast<std::uint16_t>(static_cast<std::int16_t>(12000.0 * std::sin(i * 2.0 * M_PI * 440.0 / rate))));
-}
 
 void Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
@@ -60,28 +38,13 @@ protected:
     }
 
     void OpenDisk() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", (dir / "device.raw").c_str(), 1);
+        UseDiskAudio(dir / "device.raw");
         ASSERT_TRUE(output.Open());
         audio.SetOutput(&output);
     }
 
-    // What the device has played so far, as 16-bit samples.
-    std::vector<std::int16_t> Played() const {
-        std::ifstream in(dir / "device.raw", std::ios::binary);
-        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        std::vector<std::int16_t> samples(bytes.size() / 2);
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-        return samples;
-    }
-
-    // The loudest sample the device played from `from` on.
-    int LoudestSince(std::size_t from) const {
-        int loudest = 0;
-        const auto samples = Played();
-        for (std::size_t i = from; i < samples.size(); ++i) loudest = std::max(loudest, std::abs(int{samples[i]}));
-        return loudest;
-    }
+    std::vector<std::int16_t> Played() const { return PlayedSamples(dir / "device.raw"); }
+    int LoudestSince(std::size_t from) const { return Loudest(Played(), from); }
 
     // Upward zero crossings of the left channel per sample, from `from` on.
     double Waves(std::size_t from) const {

@@ -11,7 +11,10 @@
 #include <functional>
 #include <optional>
 
+#include "Platform/Audio/AudioClip.h"
 #include "Platform/Core/Engine.h"
+#include "e2e/TempDir.h"
+#include "unit/Sdl/DiskAudio.h"
 #include "unit/Sdl/XvfbDisplay.h"
 
 namespace BrindleTest {
@@ -22,9 +25,11 @@ using Platform::Vec2;
 
 class SdlBackendTest : public ::testing::Test {
 protected:
-    static Platform::EngineSettings Quiet() {
+    // Content (a sound, when a test plays one) lives in the test's own folder.
+    static Platform::EngineSettings Quiet(const TempDir& dir) {
         Platform::EngineSettings settings;
         settings.echoLog = false;
+        settings.contentRoot = dir.Path();
         return settings;
     }
 
@@ -69,7 +74,8 @@ protected:
     void Xdotool(const std::string& arguments) { ASSERT_TRUE(display.Xdotool(arguments)) << "xdotool " << arguments; }
 
     XvfbDisplay display;
-    Platform::Engine engine{Quiet()};
+    TempDir dir;
+    Platform::Engine engine{Quiet(dir)};
     std::optional<Platform::SdlBackend> backend;
     std::string window;
 };
@@ -99,6 +105,19 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SdlWindowSizeTest,
                          ::testing::Values(WindowCase{"Default", std::nullopt, 540, 960},
                                            WindowCase{"Chosen", Platform::WindowSize{720, 1280}, 720, 1280}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlBackendTest, TheScreenFollowsAResizedWindowAndF11FillsTheDisplay) {
+    Open();
+    const Platform::Input& input = engine.GetInput();
+    Xdotool("windowsize --sync " + window + " 600 800");
+    EXPECT_TRUE(RunUntil([&] { return input.ScreenWidth() == 600 && input.ScreenHeight() == 800; }))
+        << input.ScreenWidth() << "x" << input.ScreenHeight();
+    Xdotool("windowfocus --sync " + window);
+    Xdotool("key F11");
+    // The virtual display is 1280x1024.
+    EXPECT_TRUE(RunUntil([&] { return input.ScreenWidth() == 1280 && input.ScreenHeight() == 1024; }))
+        << input.ScreenWidth() << "x" << input.ScreenHeight();
+}
 
 TEST_F(SdlBackendTest, ARealMouseDragArrivesInTimelinePixels) {
     Open();
@@ -144,22 +163,50 @@ INSTANTIATE_TEST_SUITE_P(Keys, SdlKeyTest,
                                            KeyCase{"Return", "Return", Key::Return}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SdlBackendTest, AnUnmappedWindowStopsTheClockAndMappingResumesIt) {
+// The game clock and the sound over two seconds of wall time with the window unmapped.
+class SdlAwayTest : public SdlBackendTest {
+protected:
+    void SetUp() override {
+        SdlBackendTest::SetUp();
+        if (IsSkipped()) return;
+        UseDiskAudio(dir / "device.raw");
+        WriteTone(dir / "tone.wav", 0.25);
+        tone.m_Name = "Tone";
+        tone.m_File = "tone.wav";
+    }
+
+    int LoudestSince(std::size_t from) const { return Loudest(PlayedSamples(dir / "device.raw"), from); }
+    std::size_t PlayedSoFar() const { return PlayedSamples(dir / "device.raw").size(); }
+
+    Platform::AudioClip tone;
+};
+
+TEST_F(SdlAwayTest, AnUnmappedWindowStopsTheClockAndTheSoundAndMappingResumesThem) {
     Open();
-    RunFor(0.2);
+    ASSERT_TRUE(backend->HasSound()) << LogText();
+    Platform::PlayedSound sound{"Tone"};
+    sound.loop = true;
+    engine.GetAudio().Play(tone, sound);
+    RunFor(0.3);
+    EXPECT_GT(LoudestSince(0), 6000) << "the tone is not heard";
     Xdotool("windowunmap --sync " + window);
-    ASSERT_TRUE(RunUntil([&] { return backend->Away(); })) << "no hidden event came";
+    ASSERT_TRUE(RunUntil([&] { return backend->Away(); })) << "no hidden or focus-lost event came";
     const double stopped = engine.GetTime().Clock();
     const long long frames = engine.GetTime().FrameCount();
+    RunFor(0.2);  // what was mixed before the pause drains
+    const std::size_t pausedFrom = PlayedSoFar();
     RunFor(2.0);
     EXPECT_EQ(engine.GetTime().Clock(), stopped);
     EXPECT_EQ(engine.GetTime().FrameCount(), frames);
+    EXPECT_EQ(LoudestSince(pausedFrom), 0) << "the sound plays on while the game is away";
     Xdotool("windowmap --sync " + window);
     ASSERT_TRUE(RunUntil([&] { return !backend->Away(); })) << "no shown event came";
-    RunFor(0.3);
-    EXPECT_GT(engine.GetTime().Clock(), stopped);
     // Being away is not a stall: the first frame back is a normal one.
-    EXPECT_LT(engine.GetTime().Clock() - stopped, 1.0);
+    EXPECT_EQ(engine.GetTime().DeltaTime(), static_cast<float>(Platform::SdlBackend::DefaultFrameTime));
+    const std::size_t backFrom = PlayedSoFar();
+    RunFor(0.4);
+    EXPECT_GT(engine.GetTime().Clock(), stopped);
+    EXPECT_GT(LoudestSince(backFrom), 6000) << "the sound does not come back";
 }
 
 TEST_F(SdlBackendTest, FrameTimeIsTheRealLengthOfTheLastFrame) {
