@@ -44,7 +44,7 @@ XvfbDisplay::XvfbDisplay() {
     const std::string number = m_Server > 0 ? ReadDisplayNumber(pipeFds[0]) : std::string();
     close(pipeFds[0]);
     if (number.empty()) {
-        m_Failure = m_Server > 0 ? "Xvfb gave no display within 10 s (is the xvfb package installed?)" : "no fork";
+        m_Failure = m_Server > 0 ? "Xvfb gave no display (is the xvfb package installed?)" : "no fork";
         return;
     }
     m_Display = ":" + number;

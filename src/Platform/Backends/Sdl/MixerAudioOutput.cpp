@@ -17,6 +17,21 @@ namespace Platform {
 namespace {
 constexpr int FrameBytes = 2 * static_cast<int>(sizeof(Sint16));  // 16-bit stereo
 
+// The last part of SDL to close takes SDL's own state with it (its error
+// text, its session bus link), which closing a part alone leaves behind.
+void QuitSdlAudio() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
+// SDL2_mixer does not free the reader of every sound it fails on: we close it.
+Mix_Chunk* LoadWav(const std::string& bytes) {
+    SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = reader ? Mix_LoadWAV_RW(reader, 0) : nullptr;
+    if (reader) SDL_RWclose(reader);
+    return chunk;
+}
+
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 int PitchStep(float pitch) {
@@ -57,7 +72,7 @@ bool MixerAudioOutput::Open() {
         return false;
     }
     if (!OpenDevice()) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        QuitSdlAudio();
         return false;
     }
     m_Open = true;
@@ -84,7 +99,7 @@ void MixerAudioOutput::Close() {
     Mix_HaltChannel(-1);
     FreeChunks();
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    QuitSdlAudio();
     m_ChannelVoice.clear();
     m_Open = false;
 }
@@ -148,8 +163,7 @@ Mix_Chunk* MixerAudioOutput::LoadClip(const AudioClip& clip) {
     const std::filesystem::path file = m_ContentRoot / clip.m_File;
     std::string error;
     const auto bytes = ReadTextFile(file, error, MaxSoundFileBytes);
-    Mix_Chunk* chunk =
-        bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1) : nullptr;
+    Mix_Chunk* chunk = bytes ? LoadWav(*bytes) : nullptr;
     if (!chunk)
         m_Log.Warning("Audio", file.string() + ": " + name + " cannot play (" + (bytes ? Mix_GetError() : error) + ")");
     return chunk;

@@ -114,6 +114,8 @@ void SdlBackend::Close() {
     m_Context = nullptr;
     m_Window = nullptr;
     if (m_VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The last part of SDL to close takes SDL's own state with it.
+    if (m_VideoStarted && SDL_WasInit(0) == 0) SDL_Quit();
     m_VideoStarted = false;
 }
 
