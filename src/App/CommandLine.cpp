@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
 #include <system_error>
 
 #include "Platform/Backends/Headless/HeadlessBackend.h"
@@ -69,6 +70,14 @@ std::optional<std::string> SetFrames(RunOptions& options, std::string_view value
     return std::nullopt;
 }
 
+std::optional<std::string> SetAutoplay(RunOptions& options, std::string_view value) {
+    const std::optional<int> attempts = ParseNumber<int>(value);
+    if (!attempts || *attempts < 1 || *attempts > RunOptions::MaxAutoplayAttempts)
+        return "a whole number of level attempts from 1 to " + std::to_string(RunOptions::MaxAutoplayAttempts);
+    options.autoplay = *attempts;
+    return std::nullopt;
+}
+
 std::optional<std::string> SetSeed(RunOptions& options, std::string_view value) {
     const std::optional<std::uint64_t> seed = ParseNumber<std::uint64_t>(value);
     if (!seed) return "a whole number from 0 to 18446744073709551615";
@@ -126,6 +135,11 @@ constexpr std::array OptionTable{
     OptionRow{"--android", "", "behave as on Android", "", TurnOn<&RunOptions::android>},
     OptionRow{"--check-content", "", "load every scene, prefab and asset, print \"content ok\" or the first error", "",
               TurnOn<&RunOptions::checkContent>},
+    OptionRow{
+        "--autoplay", "N",
+        "let the autopilot play N level attempts, 1 to 100000, from the stored progress, one line each; exit 0 when "
+        "all are won",
+        "", SetAutoplay},
     OptionRow{"--help", "", "print this help", "", TurnOn<&RunOptions::help>},
 };
 
@@ -167,6 +181,10 @@ ParsedCommandLine CommandLine::Parse(std::span<const std::string_view> arguments
     for (std::size_t i = 0; i < arguments.size(); ++i)
         if (std::optional<std::string> refused = TakeOption(arguments, i, options)) return Refuse(*refused);
     if (options.seconds && options.frames) return Refuse("give --seconds or --frames, not both");
+    // The autopilot is the player: a timeline would fight it for the screen, and it ends when its attempts do.
+    if (options.autoplay && !options.inputFile.empty()) return Refuse("give --autoplay or --input, not both");
+    if (options.autoplay && (options.seconds || options.frames))
+        return Refuse("--autoplay ends when its attempts are played: give it without --seconds or --frames");
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir(environment);
     // --help and --check-content never touch the preferences.
     if (options.dataDir.empty() && !options.help && !options.checkContent)

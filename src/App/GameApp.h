@@ -18,6 +18,8 @@ class HeadlessBackend;
 
 namespace Brindle {
 
+class Autopilot;
+
 class GameApp {
 public:
     GameApp(RunOptions options, std::ostream& out, std::ostream& err);
@@ -28,6 +30,13 @@ public:
 private:
     int CheckContent();
     int Play();
+    // --autoplay: the autopilot plays level attempts; one line each, then the tally.
+    int Autoplay();
+    enum class AttemptOutcome { Won, Lost, Stuck, Stopped };
+    AttemptOutcome PlayAttempt(Platform::Engine& engine, Platform::HeadlessBackend& backend, Autopilot& autopilot);
+    void ReportAttempt(bool won, double seconds, int levelShown) const;
+    // Loads the first scene; false, after a message, when it did not load.
+    bool StartScene(Platform::Engine& engine) const;
     std::optional<Platform::InputTimeline> LoadTimeline();
     Platform::EngineSettings EngineSettingsFor(bool keepPreferences) const;
     void RegisterTypes(Platform::Engine& engine) const;

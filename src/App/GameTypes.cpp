@@ -11,15 +11,25 @@
 #include "Data/PlayerSkin.h"
 #include "Gameplay/Ball.h"
 #include "Gameplay/CameraControl.h"
+#include "Gameplay/Coin_A.h"
 #include "Gameplay/Enemy.h"
 #include "Gameplay/FinishLine.h"
+#include "Gameplay/FloorButton.h"
 #include "Gameplay/GameControl.h"
 #include "Gameplay/GoalTrigger.h"
+#include "Gameplay/GoldBar_A.h"
+#include "Gameplay/HitScoreObject.h"
+#include "Gameplay/InvisibleAtStart.h"
+#include "Gameplay/Key.h"
 #include "Gameplay/Level.h"
+#include "Gameplay/PickupBase.h"
 #include "Gameplay/Player.h"
 #include "Gameplay/PlayerStartPoint.h"
+#include "Gameplay/RotationCurve.h"
 #include "Gameplay/ScoreText.h"
 #include "Gameplay/ShootTarget.h"
+#include "Gameplay/Spin.h"
+#include "Gameplay/Swing_A.h"
 #include "Gameplay/Teammate.h"
 #include "Gameplay/TouchControl.h"
 #include "Platform/Content/ComponentRegistry.h"
@@ -57,8 +67,20 @@ void RegisterGameTypes(Platform::ComponentRegistry& registry) {
     registry.AddComponent<Gameplay::PlayerStartPoint>();
     registry.AddComponent<Gameplay::ShootTarget>();
     registry.AddComponent<Gameplay::Teammate>();
-    registry.AddComponent<ScoreText>();
     registry.AddComponent<TouchControl>();
+
+    // Pickups, score popups, moving obstacles and props.
+    registry.AddComponent<Gameplay::Coin_A>();
+    registry.AddComponent<Gameplay::GoldBar_A>();
+    registry.AddComponent<Gameplay::HitScoreObject>();
+    registry.AddComponent<Gameplay::Key>();
+    registry.AddComponent<Gameplay::PickupBase>();
+    registry.AddComponent<InvisibleAtStart>();
+    registry.AddComponent<Orv::Pallox::Gameplay::FloorButton>();
+    registry.AddComponent<RotationCurve>();
+    registry.AddComponent<ScoreText>();
+    registry.AddComponent<Spin>();
+    registry.AddComponent<Swing_A>();
 
     registry.AddComponent<UI::CanvasSizeFix>();
     registry.AddComponent<UI::InGameUI>();

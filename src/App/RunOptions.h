@@ -17,6 +17,7 @@ struct RunOptions {
     static constexpr std::string_view DefaultFirstScene = "Level_1";
     // Fixed, so that two runs with the same input play the same game.
     static constexpr std::uint64_t DefaultSeed = 1;
+    static constexpr int MaxAutoplayAttempts = 100000;
 
     bool headless = false;
     double frameTime = Platform::HeadlessBackend::DefaultFrameTime;
@@ -31,6 +32,8 @@ struct RunOptions {
     std::optional<Platform::NetworkReachability> internet;
     bool android = false;
     bool checkContent = false;
+    // Level attempts for the autopilot to play, one report line each (--autoplay N).
+    std::optional<int> autoplay;
     bool help = false;
 
     std::filesystem::path PreferencesFile() const { return dataDir / "preferences.sqlite"; }

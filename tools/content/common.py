@@ -15,7 +15,12 @@ OUTFITS = [("Red", [0.85, 0.15, 0.15]), ("Blue", [0.15, 0.35, 0.9]), ("Green", [
 OUTFITS_FA = ["قرمز", "آبی", "سبز", "زرد", "سفید", "مشکی", "نارنجی", "بنفش", "آسمانی", "زرشکی", "راه‌راه"]
 BALLS = ["Classic", "Gold", "Silver", "Fire", "Ice", "Night", "Rainbow", "Leather", "Neon", "Beach", "Star", "Planet"]
 THEMES = ["Field", "Jungle", "Island", "Desert", "Street"]
-LEVEL_COUNT = 5
+
+# The track's top, and the height of a character's root above it: the runner
+# starts at y 1.5, his feet half a unit lower on the track.
+TRACK_TOP = 1.0
+CHARACTER_Y = 1.5
+
 
 
 def write(path, data):
@@ -46,3 +51,32 @@ def obj(name, components=None, children=None, **extra):
     if children:
         o["children"] = children
     return o
+
+
+def copy(prefab_path, name, position, **extra):
+    """A copy of a prefab placed in a level."""
+    o = {"prefab": prefab_path, "name": name, "position": [round(v, 3) for v in position]}
+    o.update(extra)
+    return o
+
+
+def mesh(name, materials, **fields):
+    fields.update({"mesh": name, "materials": [asset(f"materials/{m}") for m in materials]})
+    return ("MeshRenderer", fields)
+
+
+def colour(hex_code, alpha=1.0):
+    h = hex_code.lstrip("#")
+    return [round(int(h[i:i + 2], 16) / 255.0, 3) for i in (0, 2, 4)] + [alpha]
+
+
+def curve(*keys):
+    """A curve from (time, value[, inTangent, outTangent]) tuples."""
+    out = []
+    for k in keys:
+        key = {"time": k[0], "value": k[1]}
+        if len(k) > 2:
+            key["inTangent"] = k[2]
+            key["outTangent"] = k[3]
+        out.append(key)
+    return {"keys": out}

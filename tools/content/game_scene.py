@@ -1,32 +1,53 @@
 """The game scene "Level_1": the level flow, the levels, the backgrounds, the
-camera, the screens and the sound, in the order they start."""
+camera, the screens and the sound, in the order they start; and the
+benchmark scene "Bench_Heavy", the same scene around its one heavy level."""
 
 from content.common import *
-from content.levels import level
+from content.levels import heavy_level, levels
+from content.materials import THEME_COLOURS
 from content.screens import screens
 
 
-def game_scene():
+def background(theme, shown):
+    """The ground beside the track and the theme's accents far off each side."""
+    return obj(theme, children=[
+        obj("Ground", [mesh("Box", [f"themes/{theme}Ground"])], position=[0, TRACK_TOP - 0.3, 100],
+            scale=[120, 0.2, 360]),
+        obj("AccentL", [mesh("Hills", [f"themes/{theme}Accent"])], position=[-30, TRACK_TOP, 120], scale=[20, 8, 300]),
+        obj("AccentR", [mesh("Hills", [f"themes/{theme}Accent"])], position=[30, TRACK_TOP, 120], scale=[20, 8, 300]),
+    ], active=shown)
+
+
+def scene(name, level_objects):
     store = asset("data/DataStorage")
     items = asset("data/Items")
     objects = [
         # First, so the stored progress is loaded before anything starts with it.
         obj("DataStorageLoader", [("DataStorageLoader", {"m_DataStorage": store})]),
         obj("GameControl", [("GameControl", {
-            "m_Levels": [ref(f"Levels/Level_{i + 1}") for i in range(LEVEL_COUNT)],
+            "m_Levels": [ref(f"Levels/{o['name']}") for o in level_objects],
             "Levels_Base": ref("Levels"),
             "m_LevelBackgrounds": [ref(f"Backgrounds/{t}") for t in THEMES],
             "m_ScoreTextTemplate": prefab("prefabs/ScoreText"),
             "m_Items": items, "m_DataStorage": store})]),
-        obj("Levels", children=[level(i) for i in range(LEVEL_COUNT)]),
-        obj("Backgrounds", children=[obj(t, active=t == "Field") for t in THEMES]),
+        obj("Levels", children=level_objects),
+        obj("Backgrounds", children=[background(t, t == "Field") for t in THEMES]),
+        obj("Sun", position=[-10, 20, -20], rotation=[50, 30, 0]),
         obj("TouchControl", [("TouchControl", None)]),
-        obj("Main Camera", [("CameraControl", None)], position=[0, 8, -19], rotation=[35, 0, 0]),
+        # Where the start framing puts it: 5 up and 6 behind the runner's start, looking at him.
+        obj("Main Camera", [("Camera", {"fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 300}),
+                            ("CameraControl", None)], position=[-0.5, 6.5, -17], rotation=[20, 0, 0]),
         screens(),
         obj("Music", [("AudioSource", {"loop": True}), ("MusicPlayer", {
             "Musics": [asset("sounds/Music1"), asset("sounds/Music2")], "m_Items": items, "m_DataStorage": store})]),
         obj("Sounds", [("AudioSource", None), ("SoundGallery", {
             "sounds": [asset(f"sounds/{n}") for n in ["Click", "Pick1", "LevelWin", "LevelLose"]]})]),
     ]
-    write("scenes/Level_1", {"fog": {"enabled": True, "color": [0.75, 0.85, 1.0, 1.0], "start": 25, "end": 90},
-                             "objects": objects})
+    sky = colour(THEME_COLOURS["Field"][0])
+    write(f"scenes/{name}", {"fog": {"enabled": True, "color": sky, "start": 25, "end": 90},
+                             "ambient": [round(c * 0.45, 3) for c in sky[:3]], "objects": objects})
+
+
+def game_scene():
+    scene("Level_1", levels())
+    scene("Bench_Heavy", [heavy_level()])

@@ -4,5 +4,5 @@ from content.common import *
 
 
 def sounds():
-    for name in ["Click", "Pick1", "LevelWin", "LevelLose", "Music1", "Music2"]:
+    for name in ["Click", "Pick1", "LevelWin", "LevelLose", "Music1", "Music2", "ButtonPress", "ButtonRelease"]:
         write(f"sounds/{name}", {"asset": "AudioClip", "fields": {"name": name}})

@@ -57,6 +57,7 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::SendActivated() {
     if (!m_Scene->IsLive()) return;
+    m_Scene->NoteActivationChanged();
     // By index: a creation call may add components to this object.
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
         Component& component = *m_Components[i];
@@ -73,6 +74,7 @@ void GameObject::SendActivated() {
 
 void GameObject::SendDeactivated() {
     if (!m_Scene->IsLive()) return;
+    m_Scene->NoteActivationChanged();
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
         Component& component = *m_Components[i];
         if (component.m_Destroyed || !component.m_Enabled) continue;

@@ -14,6 +14,7 @@ Scene::Scene(Engine& engine, std::string name, bool live)
     : m_Engine(&engine), m_Name(std::move(name)), m_Live(live), m_Physics(engine.GetLog()) {
     m_Components.reserve(ReservedComponents);
     m_PendingStart.reserve(ReservedComponents);
+    m_Running.reserve(ReservedComponents);
     m_TimedDestroys.reserve(64);
 }
 
@@ -56,13 +57,26 @@ void Scene::Register(Component& component) {
     if (!m_Live) return;
     m_Components.push_back(&component);
     m_PendingStart.push_back(&component);
+    NoteActivationChanged();
 }
 
 bool Scene::Runs(const Component& component) {
     return !component.m_Destroyed && component.m_Created && component.m_Object->ActiveInHierarchy();
 }
 
+const std::vector<Component*>& Scene::Running() {
+    if (m_RunningStale) {
+        m_Running.clear();
+        for (Component* component : m_Components)
+            if (Runs(*component)) m_Running.push_back(component);
+        m_RunningStale = false;
+    }
+    return m_Running;
+}
+
 void Scene::RunStarts() {
+    if (!m_StartsDue) return;
+    m_StartsDue = false;
     // By index: a start may create objects whose starts belong to this frame too.
     for (std::size_t i = 0; i < m_PendingStart.size(); ++i) {
         Component* component = m_PendingStart[i];
@@ -74,24 +88,29 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-    // Components created during this phase wait for the next frame.
-    const std::size_t count = m_Components.size();
+    // The list is taken as it stands when the phase begins: components created
+    // or shown during it wait for the next phase. By index, since nothing is
+    // freed before the end of the frame.
+    const std::vector<Component*>& running = Running();
+    const std::size_t count = running.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = m_Components[i];
+        Component* component = running[i];
         if (component->m_Started && Runs(*component)) component->OnUpdate();
     }
 }
 
 void Scene::RunLateUpdates() {
-    const std::size_t count = m_Components.size();
+    const std::vector<Component*>& running = Running();
+    const std::size_t count = running.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = m_Components[i];
+        Component* component = running[i];
         if (component->m_Started && Runs(*component)) component->OnLateUpdate();
     }
 }
 
 void Scene::SendDestroyCalls(GameObject& object) {
     object.m_Destroyed = true;
+    NoteActivationChanged();
     for (std::size_t i = 0; i < object.m_Components.size(); ++i) {
         Component& component = *object.m_Components[i];
         if (component.m_Destroyed) continue;
@@ -131,6 +150,7 @@ void Scene::CollectDestroyed(double clock) {
     auto gone = [](const Component* c) { return c->m_Destroyed; };
     std::erase_if(m_Components, gone);
     std::erase_if(m_PendingStart, gone);
+    NoteActivationChanged();
     m_Physics.ForgetDestroyed();
     std::erase_if(m_Objects, [](const std::unique_ptr<GameObject>& o) { return o->m_Destroyed; });
 }
@@ -142,6 +162,8 @@ void Scene::Unload() {
     m_TimedDestroys.clear();
     m_Components.clear();
     m_PendingStart.clear();
+    m_Running.clear();
+    NoteActivationChanged();
     m_Physics.ForgetDestroyed();
     // Children first is not needed: objects only point at each other.
     m_Objects.clear();

@@ -50,6 +50,12 @@ public:
 
     // Engine side ------------------------------------------------------------
     void Register(Component& component);
+    // An object was shown or hidden: which components run, and which may
+    // start, is worked out again before the next phase that needs it.
+    void NoteActivationChanged() {
+        m_RunningStale = true;
+        m_StartsDue = true;
+    }
     // Destroys the object and everything below it now: their components get
     // their last calls and lose their delayed calls; memory goes at the end
     // of the frame, so pointers held during this frame stay valid.
@@ -73,6 +79,7 @@ private:
 
     void SendDestroyCalls(GameObject& object);
     static bool Runs(const Component& component);
+    const std::vector<Component*>& Running();
 
     Engine* m_Engine;
     std::string m_Name;
@@ -82,6 +89,14 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     std::vector<Component*> m_Components;    // creation order
     std::vector<Component*> m_PendingStart;  // created, not yet started
+    // The components that run, in creation order. The game scene holds every
+    // level, and all but one are hidden: walking only these keeps a frame's
+    // cost to what is shown. Rebuilt when something was shown, hidden, added
+    // or destroyed; its capacity is kept, so steady frames allocate nothing.
+    std::vector<Component*> m_Running;
+    bool m_RunningStale = true;
+    // Nothing can start until a component is added or an object shown.
+    bool m_StartsDue = true;
     std::vector<TimedDestroy> m_TimedDestroys;
     bool m_HasDestroyed = false;
     RenderSettings m_Render;

@@ -10,15 +10,20 @@
 
 namespace Platform {
 
+// The matrix is kept for callers that need one; everything else walks the
+// chain a step at a time (TransformPoint), building none.
 Mat4 Transform::LocalToWorld() const {
     Mat4 local = glm::translate(Mat4{1.0f}, m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
                  glm::scale(Mat4{1.0f}, m_LocalScale);
     return m_Parent ? m_Parent->LocalToWorld() * local : local;
 }
 
-Vec3 Transform::Position() const { return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }
-
-Quat Transform::Rotation() const { return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation; }
+// A loop, not a recursion: each return of a rotation goes through the stack.
+Quat Transform::Rotation() const {
+    Quat rotation = m_LocalRotation;
+    for (const Transform* t = m_Parent; t != nullptr; t = t->m_Parent) rotation = t->m_LocalRotation * rotation;
+    return rotation;
+}
 
 Vec3 Transform::LossyScale() const { return m_Parent ? m_Parent->LossyScale() * m_LocalScale : m_LocalScale; }
 
@@ -29,7 +34,9 @@ void Transform::SetPosition(Vec3 position) {
 
 void Transform::SetRotation(Quat rotation) {
     rotation = glm::normalize(rotation);
-    m_LocalRotation = m_Parent ? glm::normalize(glm::inverse(m_Parent->Rotation()) * rotation) : rotation;
+    // The parent's rotation is a unit quaternion give or take rounding, and the
+    // result is normalised, so its conjugate serves for its inverse.
+    m_LocalRotation = m_Parent ? glm::normalize(glm::conjugate(m_Parent->Rotation()) * rotation) : rotation;
     Moved();
 }
 
@@ -42,13 +49,25 @@ Vec3 Transform::Forward() const { return Rotation() * Math::Forward; }
 Vec3 Transform::Up() const { return Rotation() * Math::Up; }
 Vec3 Transform::Right() const { return Rotation() * Math::Right; }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3{LocalToWorld() * Vec4{local, 1.0f}}; }
-
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    const Mat4 toWorld = LocalToWorld();
     // A zero scale has no inverse; such an object keeps its children at its origin.
-    if (glm::determinant(toWorld) == 0.0f) return Vec3{0.0f};
-    return Vec3{glm::inverse(toWorld) * Vec4{world, 1.0f}};
+    if (VolumeScale() == 0.0f) return Vec3{0.0f};
+    return FromWorld(world);
+}
+
+// The determinant of LocalToWorld(): rotations keep volumes, so it is the
+// product of every scale up the chain.
+float Transform::VolumeScale() const {
+    float volume = 1.0f;
+    for (const Transform* t = this; t != nullptr; t = t->m_Parent)
+        volume *= t->m_LocalScale.x * t->m_LocalScale.y * t->m_LocalScale.z;
+    return volume;
+}
+
+// World to this transform's space, root first; every scale is known not to be zero.
+Vec3 Transform::FromWorld(Vec3 world) const {
+    const Vec3 inParent = m_Parent ? m_Parent->FromWorld(world) : world;
+    return (glm::conjugate(m_LocalRotation) * (inParent - m_LocalPosition)) / m_LocalScale;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

@@ -37,7 +37,8 @@ public:
         Moved();
     }
 
-    Vec3 Position() const;
+    // Inline, as the squad reads every member's position many times a frame.
+    Vec3 Position() const { return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }
     Quat Rotation() const;
     Vec3 LossyScale() const;
     void SetPosition(Vec3 position);
@@ -50,7 +51,14 @@ public:
     Vec3 Right() const;
 
     Mat4 LocalToWorld() const;
-    Vec3 TransformPoint(Vec3 local) const;
+    // A step up the chain takes a point into the parent's space as position +
+    // rotation x (scale x point): what LocalToWorld() does, shear from a
+    // non-uniform scale included, without building the matrix.
+    Vec3 TransformPoint(Vec3 local) const {
+        for (const Transform* t = this; t != nullptr; t = t->m_Parent)
+            local = t->m_LocalPosition + t->m_LocalRotation * (t->m_LocalScale * local);
+        return local;
+    }
     Vec3 InverseTransformPoint(Vec3 world) const;
 
     Transform* Parent() const { return m_Parent; }
@@ -74,6 +82,8 @@ public:
 
 private:
     void DetachFromParent();
+    float VolumeScale() const;
+    Vec3 FromWorld(Vec3 world) const;
     void Moved() {
         if (m_Followers > 0 && !m_MoveNoted) NoteMoved();
     }

@@ -44,8 +44,6 @@ Vec3 ClampLength(Vec3 v, float maxLength) {
     return scaled * (maxLength / scaledLength);
 }
 
-float Distance(Vec3 a, Vec3 b) { return glm::length(a - b); }
-
 Quat LookRotation(Vec3 forward, Vec3 up) {
     const Vec3 f = Normalized(forward);
     if (f == Vec3{0.0f}) return Quat{1.0f, 0.0f, 0.0f, 0.0f};

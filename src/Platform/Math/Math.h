@@ -48,7 +48,8 @@ Vec3 Normalized(Vec3 v);
 // an infinite v points along its infinite components; a v holding NaN gives
 // the zero vector.
 Vec3 ClampLength(Vec3 v, float maxLength);
-float Distance(Vec3 a, Vec3 b);
+// Inline: out of line, each call sends both points through the stack and back.
+inline float Distance(Vec3 a, Vec3 b) { return glm::length(a - b); }
 
 // Rotation whose forward (+z) axis is `forward` and whose up axis is as close
 // to `up` as possible. A zero forward gives the identity.

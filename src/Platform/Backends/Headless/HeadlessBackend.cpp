@@ -21,11 +21,13 @@ void HeadlessBackend::RunFrame() {
     Render();
 }
 
-// Phase 1: the timeline's events up to the clock this frame will have.
+// Phase 1: the timeline's events up to the clock this frame will have, then the live player.
 void HeadlessBackend::PollInput() {
     Input& input = m_Engine.GetInput();
     input.BeginFrame();
-    m_Player.Feed(input, m_Engine.GetTime().ClockAfter(static_cast<float>(m_FrameTime)));
+    const double frameClock = m_Engine.GetTime().ClockAfter(static_cast<float>(m_FrameTime));
+    m_Player.Feed(input, frameClock);
+    if (m_LivePlayer) m_LivePlayer->Feed(input, frameClock);
 }
 
 // Phase 10: nothing to draw on; the frame is counted as presented.

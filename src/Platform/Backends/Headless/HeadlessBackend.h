@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "Platform/Backends/Headless/InputTimeline.h"
+#include "Platform/Backends/Headless/LiveInput.h"
 #include "Platform/Backends/Headless/TimelinePlayer.h"
 
 namespace Platform {
@@ -29,8 +30,10 @@ public:
     // Time::MaxFrameTime): the clock after n frames is n x frameTime.
     explicit HeadlessBackend(Engine& engine, double frameTime = DefaultFrameTime, InputTimeline timeline = {});
 
-    // One whole frame: input from the timeline, the engine's frame, rendering.
+    // One whole frame: input from the timeline (and the live player), the engine's frame, rendering.
     void RunFrame();
+    // A player who reacts to the screen, fed after the timeline every frame; null for none.
+    void SetLiveInput(LiveInput* player) { m_LivePlayer = player; }
 
     double FrameTime() const { return m_FrameTime; }
     long long FramesRendered() const { return m_FramesRendered; }
@@ -45,6 +48,7 @@ private:
     Engine& m_Engine;
     double m_FrameTime;
     TimelinePlayer m_Player;
+    LiveInput* m_LivePlayer = nullptr;
     long long m_FramesRendered = 0;
 };
 

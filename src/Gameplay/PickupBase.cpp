@@ -1,0 +1,104 @@
+#include "Gameplay/PickupBase.h"
+
+#include <cmath>
+
+#include "Data/DataStorage.h"
+#include "Gameplay/Effect.h"
+#include "Gameplay/FinishLine.h"
+#include "Gameplay/GameControl.h"
+#include "Gameplay/MissingField.h"
+#include "Gameplay/Player.h"
+#include "Gameplay/Teammate.h"
+#include "Platform/Content/Authored.h"
+#include "Platform/Core/Engine.h"
+
+namespace Dunro::Brindle::Gameplay {
+
+namespace Math = Platform::Math;
+using Platform::Vec3;
+
+void PickupBase::Read(Platform::Authored& a) {
+    a("m_Model", m_Model);
+    a("m_PickParticle", m_PickParticle);
+    a("m_MoveCurve", m_MoveCurve);
+    a("m_DataStorage", m_DataStorage);
+}
+
+void PickupBase::OnStart() {
+    m_InitPosition = GetTransform().Position();
+    if (!m_Model) ReportMissingField(*this, "m_Model", "it neither bobs nor turns");
+    m_MoveCurve.CheckKeys(*this, "m_MoveCurve");
+}
+
+void PickupBase::OnUpdate() {
+    const double clock = GetEngine().GetTime().Clock();
+    Bob(clock);
+    Player* runner = Player::CurrentPlayer();
+    if (m_Picked) {
+        TurnModel(clock, FlyingTurnRate);
+        if (runner) Fly(*runner);
+        return;
+    }
+    if (runner && IsCollected(*runner)) {
+        m_PickLerp = 0.0f;
+        m_Picked = true;
+    }
+    TurnModel(clock, WaitingTurnRate);
+}
+
+void PickupBase::Bob(double clock) {
+    if (!m_Model) return;
+    const auto height = static_cast<float>(BobHeight * std::sin(BobRate * clock));
+    m_Model->GetTransform().SetLocalPosition({0.0f, height, 0.0f});
+}
+
+// The angle comes from the clock, so every waiting pickup turns in step.
+void PickupBase::TurnModel(double clock, double degreesPerSecond) {
+    if (!m_Model) return;
+    const auto degrees = static_cast<float>(std::fmod(degreesPerSecond * clock, 360.0));
+    m_Model->GetTransform().SetLocalRotation(Math::AngleAxisDegrees(degrees, Math::Up));
+}
+
+// The flight ends where the runner is now, so it homes in on him as he runs.
+void PickupBase::Fly(Player& runner) {
+    m_PickLerp += FlightRate * GetEngine().GetTime().DeltaTime();
+    Vec3 position = Math::Lerp(m_InitPosition, runner.GetTransform().Position(), m_PickLerp);
+    position.y += FlightHeight * m_MoveCurve.Evaluate(m_PickLerp);
+    GetTransform().SetPosition(position);
+    if (m_PickLerp >= 1.0f) Arrive(runner);
+}
+
+void PickupBase::Arrive(Player& runner) {
+    Platform::Transform& carrier = runner.GetTransform();
+    if (Platform::GameObject* effect = Effect::Spawn(*this, m_PickParticle, "m_PickParticle", carrier.Position())) {
+        // It travels with the runner.
+        effect->GetTransform().SetParent(&carrier, false);
+        effect->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    }
+    PickupResult();
+    GetEngine().Destroy(Object());
+}
+
+// First match wins: beyond the finish line, then the runner, then the squad.
+bool PickupBase::IsCollected(const Player& runner) const {
+    const Vec3 position = GetTransform().Position();
+    return IsBeyondFinishLine(position) || Math::Distance(position, runner.GetTransform().Position()) <= Reach ||
+           IsSquadWithinReach(runner, position);
+}
+
+bool PickupBase::IsBeyondFinishLine(Vec3 position) const {
+    const GameControl* flow = GameControl::Current();
+    return flow && flow->m_FinishLine && position.z > flow->m_FinishLine->GetTransform().Position().z;
+}
+
+// Every listed team mate counts, shown or hidden, whatever it is doing: one
+// turned into a coin at the finish still collects where it stood.
+bool PickupBase::IsSquadWithinReach(const Player& runner, Vec3 position) {
+    for (const Teammate* member : runner.m_Teammates) {
+        if (!member || member->IsDestroyed()) continue;
+        if (Math::Distance(position, member->GetTransform().Position()) <= Reach) return true;
+    }
+    return false;
+}
+
+}  // namespace Dunro::Brindle::Gameplay

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Gameplay/FloorButton.h"
+#include "Platform/Physics/SphereCollider.h"
+#include "game/Gameplay/PickFixture.h"
+
+namespace {
+
+using namespace BrindleTest;
+using Orv::Pallox::Gameplay::FloorButton;
+using Platform::Vec3;
+
+constexpr Vec3 ButtonAt{10, 0, 20};
+
+class FloorButtonTest : public PickFixture {
+protected:
+    void SetUp() override { StartTrack(); }
+
+    // A button whose notifications are counted (listeners added after its start).
+    FloorButton& CountedButton(const std::string& prefab) {
+        auto& button = PlaceWith<FloorButton>(prefab, ButtonAt);
+        Step();
+        button.OnPressed.AddListener([this] { ++presses; });
+        button.OnReleased.AddListener([this] { ++releases; });
+        return button;
+    }
+
+    std::vector<std::string> Sounds() {
+        std::vector<std::string> clips;
+        for (const auto& sound : engine.GetAudio().Played())
+            if (sound.oneShot) clips.push_back(sound.clip);
+        return clips;
+    }
+
+    Vec3 Plate(const FloorButton& button) { return button.m_ButtonBase->GetTransform().LocalPosition(); }
+
+    int presses = 0;
+    int releases = 0;
+};
+
+TEST_F(FloorButtonTest, TwoBodiesArrivingTogetherPressAOneShotButtonOnceAndForGood) {
+    auto& button = CountedButton("prefabs/FloorButton");
+    EXPECT_EQ(Plate(button), (Vec3{0, 1, 0}));
+    Platform::GameObject& runner = Body("Player", ButtonAt + Vec3{0.1f, 0, 0});
+    Platform::GameObject& npc = Body("NPC", ButtonAt - Vec3{0.1f, 0, 0});
+    Step(3);
+    EXPECT_TRUE(button.m_Touched);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"ButtonPress"});
+    EXPECT_EQ(Plate(button), FloorButton::PressedPlatePosition);
+    runner.GetTransform().SetPosition({0, 0, -30});
+    npc.GetTransform().SetPosition({0, 0, -30});
+    Step(3);
+    EXPECT_TRUE(button.m_Touched) << "a one-shot button stays pressed";
+    EXPECT_EQ(releases, 0);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"ButtonPress"});
+}
+
+TEST_F(FloorButtonTest, HoldButtonReleasedAndPressedAgainSoundsReleaseThenPressOnceEach) {
+    auto& button = CountedButton("prefabs/HoldButton");
+    Platform::GameObject& body = Body("PhysicObject", ButtonAt);
+    Step(2);
+    EXPECT_EQ(Plate(button), FloorButton::PressedPlatePosition);
+    body.GetTransform().SetPosition(ButtonAt + Vec3{0, 0, 5});
+    Step(2);
+    EXPECT_FALSE(button.m_Touched);
+    EXPECT_EQ(Plate(button), FloorButton::ReleasedPlatePosition);
+    body.GetTransform().SetPosition(ButtonAt);
+    Step(2);
+    EXPECT_TRUE(button.m_Touched);
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"ButtonPress", "ButtonRelease", "ButtonPress"}));
+}
+
+struct Reach {
+    const char* name;
+    const char* prefab;
+    const char* tag;
+    // From the button's centre to the body's (whose radius is 0.1).
+    float distance;
+    bool pressed;
+};
+
+class FloorButtonReachTest : public FloorButtonTest, public ::testing::WithParamInterface<Reach> {};
+
+TEST_P(FloorButtonReachTest, PressedOnlyByAMatchingBodyReachingIntoItsSphere) {
+    const Reach& row = GetParam();
+    auto& button = CountedButton(row.prefab);
+    Body(row.tag, ButtonAt + Vec3{row.distance, 0, 0});
+    Step(2);
+    EXPECT_EQ(button.m_Touched, row.pressed);
+    EXPECT_EQ(presses, row.pressed ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FloorButtonReachTest,
+    ::testing::Values(Reach{"OneShotReachedWithinPointFour", "prefabs/FloorButton", "Player", 0.45f, true},
+                      Reach{"OneShotNotReached", "prefabs/FloorButton", "Player", 0.55f, false},
+                      Reach{"HoldReachedWithinOne", "prefabs/HoldButton", "NPC", 1.05f, true},
+                      Reach{"HoldNotReached", "prefabs/HoldButton", "NPC", 1.15f, false},
+                      Reach{"PhysicObjectPresses", "prefabs/FloorButton", "PhysicObject", 0.0f, true},
+                      Reach{"ObstacleDoesNotPress", "prefabs/HoldButton", "Block", 0.0f, false},
+                      Reach{"UntaggedDoesNotPress", "prefabs/FloorButton", "Untagged", 0.0f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
