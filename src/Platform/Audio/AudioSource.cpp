@@ -19,18 +19,26 @@ void AudioSource::OnCreate() {
     if (m_PlayOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { m_Playing = false; }
+// A hidden or destroyed source (both disable it) falls silent.
+void AudioSource::OnDisable() { Stop(); }
 
+// Playing again starts the clip over.
 void AudioSource::Play() {
     if (!m_Clip) return;
+    Stop();
     m_Playing = true;
-    GetEngine().GetAudio().Record(PlayedSound{m_Clip->m_Name, m_Volume, m_Pitch, m_Loop, false});
+    m_Voice = GetEngine().GetAudio().Play(*m_Clip, PlayedSound{m_Clip->m_Name, m_Volume, m_Pitch, m_Loop, false});
 }
 
-void AudioSource::Stop() { m_Playing = false; }
+void AudioSource::Stop() {
+    m_Playing = false;
+    if (m_Voice == NoVoice) return;
+    GetEngine().GetAudio().Stop(m_Voice);
+    m_Voice = NoVoice;
+}
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
-    GetEngine().GetAudio().Record(PlayedSound{clip.m_Name, m_Volume * volumeScale, m_Pitch, false, true});
+    GetEngine().GetAudio().Play(clip, PlayedSound{clip.m_Name, m_Volume * volumeScale, m_Pitch, false, true});
 }
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 // A source of sound on an object: one clip that plays, stops and loops, and
 // any number of overlapping one-shot plays.
 
+#include "Platform/Audio/AudioOutput.h"
 #include "Platform/Core/Component.h"
 
 namespace Platform {
@@ -31,6 +32,8 @@ protected:
 
 private:
     bool m_Playing = false;
+    // The clip's voice on the device; one-shots are not kept, they run out.
+    VoiceId m_Voice = NoVoice;
 };
 
 }  // namespace Platform

@@ -6,7 +6,25 @@
 
 namespace Platform {
 
-void AudioSystem::SetGlobalVolume(float volume) { m_GlobalVolume = Math::Clamp01(volume); }
+void AudioSystem::SetGlobalVolume(float volume) {
+    m_GlobalVolume = Math::Clamp01(volume);
+    if (m_Output) m_Output->SetGlobalVolume(m_GlobalVolume);
+}
+
+VoiceId AudioSystem::Play(const AudioClip& clip, PlayedSound sound) {
+    const VoiceId voice = m_Output ? m_Output->Play(clip, sound) : NoVoice;
+    Record(std::move(sound));
+    return voice;
+}
+
+void AudioSystem::Stop(VoiceId voice) {
+    if (m_Output && voice != NoVoice) m_Output->Stop(voice);
+}
+
+void AudioSystem::SetOutput(AudioOutput* output) {
+    m_Output = output;
+    if (m_Output) m_Output->SetGlobalVolume(m_GlobalVolume);
+}
 
 void AudioSystem::Record(PlayedSound sound) {
     m_Played.push_back(std::move(sound));

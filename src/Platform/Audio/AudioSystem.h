@@ -1,13 +1,18 @@
 #pragma once
 // Sound output. The global volume scales every sound and survives scene
-// loads. A backend device plays what sources ask for; without one (headless
-// runs, tests) every play is recorded so it can be checked.
+// loads. Every play is recorded so it can be checked (headless runs, tests,
+// and a window run compared with a headless one); a backend's device output,
+// when one is open, plays it as well.
 
 #include <cstddef>
 #include <deque>
 #include <string>
 
+#include "Platform/Audio/AudioOutput.h"
+
 namespace Platform {
+
+class AudioClip;
 
 struct PlayedSound {
     std::string clip;
@@ -22,7 +27,16 @@ public:
     float GlobalVolume() const { return m_GlobalVolume; }
     void SetGlobalVolume(float volume);
 
-    // Called by audio sources.
+    // Called by audio sources: recorded, and played on the device if one is
+    // open. The voice plays until it ends or is stopped.
+    VoiceId Play(const AudioClip& clip, PlayedSound sound);
+    void Stop(VoiceId voice);
+
+    // The backend's device, or null (the default): recording only. The
+    // output must outlive its time here; the backend takes it out on close.
+    void SetOutput(AudioOutput* output);
+    bool HasOutput() const { return m_Output != nullptr; }
+
     void Record(PlayedSound sound);
     const std::deque<PlayedSound>& Played() const { return m_Played; }
     std::size_t PlayCount(const std::string& clip) const;
@@ -32,6 +46,7 @@ public:
 
 private:
     float m_GlobalVolume = 1.0f;
+    AudioOutput* m_Output = nullptr;
     std::deque<PlayedSound> m_Played;
 };
 

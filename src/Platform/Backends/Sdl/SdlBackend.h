@@ -1,0 +1,103 @@
+#pragma once
+// The window backend: a portrait window with an OpenGL ES 3.0 context, the
+// player's real fingers, mouse and keys, the real frame time, and sound on
+// the audio device. It plays the same role as HeadlessBackend: App/ opens it
+// and calls RunFrame() until the run is over.
+//
+// Away and back. While the window is hidden, minimised or without focus the
+// game is away: RunFrame() runs no engine frame at all (it waits for the
+// window's events instead), so the clock, delayed calls and step functions
+// stand exactly where they were, and every voice on the device holds. The
+// first frame after the game is back, like the very first frame, lasts
+// DefaultFrameTime rather than the time spent away.
+//
+// Quitting. Closing the window (SDL_QUIT) asks the engine's Application to
+// quit, as the game's own quit does; the run loop then ends the run in order
+// and the preferences are flushed.
+//
+// Keys: Escape and Android's back key are the game's Escape (its back key);
+// F11 switches full screen.
+
+#include <cstdint>
+#include <optional>
+
+#include "Platform/Backends/Headless/TimelinePlayer.h"
+#include "Platform/Backends/Sdl/MixerAudioOutput.h"
+#include "Platform/Backends/Sdl/SdlPointers.h"
+#include "Platform/Backends/Sdl/SdlSettings.h"
+
+union SDL_Event;
+struct SDL_Window;
+struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
+
+namespace Platform {
+
+class Engine;
+
+class SdlBackend {
+public:
+    static constexpr double DefaultFrameTime = 1.0 / 60.0;
+    static constexpr const char* WindowTitle = "Brindle";
+
+    explicit SdlBackend(Engine& engine);
+    ~SdlBackend();
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // The window, its GLES 3 context and the audio device (whose absence is
+    // one log line, not a failure). False, with one log line, when there is
+    // no window to be had.
+    bool Open(const SdlSettings& settings);
+
+    // One whole frame: events, input, the engine's frame, clear and present;
+    // while the game is away, only the events.
+    void RunFrame();
+
+    // The game is away: hidden, minimised or unfocused.
+    bool Away() const { return m_Hidden || m_Unfocused; }
+    bool HasSound() const { return m_Audio && m_Audio->IsOpen(); }
+    long long FramesRendered() const { return m_FramesRendered; }
+    std::size_t EventsPlayed() const { return m_Player ? m_Player->EventsPlayed() : 0; }
+    std::size_t EventCount() const { return m_Player ? m_Player->EventCount() : 0; }
+
+private:
+    bool OpenWindow(const SdlSettings& settings);
+    void LogWindow();
+    void OpenSound();
+    void Close();
+
+    void PollEvents();
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& window);
+    void HandleKey(const SDL_KeyboardEvent& key);
+    void HandleFinger(const SDL_Event& event);
+    void HandleMouse(const SDL_Event& event);
+    void SetAway(bool hidden, bool unfocused);
+    void ToggleFullScreen();
+    void FeedInput(float frameTime);
+    float MeasureFrameTime();
+    void Render();
+    Vec2 SurfaceSize() const;
+    Vec2 WindowPoints() const;
+
+    Engine& m_Engine;
+    SDL_Window* m_Window = nullptr;
+    void* m_Context = nullptr;
+    bool m_VideoStarted = false;
+    std::optional<MixerAudioOutput> m_Audio;
+    std::optional<TimelinePlayer> m_Player;
+    SdlPointers m_Pointers;
+    bool m_Hidden = false;
+    bool m_Unfocused = false;
+    // Performance counter at the start of the last engine frame; 0 when the
+    // next frame is the first or the first after being away.
+    std::uint64_t m_LastFrameStart = 0;
+    long long m_FramesRendered = 0;
+    // glClearColor, glClear and glViewport, from the context.
+    void (*m_ClearColor)(float, float, float, float) = nullptr;
+    void (*m_Clear)(unsigned) = nullptr;
+    void (*m_Viewport)(int, int, int, int) = nullptr;
+};
+
+}  // namespace Platform

@@ -1,0 +1,81 @@
+#include "Platform/Backends/Sdl/SdlPointers.h"
+
+#include <algorithm>
+
+namespace Platform {
+
+// SDL normalises by (size - 1), so this gives back whole pixel rows and columns.
+Vec2 SdlPointers::FingerPixels(Vec2 normalised, Vec2 surface) {
+    const Vec2 last = glm::max(surface - Vec2(1.0f), Vec2(0.0f));
+    return Vec2(normalised.x * last.x, (1.0f - normalised.y) * last.y);
+}
+
+void SdlPointers::FingerDown(std::int64_t finger, Vec2 normalised, Vec2 surface) {
+    if (Find(finger) || m_Count == m_Fingers.size()) return;
+    const int id = FreeId();
+    m_Fingers[m_Count++] = HeldFinger{finger, Touch{id, FingerPixels(normalised, surface)}};
+}
+
+void SdlPointers::FingerMove(std::int64_t finger, Vec2 normalised, Vec2 surface) {
+    if (HeldFinger* held = Find(finger); held && !held->lifted)
+        held->touch.position = FingerPixels(normalised, surface);
+}
+
+void SdlPointers::FingerUp(std::int64_t finger) {
+    HeldFinger* held = Find(finger);
+    if (!held) return;
+    held->lifted = true;
+    // A finger lifted after a frame saw it goes at once; one never seen stays for a frame.
+    if (held->seen) EndFrame();
+}
+
+void SdlPointers::MouseMove(Vec2 point, Vec2 window, Vec2 surface) {
+    const Vec2 scale = surface / glm::max(window, Vec2(1.0f));
+    m_MousePosition = Vec2(point.x * scale.x, (window.y - 1.0f - point.y) * scale.y);
+}
+
+void SdlPointers::MouseButton(bool down) {
+    if (down && !m_MouseHeld) m_MouseSeen = false;
+    if (!down && m_MouseHeld && !m_MouseSeen) m_MouseLifted = true;
+    m_MouseHeld = down;
+}
+
+void SdlPointers::Present(Input& input, bool afterTimeline) {
+    std::size_t count = 0;
+    if (afterTimeline)
+        for (; count < static_cast<std::size_t>(input.TouchCount()); ++count)
+            m_Presented[count] = input.GetTouch(static_cast<int>(count));
+    for (std::size_t i = 0; i < m_Count && count < m_Presented.size(); ++i) {
+        m_Presented[count++] = m_Fingers[i].touch;
+        m_Fingers[i].seen = true;
+    }
+    input.SetTouches(m_Presented.data(), count);
+    const bool held = m_MouseHeld || m_MouseLifted;
+    // A timeline's held button keeps its place unless the real one is down too.
+    if (!afterTimeline || held || !input.MouseButtonHeld()) input.SetMouse(held, m_MousePosition);
+    if (m_MouseHeld) m_MouseSeen = true;
+    m_MouseLifted = false;
+}
+
+void SdlPointers::EndFrame() {
+    const auto end = m_Fingers.begin() + static_cast<std::ptrdiff_t>(m_Count);
+    const auto kept = std::remove_if(m_Fingers.begin(), end, [](const HeldFinger& f) { return f.lifted && f.seen; });
+    m_Count = static_cast<std::size_t>(kept - m_Fingers.begin());
+}
+
+SdlPointers::HeldFinger* SdlPointers::Find(std::int64_t finger) {
+    const auto end = m_Fingers.begin() + static_cast<std::ptrdiff_t>(m_Count);
+    const auto found =
+        std::find_if(m_Fingers.begin(), end, [finger](const HeldFinger& f) { return f.finger == finger; });
+    return found == end ? nullptr : &*found;
+}
+
+// The lowest id no held finger has, as a phone numbers its pointers.
+int SdlPointers::FreeId() const {
+    for (int id = 0;; ++id)
+        if (std::none_of(m_Fingers.begin(), m_Fingers.begin() + static_cast<std::ptrdiff_t>(m_Count),
+                         [id](const HeldFinger& f) { return f.touch.id == id; }))
+            return id;
+}
+
+}  // namespace Platform

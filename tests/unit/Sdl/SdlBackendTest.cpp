@@ -1,0 +1,253 @@
+// The window backend under a virtual X display with Mesa: the window and its
+// context, real X input made by xdotool, the game away while the window is
+// unmapped, and an orderly quit.
+
+#include "Platform/Backends/Sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Core/Engine.h"
+#include "e2e/TempDir.h"
+#include "unit/Sdl/DiskAudio.h"
+#include "unit/Sdl/XvfbDisplay.h"
+
+namespace BrindleTest {
+namespace {
+
+using Platform::Key;
+using Platform::Vec2;
+
+class SdlBackendTest : public ::testing::Test {
+protected:
+    // Content (a sound, when a test plays one) lives in the test's own folder.
+    static Platform::EngineSettings Quiet(const TempDir& dir) {
+        Platform::EngineSettings settings;
+        settings.echoLog = false;
+        settings.contentRoot = dir.Path();
+        return settings;
+    }
+
+    void SetUp() override {
+        SKIP_WITHOUT_XVFB(display);
+        // Sound has its own tests; here it stays out of the way.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    void Open(Platform::SdlSettings settings = {}) {
+        backend.emplace(engine);
+        ASSERT_TRUE(backend->Open(settings)) << LogText();
+        RunFrames(3);
+        window = display.GameWindow();
+        ASSERT_FALSE(window.empty()) << "xdotool finds no window named Brindle";
+    }
+
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) backend->RunFrame();
+    }
+
+    // Frames until `reached` holds, for at most `seconds` of wall time.
+    bool RunUntil(const std::function<bool()>& reached, double seconds = 5.0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            backend->RunFrame();
+            if (reached()) return true;
+        }
+        return false;
+    }
+
+    void RunFor(double seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
+
+    std::string LogText() {
+        std::string text;
+        for (const auto& line : engine.GetLog().Lines()) text += line.text + "\n";
+        return text;
+    }
+
+    void Xdotool(const std::string& arguments) { ASSERT_TRUE(display.Xdotool(arguments)) << "xdotool " << arguments; }
+
+    XvfbDisplay display;
+    TempDir dir;
+    Platform::Engine engine{Quiet(dir)};
+    std::optional<Platform::SdlBackend> backend;
+    std::string window;
+};
+
+struct WindowCase {
+    const char* name;
+    std::optional<Platform::WindowSize> size;
+    int width;
+    int height;
+};
+
+class SdlWindowSizeTest : public SdlBackendTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(SdlWindowSizeTest, OpensAPortraitGles3WindowWhoseSizeIsTheScreen) {
+    Platform::SdlSettings settings;
+    if (GetParam().size) settings.window = *GetParam().size;
+    Open(settings);
+    EXPECT_EQ(engine.GetInput().ScreenWidth(), GetParam().width);
+    EXPECT_EQ(engine.GetInput().ScreenHeight(), GetParam().height);
+    EXPECT_TRUE(engine.GetLog().Contains("OpenGL ES 3.")) << LogText();
+    EXPECT_EQ(backend->FramesRendered(), 3);
+    backend.reset();
+    EXPECT_TRUE(display.GameWindow().empty()) << "the window is still there after closing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SdlWindowSizeTest,
+                         ::testing::Values(WindowCase{"Default", std::nullopt, 540, 960},
+                                           WindowCase{"Chosen", Platform::WindowSize{720, 1280}, 720, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlBackendTest, TheScreenFollowsAResizedWindowAndF11FillsTheDisplay) {
+    Open();
+    const Platform::Input& input = engine.GetInput();
+    Xdotool("windowsize --sync " + window + " 600 800");
+    EXPECT_TRUE(RunUntil([&] { return input.ScreenWidth() == 600 && input.ScreenHeight() == 800; }))
+        << input.ScreenWidth() << "x" << input.ScreenHeight();
+    Xdotool("windowfocus --sync " + window);
+    Xdotool("key F11");
+    // The virtual display is 1280x1024.
+    EXPECT_TRUE(RunUntil([&] { return input.ScreenWidth() == 1280 && input.ScreenHeight() == 1024; }))
+        << input.ScreenWidth() << "x" << input.ScreenHeight();
+}
+
+TEST_F(SdlBackendTest, ARealMouseDragArrivesInTimelinePixels) {
+    Open();
+    const Platform::Input& input = engine.GetInput();
+    // A timeline says these pixels: x from the left, y from the bottom row (0) to the top (959).
+    Xdotool("mousemove --window " + window + " 100 200");
+    Xdotool("mousedown 1");
+    ASSERT_TRUE(RunUntil([&] { return input.MouseButtonHeld(); }));
+    EXPECT_EQ(input.MousePosition(), Vec2(100.0f, 959.0f - 200.0f));
+    Xdotool("mousemove --window " + window + " 300 700");
+    ASSERT_TRUE(RunUntil([&] { return input.MousePosition() == Vec2(300.0f, 959.0f - 700.0f); }))
+        << input.MousePosition().x << ", " << input.MousePosition().y;
+    EXPECT_TRUE(input.MouseButtonHeld());
+    Xdotool("mouseup 1");
+    ASSERT_TRUE(RunUntil([&] { return !input.MouseButtonHeld(); }));
+    EXPECT_EQ(input.TouchCount(), 0) << "a mouse is not a finger";
+}
+
+struct KeyCase {
+    const char* name;
+    const char* xKey;
+    Key key;
+};
+
+class SdlKeyTest : public SdlBackendTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SdlKeyTest, ARealKeyPressReachesInput) {
+    Open();
+    const Platform::Input& input = engine.GetInput();
+    Xdotool("windowfocus --sync " + window);
+    Xdotool("keydown " + std::string(GetParam().xKey));
+    ASSERT_TRUE(RunUntil([&] { return input.KeyDown(GetParam().key); })) << GetParam().xKey;
+    EXPECT_TRUE(input.KeyHeld(GetParam().key));
+    backend->RunFrame();
+    EXPECT_FALSE(input.KeyDown(GetParam().key)) << "the press is an edge of one frame";
+    Xdotool("keyup " + std::string(GetParam().xKey));
+    EXPECT_TRUE(RunUntil([&] { return !input.KeyHeld(GetParam().key); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SdlKeyTest,
+                         ::testing::Values(KeyCase{"Space", "space", Key::Space}, KeyCase{"Up", "Up", Key::UpArrow},
+                                           KeyCase{"EscapeIsBack", "Escape", Key::Escape},
+                                           KeyCase{"Return", "Return", Key::Return}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The game clock and the sound over two seconds of wall time with the window unmapped.
+class SdlAwayTest : public SdlBackendTest {
+protected:
+    void SetUp() override {
+        SdlBackendTest::SetUp();
+        if (IsSkipped()) return;
+        UseDiskAudio(dir / "device.raw");
+        WriteTone(dir / "tone.wav", 0.25);
+        tone.m_Name = "Tone";
+        tone.m_File = "tone.wav";
+    }
+
+    int LoudestSince(std::size_t from) const { return Loudest(PlayedSamples(dir / "device.raw"), from); }
+    std::size_t PlayedSoFar() const { return PlayedSamples(dir / "device.raw").size(); }
+
+    Platform::AudioClip tone;
+};
+
+TEST_F(SdlAwayTest, AnUnmappedWindowStopsTheClockAndTheSoundAndMappingResumesThem) {
+    Open();
+    ASSERT_TRUE(backend->HasSound()) << LogText();
+    Platform::PlayedSound sound{"Tone"};
+    sound.loop = true;
+    engine.GetAudio().Play(tone, sound);
+    RunFor(0.3);
+    EXPECT_GT(LoudestSince(0), 6000) << "the tone is not heard";
+    Xdotool("windowunmap --sync " + window);
+    ASSERT_TRUE(RunUntil([&] { return backend->Away(); })) << "no hidden or focus-lost event came";
+    const double stopped = engine.GetTime().Clock();
+    const long long frames = engine.GetTime().FrameCount();
+    RunFor(0.2);  // what was mixed before the pause drains
+    const std::size_t pausedFrom = PlayedSoFar();
+    RunFor(2.0);
+    EXPECT_EQ(engine.GetTime().Clock(), stopped);
+    EXPECT_EQ(engine.GetTime().FrameCount(), frames);
+    EXPECT_EQ(LoudestSince(pausedFrom), 0) << "the sound plays on while the game is away";
+    Xdotool("windowmap --sync " + window);
+    ASSERT_TRUE(RunUntil([&] { return !backend->Away(); })) << "no shown event came";
+    // Being away is not a stall: the first frame back is a normal one.
+    EXPECT_EQ(engine.GetTime().DeltaTime(), static_cast<float>(Platform::SdlBackend::DefaultFrameTime));
+    const std::size_t backFrom = PlayedSoFar();
+    RunFor(0.4);
+    EXPECT_GT(engine.GetTime().Clock(), stopped);
+    EXPECT_GT(LoudestSince(backFrom), 6000) << "the sound does not come back";
+}
+
+TEST_F(SdlBackendTest, FrameTimeIsTheRealLengthOfTheLastFrame) {
+    Open();
+    const double start = engine.GetTime().Clock();
+    const auto wallStart = std::chrono::steady_clock::now();
+    RunFor(0.5);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    EXPECT_NEAR(engine.GetTime().Clock() - start, wall, 0.1);
+}
+
+TEST_F(SdlBackendTest, AWindowRunPlaysItsTimelineBesideTheRealInput) {
+    std::string error;
+    auto timeline = Platform::InputTimeline::Parse(
+        R"({"screen": [1080, 1920], "events": [
+            {"time": 0, "key": {"name": "Space", "down": true}},
+            {"time": 0, "touch": {"id": 4, "phase": "down", "x": 10, "y": 20}}]})",
+        "window.json", error);
+    ASSERT_TRUE(timeline) << error;
+    Platform::SdlSettings settings;
+    settings.timeline = std::move(*timeline);
+    backend.emplace(engine);
+    ASSERT_TRUE(backend->Open(settings));
+    backend->RunFrame();
+    const Platform::Input& input = engine.GetInput();
+    EXPECT_TRUE(input.KeyDown(Key::Space));
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).id, 4);
+    EXPECT_EQ(input.GetTouch(0).position, Vec2(10.0f, 20.0f));
+    EXPECT_EQ(input.ScreenWidth(), 540) << "the window, not the timeline, is the screen";
+    EXPECT_EQ(backend->EventsPlayed(), 2u);
+}
+
+TEST_F(SdlBackendTest, ClosingTheWindowAsksTheGameToQuit) {
+    Open();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    backend->RunFrame();
+    EXPECT_TRUE(engine.App().QuitRequested());
+}
+
+}  // namespace
+}  // namespace BrindleTest
