@@ -11,6 +11,8 @@ Platform::GameObject* Effect::Spawn(const Platform::Component& owner, const Plat
                                     const char* field, Platform::Vec3 position, Platform::Quat rotation) {
     Platform::Engine& engine = owner.GetEngine();
     if (!effectTemplate) {
+        // Met again at every hit or pick: the message is built only the first time.
+        if (!engine.GetLog().FirstReport(&owner, field)) return nullptr;
         engine.GetLog().ErrorOnce("Gameplay", "\"" + owner.Object().Name() + "\" has no effect template (" +
                                                   std::string(field) + "); the effect is skipped");
         return nullptr;
