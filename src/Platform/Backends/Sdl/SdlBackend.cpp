@@ -80,13 +80,7 @@ bool SdlBackend::OpenWindow(const SdlSettings& settings) {
     }
     // Wait for the display's refresh where there is one; no matter where there is not.
     SDL_GL_SetSwapInterval(1);
-    m_ClearColor = GlFunction<decltype(m_ClearColor)>("glClearColor");
-    m_Clear = GlFunction<decltype(m_Clear)>("glClear");
-    m_Viewport = GlFunction<decltype(m_Viewport)>("glViewport");
-    if (!m_ClearColor || !m_Clear || !m_Viewport) {
-        m_Engine.GetLog().Error("Window", "the OpenGL ES context has no glClear");
-        return false;
-    }
+    m_Renderer = std::make_unique<GlRenderer>(m_Engine);
     LogWindow();
     return true;
 }
@@ -109,6 +103,7 @@ void SdlBackend::OpenSound() {
 void SdlBackend::Close() {
     m_Engine.GetAudio().SetOutput(nullptr);
     m_Audio.reset();
+    m_Renderer.reset();
     if (m_Context) SDL_GL_DeleteContext(m_Context);
     if (m_Window) SDL_DestroyWindow(m_Window);
     m_Context = nullptr;
@@ -259,11 +254,7 @@ float SdlBackend::MeasureFrameTime() {
 
 // Phase 10: the sky (the scene's horizon colour, its fog's), then present.
 void SdlBackend::Render() {
-    const Vec2 surface = SurfaceSize();
-    const Color sky = m_Engine.ActiveScene().Render().fog.color;
-    m_Viewport(0, 0, static_cast<int>(surface.x), static_cast<int>(surface.y));
-    m_ClearColor(sky.r, sky.g, sky.b, 1.0f);
-    m_Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_Renderer->Render(SurfaceSize());
     SDL_GL_SwapWindow(m_Window);
     ++m_FramesRendered;
 }

@@ -19,12 +19,14 @@
 // F11 switches full screen.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "Platform/Backends/Headless/TimelinePlayer.h"
 #include "Platform/Backends/Sdl/MixerAudioOutput.h"
 #include "Platform/Backends/Sdl/SdlPointers.h"
 #include "Platform/Backends/Sdl/SdlSettings.h"
+#include "Platform/Render/Gl/GlRenderer.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -94,10 +96,8 @@ private:
     // next frame is the first or the first after being away.
     std::uint64_t m_LastFrameStart = 0;
     long long m_FramesRendered = 0;
-    // glClearColor, glClear and glViewport, from the context.
-    void (*m_ClearColor)(float, float, float, float) = nullptr;
-    void (*m_Clear)(unsigned) = nullptr;
-    void (*m_Viewport)(int, int, int, int) = nullptr;
+    // Made with the context, gone before it.
+    std::unique_ptr<GlRenderer> m_Renderer;
 };
 
 }  // namespace Platform

@@ -1,0 +1,81 @@
+#include "Platform/Render/Gl/PngImage.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "Platform/Core/FileText.h"
+
+namespace Platform {
+
+namespace {
+
+// A PNG compresses well below this; the cap only stops a huge file early.
+constexpr std::size_t MaxPngBytes = 64u * 1024u * 1024u;
+
+}  // namespace
+
+std::uint32_t RgbaImage::At(int x, int y) const {
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return (std::uint32_t{pixels[at]} << 24) | (std::uint32_t{pixels[at + 1]} << 16) |
+           (std::uint32_t{pixels[at + 2]} << 8) | std::uint32_t{pixels[at + 3]};
+}
+
+std::optional<RgbaImage> ReadPng(const std::filesystem::path& file, std::string& error) {
+    const std::optional<std::string> bytes = ReadTextFile(file, error, MaxPngBytes);
+    if (!bytes) return std::nullopt;
+    return DecodePng(*bytes, error);
+}
+
+std::optional<RgbaImage> DecodePng(const std::string& bytes, std::string& error) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        error = std::string("not a PNG picture: ") + png.message;
+        return std::nullopt;
+    }
+    if (png.width == 0 || png.height == 0 || png.width > MaxPngSide || png.height > MaxPngSide) {
+        png_image_free(&png);
+        error = "a picture of " + std::to_string(png.width) + " x " + std::to_string(png.height) +
+                " pixels; each side must be 1 to " + std::to_string(MaxPngSide);
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    RgbaImage image;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.pixels.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+        error = std::string("a damaged PNG picture: ") + png.message;
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    return image;
+}
+
+bool WritePng(const std::filesystem::path& file, const RgbaImage& image, std::string& error) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), 0, nullptr)) {
+        error = std::string("cannot write the picture: ") + png.message;
+        return false;
+    }
+    return true;
+}
+
+void FlipRows(RgbaImage& image) {
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(top)),
+                         image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(top + 1)),
+                         image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(bottom)));
+}
+
+}  // namespace Platform
