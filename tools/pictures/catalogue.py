@@ -35,6 +35,11 @@ PAINTERS = {
     "ui/power_coins": prizes.power_coins,
     "ui/power_gold_bar": prizes.power_gold_bar,
     "ui/runner_down": figures.runner_down,
+    # Ready for the menus and shops: drawn as soon as content declares them.
+    "ui/music_on": icons.music_on,
+    "ui/music_off": icons.music_off,
+    "ui/key": pickups.key,
+    "ui/lock": pickups.lock,
 }
 PAINTERS.update({f"ui/reward_coins_{amount}_{language}": prizes.reward_coins(amount, language)
                  for amount in (10, 20, 30) for language in ("en", "fa")})

@@ -1,7 +1,8 @@
 """Bold stroked figures for the numbers drawn into pictures (the coins of a
-reward box, the x2 of double coins), in Latin and Persian digits. Each
-figure is drawn in a box 60 wide and 100 tall, top left at the origin; a
-number sets its figures left to right, as both scripts write numbers."""
+reward box, the x2 of double coins): the Latin and Persian digits 0 to 3 and
+the x, as many as the pictures use. Each figure is drawn in a box 100 tall,
+top left at the origin; a number sets its figures left to right, as both
+scripts write numbers."""
 
 from pictures.shapes import arc, capsule, polygon, rounded_rect, stroke, union
 

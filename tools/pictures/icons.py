@@ -1,10 +1,11 @@
-"""The icon buttons of the screens (back, restart, exit, settings, sound) and
+"""The icon buttons of the screens (back, restart, exit, settings, sound,
+music) and
 the small signs drawn on other buttons (the rewarded video, the tapping
 hand). Icon buttons carry their own colour: a rounded coloured face with a
 darker lip and a soft shadow, and a bold white sign on it."""
 
 from pictures.palette import BLUE, GREEN, INK, RED, SHADOW, WHITE, shade, top_light, with_alpha
-from pictures.shapes import arc, capsule, circle, polygon, rounded_rect, stroke, union
+from pictures.shapes import arc, capsule, circle, ellipse, polygon, rounded_rect, stroke, union
 
 # The face of an icon button in the 256 square, and the middle of its sign.
 FACE = (14, 10, 242, 222)
@@ -103,3 +104,21 @@ def hand_tap(c):
     c.fill(hand, WHITE)
     for x, y0, y1 in ((135, 128, 150), (166, 134, 156), (192, 146, 164)):
         c.fill(capsule(x, y0, x, y1, 3), with_alpha(INK, 0.8))
+
+
+def _note():
+    """Two quavers under one beam."""
+    y = SIGN_Y
+    stems = capsule(108, y - 44, 108, y + 30, 8) | capsule(172, y - 56, 172, y + 18, 8)
+    beam = polygon([(100, y - 40), (180, y - 68), (180, y - 44), (100, y - 16)])
+    heads = ellipse(92, y + 34, 24, 18).rotated(-20, 92, y + 34) | ellipse(156, y + 22, 24, 18).rotated(-20, 156, y + 22)
+    return stems | beam | heads
+
+
+def music_on(c):
+    icon_button(c, GREEN, _note())
+
+
+def music_off(c):
+    slash = capsule(70, SIGN_Y - 70, 190, SIGN_Y + 66, 10)
+    icon_button(c, RED, (_note() - slash.grown(10)) | slash)

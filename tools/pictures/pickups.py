@@ -1,12 +1,12 @@
 """What the runner picks up, as the screens show it: the coin, the heart of
-a life and the gold bar. Each is drawn in its own colours, with a darker
+a life, the gold bar and the key, and the lock that a key or coins open. Each is drawn in its own colours, with a darker
 edge that keeps its outline readable where the screens dim it to a
 silhouette (an empty heart or gold-bar slot); the coin and the bar are
 also painters of parts for the prizes."""
 
-from pictures.palette import (COIN, COIN_RIM, GOLD, GOLD_DARK, GOLD_LIGHT, HEART, HEART_DARK, WHITE, shade,
-                              top_light, with_alpha)
-from pictures.shapes import circle, ellipse, half_plane_below, polygon, rounded_rect, star
+from pictures.palette import (COIN, COIN_RIM, GOLD, GOLD_DARK, GOLD_LIGHT, HEART, HEART_DARK, INK, KEY, WHITE, grey,
+                              shade, top_light, with_alpha)
+from pictures.shapes import arc, capsule, circle, ellipse, half_plane_below, polygon, rounded_rect, star
 
 
 def draw_coin(c, cx, cy, r):
@@ -68,3 +68,26 @@ def heart(c):
     c.fill(shape, HEART_DARK)
     c.fill(shape.grown(-10).moved(0, -5), top_light(HEART, cy - 90, cy + 60, 1.25))
     c.fill(ellipse(84, 92, 24, 14).rotated(-40, 84, 92), with_alpha(WHITE, 0.65))
+
+
+def key(c):
+    """A gold key lying corner to corner: a round bow, a shaft, two bits."""
+    bow = circle(76, 128, 50) - circle(76, 128, 22)
+    shaft = rounded_rect(112, 114, 232, 142, 8)
+    bits = rounded_rect(190, 138, 210, 176, 5) | rounded_rect(214, 138, 232, 166, 5)
+    shape = (bow | shaft | bits).rotated(-40, 128, 128)
+    c.fill(shape.grown(7), GOLD_DARK)
+    c.fill(shape, top_light(KEY, 40, 216, 1.2))
+    c.fill(ellipse(60, 110, 14, 8).rotated(-40, 60, 110).rotated(-40, 128, 128), with_alpha(WHITE, 0.7))
+
+
+def lock(c):
+    """A padlock: a steel shackle over a gold body with a keyhole."""
+    shackle = arc(128, 110, 50, 180, 360, 15) | capsule(78, 110, 78, 132, 15) | capsule(178, 110, 178, 132, 15)
+    body = rounded_rect(52, 120, 204, 236, 26)
+    keyhole = circle(128, 166, 17) | polygon([(118, 170), (138, 170), (144, 210), (112, 210)]).grown(3)
+    c.fill((shackle | body).grown(6), INK)
+    c.fill(shackle, top_light(grey(0.78), 50, 132, 1.25))
+    c.fill(body, top_light(GOLD, 120, 236, 1.2))
+    c.fill(body.grown(-14).outline(5), with_alpha(GOLD_DARK, 0.6))
+    c.fill(keyhole, INK)
