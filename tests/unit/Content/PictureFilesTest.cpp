@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -38,10 +39,12 @@ struct TextureAsset {
 
 void PrintTo(const TextureAsset& texture, std::ostream* out) { *out << texture.name; }
 
-json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    return json::parse(in, nullptr, false);
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+json ReadJson(const fs::path& path) { return json::parse(ReadText(path), nullptr, false); }
 
 std::vector<fs::path> ContentJsonFiles() {
     std::vector<fs::path> files;
@@ -63,7 +66,10 @@ int IntField(const json& object, const char* key) {
 std::vector<TextureAsset> TextureAssets() {
     std::vector<TextureAsset> found;
     for (const fs::path& path : ContentJsonFiles()) {
-        const json asset = ReadJson(path);
+        // Cases are listed each time the test program starts: parse only what may be a Texture.
+        const std::string text = ReadText(path);
+        if (text.find("\"Texture\"") == std::string::npos) continue;
+        const json asset = json::parse(text, nullptr, false);
         if (!asset.is_object() || StringField(asset, "asset") != "Texture") continue;
         const json fields = asset.contains("fields") ? asset["fields"] : json::object();
         fs::path name = fs::relative(path, ContentRoot);
