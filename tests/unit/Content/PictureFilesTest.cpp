@@ -1,5 +1,6 @@
 // The committed pictures of the screens, one case per Texture asset: the file
-// it names exists, decodes, has the declared size and shows something; a
+// it names exists, decodes, has the declared size, shows something and leaves
+// its corners clear; a
 // picture that some image tints with a colour is drawn in greys, so that the
 // tint reads as the designer chose it. The pictures together stay small
 // enough to ship with the game.
@@ -17,6 +18,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Render/Gl/PngImage.h"
@@ -118,6 +120,14 @@ bool HasOpaquePixel(const Platform::RgbaImage& image) {
     return false;
 }
 
+std::string CornerAlphas(const Platform::RgbaImage& image) {
+    const int right = image.width - 1, bottom = image.height - 1;
+    std::string alphas;
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{right, 0}, std::pair{right, bottom}, std::pair{0, bottom}})
+        alphas += (alphas.empty() ? "" : " ") + std::to_string(image.At(x, y) & 0xFF);
+    return alphas;
+}
+
 // The first visible pixel whose colour is not a grey, as "x,y", or "".
 std::string FirstColouredPixel(const Platform::RgbaImage& image) {
     for (int y = 0; y < image.height; ++y)
@@ -143,6 +153,8 @@ TEST_P(PictureFilesTest, FileDecodesAtTheDeclaredSizeAndShowsSomething) {
     EXPECT_EQ(image->width, texture.width) << texture.file;
     EXPECT_EQ(image->height, texture.height) << texture.file;
     EXPECT_TRUE(HasOpaquePixel(*image)) << texture.file << " has no opaque pixel";
+    // Every picture of ours is rounded or stands free: a square edge on the screen is a fault.
+    EXPECT_EQ(CornerAlphas(*image), "0 0 0 0") << texture.file << ": alpha of the corners, clockwise from the top left";
     if (TintedPictures().count(texture.name)) {
         EXPECT_EQ(FirstColouredPixel(*image), "")
             << texture.file << " is tinted by an image's colour, so it must be grey";
