@@ -143,7 +143,7 @@ std::string FirstColouredPixel(const Platform::RgbaImage& image) {
 
 class PictureFilesTest : public ::testing::TestWithParam<TextureAsset> {};
 
-TEST_P(PictureFilesTest, FileDecodesAtTheDeclaredSizeAndShowsSomething) {
+TEST_P(PictureFilesTest, DecodesAtTheDeclaredSizeShowsSomethingAndIsGreyWhereTinted) {
     const TextureAsset& texture = GetParam();
     const fs::path file = ContentRoot / texture.file;
     ASSERT_TRUE(fs::is_regular_file(file)) << texture.name << " names " << texture.file << ", which does not exist";
