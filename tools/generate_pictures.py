@@ -40,8 +40,11 @@ def texture_assets():
 
 def read_texture(name, path):
     """The PNG path under content/ and the declared size."""
-    with open(path, encoding="utf-8") as f:
-        asset = json.load(f)
+    try:
+        with open(path, encoding="utf-8") as f:
+            asset = json.load(f)
+    except (ValueError, OSError) as fault:
+        raise BadTexture(f"{path}: not readable as JSON: {fault}")
     if not isinstance(asset, dict) or asset.get("asset") != "Texture" or not isinstance(asset.get("fields"), dict):
         raise BadTexture(f"{path}: not a Texture asset with fields")
     fields = asset["fields"]
@@ -77,7 +80,7 @@ def main():
     for name, path in texture_assets():
         try:
             file, width, height = read_texture(name, path)
-        except (BadTexture, ValueError, OSError) as fault:
+        except BadTexture as fault:
             faults.append(str(fault))
             continue
         jobs.append((name, width, height))
