@@ -8,9 +8,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from models.characters import characters  # noqa: E402
+from models.effects import effects  # noqa: E402
 from models.goal import goal  # noqa: E402
 from models.meshfile import write_all  # noqa: E402
-from models.characters import characters  # noqa: E402
 from models.pickups import pickups  # noqa: E402
 from models.primitives import primitives  # noqa: E402
 from models.props import props  # noqa: E402
@@ -18,7 +19,7 @@ from models.themes import themes  # noqa: E402
 
 
 def meshes():
-    return primitives() + characters() + props() + pickups() + goal() + themes()
+    return primitives() + characters() + props() + pickups() + goal() + themes() + effects()
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 """The chibi characters' parts, in the units their objects are scaled by:
 the head a sphere 1 across (scaled 0.4 at y 0.58), the body a capsule 2 tall
 (scaled 0.42 x 0.5 x 0.32 at y 0.05, so it reaches from the hips' shorts up
-under the chin), limbs hanging 1 unit down from their shoulder or hip so the
+to the chin), limbs hanging 1 unit down from their shoulder or hip so the
 clips swing them about it, and the enemy's horns. Characters face +z."""
 
 import math
@@ -24,7 +24,7 @@ def head_sphere():
 
 def eyes():
     """Two tall dark eyes, half sunk into the face, wide apart as a chibi's are."""
-    return [box((side * 0.17, -0.04, 0.44), (0.12, 0.2, 0.1), HAIR) for side in (-1, 1)]
+    return [box((side * 0.17, -0.12, 0.44), (0.12, 0.18, 0.1), HAIR) for side in (-1, 1)]
 
 
 SHIRT, SHORTS, LEGS = 0, 1, 2
@@ -38,12 +38,14 @@ def body_band(centroid, normal, submesh):
 
 
 def capsule():
-    # Hemispheres of radius 0.5 on a 1-tall middle; an extra ring marks the waist.
+    # A round bottom of radius 0.5 under a 1-tall middle, an extra ring at the
+    # waist, and shoulders half as high as the bottom is deep: a full cap would
+    # climb over the chin of the head sitting on it and hide the face.
     profile = [(0, -1)]
     profile += [(0.5 * math.sin(math.radians(a)), -0.5 - 0.5 * math.cos(math.radians(a))) for a in (30, 60, 90)]
     profile += [(0.5, -0.3), (0.5, 0.5)]
-    profile += [(0.5 * math.sin(math.radians(a)), 0.5 + 0.5 * math.cos(math.radians(a))) for a in (60, 30)]
-    profile += [(0, 1)]
+    profile += [(0.5 * math.sin(math.radians(a)), 0.5 + 0.25 * math.cos(math.radians(a))) for a in (60, 30)]
+    profile += [(0, 0.75)]
     return lathe(profile, 12).painted(body_band)
 
 
