@@ -90,6 +90,10 @@ class Piece:
             out.face(poly, fn(mean(poly), newell(poly), face[1]))
         return out
 
+    def all_in(self, submesh):
+        """The same piece with every face in one submesh."""
+        return self.painted(lambda c, n, s: submesh)
+
     def sliced(self, f, cuts):
         """Every face split where the linear function f crosses a cut, so bands
         of a pattern run around the whole solid without a crack between faces.

@@ -4,7 +4,7 @@ x 0.3, an ingot lying down) and the key (0.25 x 0.5 x 0.08)."""
 
 import math
 
-from models.geometry import box, hull, in_units_of, lathe, rotate_x, washer
+from models.geometry import box, hull, in_units_of, lathe, rotate_x, rotate_y, washer
 from models.meshfile import Mesh
 
 FACE, RIM = 0, 1
@@ -26,17 +26,12 @@ def gold_bar():
     bottom = [(sx * 0.5, -0.5, sz * 0.5) for sx in (-1, 1) for sz in (-1, 1)]
     top = [(sx * 0.38, 0.5, sz * 0.3) for sx in (-1, 1) for sz in (-1, 1)]
     ingot = hull(bottom + top)
-    # Drawn in world units on the bar's 0.6 x 0.25 x 0.3, so the glints are thin slivers whatever the squash.
+    # Drawn in world units on the bar's 0.6 x 0.25 x 0.3, so the glints are thin slivers whatever the
+    # squash, and slanted across the bar.
     scale = (0.6, 0.25, 0.3)
-    glints = [in_units_of(box((x, 0.125 + 0.004, 0), (w, 0.008, 0.14), GLINT).mapped(rotate_y_small), scale)
+    glints = [in_units_of(box((x, 0.125 + 0.004, 0), (w, 0.008, 0.14), GLINT).mapped(rotate_y(0.5)), scale)
               for x, w in ((-0.05, 0.05), (0.04, 0.02))]
     return [ingot] + glints
-
-
-def rotate_y_small(p):
-    """The glints lie slanted across the bar."""
-    c, s = math.cos(0.5), math.sin(0.5)
-    return (c * p[0] + s * p[2], p[1], -s * p[0] + c * p[2])
 
 
 def key():

@@ -74,7 +74,7 @@ def field():
 def tree(rng, x, z, height):
     trunk = between(cylinder(0.22, 0, 1, sides=6), (x, -0.05, z), (x + rng.uniform(-0.3, 0.3), height, z))
     crown = blob(rng, (x, height + 0.3, z), (rng.uniform(1.4, 2.0), rng.uniform(0.9, 1.3), rng.uniform(1.4, 2.0)))
-    return [trunk, crown.painted(lambda c, n, s: 1)]
+    return [trunk, crown.all_in(1)]
 
 
 def jungle():
@@ -85,7 +85,7 @@ def jungle():
     for z in along(rng, 11, 3):
         parts += tree(rng, rng.uniform(-16, -11), z, rng.uniform(4.5, 6.5))
     for z in along(rng, 9, 3):
-        parts.append(blob(rng, (rng.uniform(-9.5, -8.5), 0.3, z), (1.2, 0.7, 1.2)).painted(lambda c, n, s: 1))
+        parts.append(blob(rng, (rng.uniform(-9.5, -8.5), 0.3, z), (1.2, 0.7, 1.2)).all_in(1))
     return Mesh("JungleScenery", 2).add(*parts)
 
 
@@ -93,7 +93,7 @@ def jungle():
 def palm(rng, x, z):
     lean = rng.uniform(0.6, 1.4)
     joints = [(x + lean * (k / 3) ** 2, 3.6 * k / 3 - (0.05 if k == 0 else 0), z) for k in range(4)]
-    parts = [between(cylinder(0.2 - 0.03 * k, 0, 1, sides=5), joints[k], joints[k + 1]).painted(lambda c, n, s: 2)
+    parts = [between(cylinder(0.2 - 0.03 * k, 0, 1, sides=5), joints[k], joints[k + 1]).all_in(2)
              for k in range(3)]
     top = joints[-1]
     for k in range(5):
@@ -103,7 +103,7 @@ def palm(rng, x, z):
         mid = tuple((top[i] + tip[i]) / 2 for i in range(3))
         leaf = hull([(top[0], top[1] + 0.1, top[2]), tip, (mid[0] + side[0], mid[1] + 0.25, mid[2] + side[2]),
                      (mid[0] - side[0], mid[1] + 0.25, mid[2] - side[2]), (mid[0], mid[1] + 0.1, mid[2])])
-        parts.append(leaf.painted(lambda c, n, s: 3))
+        parts.append(leaf.all_in(3))
     return parts
 
 
@@ -120,14 +120,13 @@ def island():
 
 # Desert: [Accent rock, Kerb cacti]
 def cactus(rng, x, z, height):
-    green = lambda c, n, s: 1
-    parts = [cylinder(0.28, -0.05, height, sides=6).translated(x, 0, z).painted(green)]
+    parts = [cylinder(0.28, -0.05, height, sides=6).translated(x, 0, z).all_in(1)]
     for side in rng.sample((-1, 1), rng.randint(1, 2)):
         y = rng.uniform(0.35, 0.6) * height
         elbow = (x, y, z + side * 0.75)
-        parts.append(between(cylinder(0.16, 0, 1, sides=6), (x, y, z + side * 0.2), elbow).painted(green))
+        parts.append(between(cylinder(0.16, 0, 1, sides=6), (x, y, z + side * 0.2), elbow).all_in(1))
         parts.append(between(cylinder(0.16, 0, 1, sides=6), (elbow[0], elbow[1] - 0.15, elbow[2]),
-                             (elbow[0], elbow[1] + rng.uniform(0.6, 1.1), elbow[2])).painted(green))
+                             (elbow[0], elbow[1] + rng.uniform(0.6, 1.1), elbow[2])).all_in(1))
     return parts
 
 
