@@ -54,6 +54,16 @@ def limb():
     return lathe([(0.5, 0), (0.5, -0.78), (0.38, -0.94), (0, -1)], 8)
 
 
+LEG, BOOT = 0, 1
+
+
+def leg():
+    """A limb with a boot pointing forward, so a stride reads from behind and
+    from the side: the boot sticks out 0.6 of the leg's width ahead."""
+    boot = box((0, -0.9, 0.25), (1.1, 0.22, 1.5), BOOT)
+    return [limb(), boot]
+
+
 def horns():
     """Two horns rising out and up from the head, drawn in the character's own
     units and given in those of the Horns object (at y 0.82, scaled 0.4 x 0.15 x 0.1),
@@ -73,5 +83,6 @@ def characters():
         Mesh("Head", 2).add(head_sphere(), *eyes()),
         Mesh("Capsule", 3).add(capsule()),
         Mesh("Limb").add(limb()),
+        Mesh("Leg", 2).add(*leg()),
         Mesh("Horns").add(*horns()),
     ]

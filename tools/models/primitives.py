@@ -24,5 +24,5 @@ def primitives():
         Mesh("Disc").add(disc()),
         # Thin and closed, so it reads from above and from below alike; 0.9 under a
         # team mate it rings his 0.7 shadow.
-        Mesh("Ring").add(washer(0.5, 0.38, 0.04, sides=20)),
+        Mesh("Ring").add(washer(0.5, 0.38, 0.04, sides=16)),
     ]
