@@ -6,7 +6,7 @@ clips swing them about it, and the enemy's horns. Characters face +z."""
 
 import math
 
-from models.geometry import between, box, cone, in_units_of, lathe, sphere
+from models.geometry import between, box, cone, in_units_of, lathe, rotate_z, sphere
 from models.meshfile import Mesh
 
 HAIR, SKIN = 1, 0
@@ -25,6 +25,12 @@ def head_sphere():
 def eyes():
     """Two tall dark eyes, half sunk into the face, wide apart as a chibi's are."""
     return [box((side * 0.17, -0.12, 0.44), (0.12, 0.18, 0.1), HAIR) for side in (-1, 1)]
+
+
+def brows():
+    """Slanted down to the middle: the enemy glares."""
+    return [box((side * 0.16, 0.02, 0.43), (0.2, 0.06, 0.1), HAIR).mapped(rotate_z(side * 0.45))
+            for side in (-1, 1)]
 
 
 SHIRT, SHORTS, LEGS = 0, 1, 2
@@ -81,6 +87,7 @@ def characters():
     return [
         Mesh("Sphere", 2).add(head_sphere()),
         Mesh("Head", 2).add(head_sphere(), *eyes()),
+        Mesh("EnemyHead", 2).add(head_sphere(), *eyes(), *brows()),
         Mesh("Capsule", 3).add(capsule()),
         Mesh("Limb").add(limb()),
         Mesh("Leg", 2).add(*leg()),
