@@ -81,7 +81,7 @@ def jungle():
     rng = random.Random(31)
     parts = []
     for z in along(rng, 7, 1.5):
-        parts += tree(rng, rng.uniform(-7.5, -6.0), z, rng.uniform(2.8, 4.2))
+        parts += tree(rng, rng.uniform(-8.0, -6.6), z, rng.uniform(2.8, 4.2))
     for z in along(rng, 11, 3):
         parts += tree(rng, rng.uniform(-16, -11), z, rng.uniform(4.5, 6.5))
     for z in along(rng, 9, 3):
@@ -91,8 +91,9 @@ def jungle():
 
 # Island: [Accent rocks, Kerb water, palm trunk, palm leaves]
 def palm(rng, x, z):
+    """A bending trunk leaning away from the track, toward the sea, under five leaves."""
     lean = rng.uniform(0.6, 1.4)
-    joints = [(x + lean * (k / 3) ** 2, 3.6 * k / 3 - (0.05 if k == 0 else 0), z) for k in range(4)]
+    joints = [(x - lean * (k / 3) ** 2, 3.6 * k / 3 - (0.05 if k == 0 else 0), z) for k in range(4)]
     parts = [between(cylinder(0.2 - 0.03 * k, 0, 1, sides=5), joints[k], joints[k + 1]).all_in(2)
              for k in range(3)]
     top = joints[-1]
