@@ -14,7 +14,7 @@ HAIR, SKIN = 1, 0
 
 def hair_cap(centroid, normal, submesh):
     """Hair over the top and down the back; the face stays clear."""
-    x, y, z = centroid
+    _, y, z = centroid
     return HAIR if y > 0.05 or (z < -0.12 and y > -0.3) else SKIN
 
 
