@@ -54,6 +54,18 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenshotTest,
                          ::testing::Values(WindowCase{"Phone", 540, 960}, WindowCase{"FullHd", 1080, 1920}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The autopilot plays in a window as it does headless: by the screenshot it has started the level.
+TEST(ScreenshotRunTest, TheAutopilotPlaysInTheWindowUpToTheScreenshot) {
+    TempDir dir;
+    const Screenshot shot = TakeScreenshot(2.0, {"--autoplay", "1", "--end-state", (dir / "end.txt").string()});
+    if (shot.failure.starts_with("Xvfb cannot start")) GTEST_SKIP() << shot.failure;
+    ASSERT_TRUE(shot.picture) << shot.failure;
+    EXPECT_EQ(shot.picture->width, 540);
+    const std::string end = ReadBytes(dir / "end.txt");
+    EXPECT_NE(end.find("\nclock 2\n"), std::string::npos) << end;
+    EXPECT_NE(end.find("\nlevel.state 1\n"), std::string::npos) << "the level is not in play: " << end;
+}
+
 TEST(ScreenshotFileTest, AFileThatCannotBeWrittenIsOneMessageAndExitCode1) {
     XvfbDisplay display;
     SKIP_WITHOUT_XVFB(display);

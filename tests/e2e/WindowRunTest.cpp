@@ -26,11 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
 // The value after `name ` in an end state.
 std::string EndValue(const std::string& endState, const std::string& name) {
     std::istringstream lines(endState);
@@ -72,7 +67,7 @@ protected:
         arguments.insert(arguments.end(), more.begin(), more.end());
         const ProcessResult run = RunBrindle(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        return ReadText(end);
+        return ReadBytes(end);
     }
 
     // Starts the run and waits for its first frame and its window.
@@ -105,7 +100,7 @@ TEST_F(WindowRunTest, AWindowRunOfATimelineEndsAsTheHeadlessRunDoes) {
         "window", {"--input", (dir / "fingers.json").string(), "--seconds", "3", "--end-state", end.string()}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "ran 180 frames, clock 3.000 s, scene \"Level_1\"\n");
-    const std::string windowEnd = ReadText(end);
+    const std::string windowEnd = ReadBytes(end);
     EXPECT_EQ(windowEnd, ReplayHeadless(dir / "fingers.json", "3"));
     EXPECT_GT(RunnerX(windowEnd), 0.1) << "the drag did not steer: " << windowEnd;
 }
@@ -132,9 +127,9 @@ TEST_F(WindowRunTest, ARealDragRecordedInTheWindowReplaysHeadlessToTheSameEnd) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("[App] recorded "), std::string::npos) << run.err;
 
-    const std::string windowEnd = ReadText(end);
+    const std::string windowEnd = ReadBytes(end);
     EXPECT_GT(RunnerX(windowEnd), 0.1) << "the drag to the right did not steer right: " << windowEnd;
-    EXPECT_EQ(windowEnd, ReplayHeadless(recording, "4")) << ReadText(recording);
+    EXPECT_EQ(windowEnd, ReplayHeadless(recording, "4")) << ReadBytes(recording);
 }
 
 // A scene whose one object plays a tone from the start, over and over.
@@ -182,9 +177,9 @@ TEST_F(WindowRunTest, AnUnmappedWindowHoldsTheClockAndTheSoundAndTheRecordingRep
         << "no music before the window went away";
     EXPECT_EQ(Loudest(std::vector<std::int16_t>(played.begin() + awayFrom, played.begin() + awayTo), 0), 0)
         << "the sound played on while the game was away";
-    const std::string recorded = ReadText(recording);
+    const std::string recorded = ReadBytes(recording);
     EXPECT_NE(recorded.find("\"focus\": false"), std::string::npos) << recorded;
-    EXPECT_EQ(ReadText(end), ReplayHeadless(recording, "2", {"--content", content}));
+    EXPECT_EQ(ReadBytes(end), ReplayHeadless(recording, "2", {"--content", content}));
 }
 
 }  // namespace
