@@ -4,6 +4,7 @@
 // the same end, and a window taken away stops the clock and the sound.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "Platform/Backends/Headless/InputTimeline.h"
 #include "e2e/BrindleProcess.h"
 #include "e2e/ContentPaths.h"
 #include "e2e/TempDir.h"
@@ -130,6 +132,34 @@ TEST_F(WindowRunTest, ARealDragRecordedInTheWindowReplaysHeadlessToTheSameEnd) {
     const std::string windowEnd = ReadBytes(end);
     EXPECT_GT(RunnerX(windowEnd), 0.1) << "the drag to the right did not steer right: " << windowEnd;
     EXPECT_EQ(windowEnd, ReplayHeadless(recording, "4")) << ReadBytes(recording);
+}
+
+// Ctrl+C ends a window run in order: the recording is written, whole; a
+// recording that cannot be written is one message and exit code 1.
+TEST_F(WindowRunTest, CtrlCWritesTheRecordingAndAnUnwritableOneIsOneMessage) {
+    const fs::path recording = dir / "recorded.json";
+    const fs::path nowhere = dir / "no-such-folder" / "recorded.json";
+    for (const fs::path& file : {recording, nowhere}) {
+        BrindleProcess game(Arguments("window", {"--content", FixtureContent().string(), "--record", file.string()}));
+        StartWindow(game);
+        game.Signal(SIGINT);
+        const ProcessResult run = game.Wait(std::chrono::seconds(30));
+        if (file == nowhere) {
+            EXPECT_EQ(run.exitCode, 1) << run.err;
+            EXPECT_NE(run.err.find("brindle: cannot write the recording " + nowhere.string() + ": "), std::string::npos)
+                << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::string error;
+        const auto read = Platform::InputTimeline::LoadFile(recording, error);
+        ASSERT_TRUE(read) << error;
+        ASSERT_TRUE(read->Screen());
+        EXPECT_EQ(read->Screen()->width, 540);
+        EXPECT_EQ(read->Screen()->height, 960);
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            EXPECT_FALSE(entry.path().filename().string().find(".part-") != std::string::npos) << entry.path();
+    }
 }
 
 // A scene whose one object plays a tone from the start, over and over.
