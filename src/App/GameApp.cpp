@@ -95,8 +95,7 @@ int GameApp::PlayInWindow(Platform::Engine& engine, Platform::InputTimeline time
     // Both are tried: a recording is kept even when the picture could not be.
     const bool pictureKept = WriteScreenshot(engine, backend);
     const bool recordingKept = WriteRecording(engine, backend);
-    if (!m_Options.screenshotFile.empty()) return pictureKept && recordingKept ? 0 : 1;
-    return pictureKept && recordingKept ? code : 1;
+    return code == 0 && pictureKept && recordingKept ? 0 : 1;
 }
 
 template <class Backend>
@@ -122,7 +121,8 @@ int GameApp::PlayOn(Platform::Engine& engine, Backend& backend) {
         PrintSummary(engine, backend.FramesRendered());
     }
     if (!WriteEndState(engine, backend.FramesRendered())) return 1;
-    return autopilot ? TallyExitCode(tally) : 0;
+    // A screenshot run is over at its picture, whatever the attempts came to.
+    return autopilot && m_Options.screenshotFile.empty() ? TallyExitCode(tally) : 0;
 }
 
 bool GameApp::StartScene(Platform::Engine& engine) const {
