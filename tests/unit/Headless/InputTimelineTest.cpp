@@ -28,8 +28,6 @@ TEST_P(BadTimelineTest, IsRefusedWithOneClearMessage) {
     EXPECT_EQ(error, std::string("bad.json: ") + GetParam().message);
 }
 
-const char* const Down0 = R"({"time": 0, "touch": {"id": 0, "phase": "down", "x": 1, "y": 1}})";
-
 std::string ElevenFingers() {
     std::string text = R"({"events": [)";
     for (int id = 0; id < 11; ++id)
