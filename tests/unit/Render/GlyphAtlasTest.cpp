@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Content/PlatformTypes.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Render/Gl/GlyphAtlas.h"
 #include "Platform/Render/Gl/TextLayout.h"
@@ -203,6 +205,25 @@ TEST_F(FontFileTest, APathThatLeavesItsFolderIsRefused) {
         EXPECT_FALSE(Locate(file)) << file;
         EXPECT_NE(error.find("inside content/"), std::string::npos) << file << ": " << error;
     }
+}
+
+TEST(FontAssetTest, TheShippedFontAssetsNameFontsTheSetUpInstalls) {
+    EngineSettings settings;
+    settings.echoLog = false;
+    settings.contentRoot = BRINDLE_SOURCE_DIR "/content";
+    Engine engine(settings);
+    RegisterPlatformTypes(engine.Registry());
+    Log log;
+    GlyphAtlas atlas(log);
+    for (const char* path : {"fonts/Bold", "fonts/Regular"}) {
+        const Font* font = engine.Content().GetAsset<Font>(path);
+        ASSERT_TRUE(font) << path;
+        std::string error;
+        const auto file = LocateFontFile(font->m_File, settings.contentRoot, error);
+        ASSERT_TRUE(file) << path << ": " << error;
+        EXPECT_GE(atlas.LoadFace(*file), 0) << path;
+    }
+    EXPECT_EQ(log.ErrorCount(), 0u);
 }
 
 // ---- Text layout ----
