@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Render/Gl/GlCanvasPainter.h"
+#include "Platform/Render/Gl/PngImage.h"
 #include "Platform/Render/TextMesh.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/Canvas.h"
@@ -188,6 +191,20 @@ protected:
         return text;
     }
 
+    // A 2 x 2 picture (0xRRGGBBAA, rows from the top) in the test's content, and its texture asset.
+    Texture& Picture(const std::string& file, std::array<std::uint32_t, 4> pixels) {
+        RgbaImage image;
+        image.width = image.height = 2;
+        for (std::uint32_t pixel : pixels)
+            for (int shift : {24, 16, 8, 0}) image.pixels.push_back(static_cast<std::uint8_t>(pixel >> shift));
+        std::filesystem::create_directories((dir / file).parent_path());
+        std::string error;
+        EXPECT_TRUE(WritePng(dir / file, image, error)) << error;
+        Texture& texture = *textures.emplace_back(std::make_unique<Texture>());
+        texture.m_File = file;
+        return texture;
+    }
+
     RenderStats Paint() {
         RenderStats stats;
         screen->Clear();
@@ -199,6 +216,7 @@ protected:
     static inline GlesContext* gl = nullptr;
     TempDir dir;
     Engine engine{Settings(dir)};
+    std::vector<std::unique_ptr<Texture>> textures;
     std::unique_ptr<GlCanvasPainter> painter;
     std::unique_ptr<Offscreen> screen;
     GameObject* canvas = nullptr;
@@ -218,6 +236,31 @@ TEST_F(CanvasPainterTest, AnImageFillsItsRectangleWithItsColourAndNothingElse) {
     EXPECT_EQ(screen->Count(Red), 300 * 400);
     EXPECT_EQ(stats.drawCalls, 1);
     EXPECT_EQ(stats.triangles, 2);
+}
+
+TEST_F(CanvasPainterTest, ALaterSiblingIsDrawnOverAnEarlierOneAndBlendsByItsAlpha) {
+    AddImage("Panel", Vec2{0, 0}, Vec2{200, 200}, Color{1, 1, 1, 1});
+    AddImage("Tint", Vec2{100, 0}, Vec2{200, 200}, Color{1, 0, 0, 0.5f});
+    Paint();
+    EXPECT_EQ(screen->At(50, 50), 0xFFFFFFFFu);
+    const std::uint32_t over = screen->At(150, 50);
+    EXPECT_EQ(over >> 24, 0xFFu);
+    EXPECT_NEAR(double((over >> 16) & 0xFF), 128.0, 2.0) << std::hex << over;
+    EXPECT_EQ(over & 0xFF, 0xFFu);
+    const std::uint32_t alone = screen->At(250, 50);
+    EXPECT_NEAR(double(alone >> 24), 128.0, 2.0) << "half of red over nothing, premultiplied: " << std::hex << alone;
+    EXPECT_NEAR(double(alone & 0xFF), 128.0, 2.0);
+}
+
+TEST_F(CanvasPainterTest, ACanvasOfLowerSortOrderIsDrawnBelowThoughShownLater) {
+    AddImage("Top", Vec2{0, 0}, Vec2{100, 100}, Color{1, 0, 0, 1});
+    GameObject& backdrop = scene().CreateObject("Backdrop");
+    backdrop.AddComponent<Canvas>()->m_SortingOrder = -1;
+    GameObject& sky = scene().CreateObject("Sky", &backdrop.GetTransform());
+    sky.AddComponent<Image>()->SetColor(Color{0, 0, 1, 1});
+    Paint();
+    EXPECT_EQ(screen->At(50, 50), Red);
+    EXPECT_EQ(screen->At(500, 500), 0x0000FFFFu) << "the backdrop covers its whole canvas";
 }
 
 TEST_F(CanvasPainterTest, AFilledImageAtOneHalfFromTheLeftCoversItsLeftHalf) {
@@ -304,31 +347,44 @@ TEST_F(CanvasPainterTest, ATextGrowsWithTheWindow) {
 }
 
 TEST_F(CanvasPainterTest, AMissingPictureIsOneLogLineAndAQuadOfTheImageColour) {
-    auto texture = std::make_unique<Texture>();
+    Texture* texture = textures.emplace_back(std::make_unique<Texture>()).get();
     texture->Bind(&engine, "textures/ui/coin");
     texture->m_File = "textures/ui/coin.png";
     Image& coin = AddImage("Coin", Vec2{0, 0}, Vec2{100, 100}, Color{1, 0, 0, 1});
-    coin.m_Sprite = texture.get();
+    coin.m_Sprite = texture;
     Paint();
     Paint();
     EXPECT_EQ(engine.GetLog().Count("texture \"textures/ui/coin\" (textures/ui/coin.png)"), 1u);
     EXPECT_EQ(screen->Count(Red), 100 * 100);
-    painter.reset();  // the painter holds the texture's GL copy; it goes first
+}
+
+TEST_F(CanvasPainterTest, APictureIsDrawnTheRightWayUp) {
+    Texture& flag = Picture("textures/flag.png", {0xFF0000FF, 0xFF0000FF, 0x0000FFFF, 0x0000FFFF});
+    AddImage("Flag", Vec2{100, 100}, Vec2{100, 100}, Color{1, 1, 1, 1}).m_Sprite = &flag;
+    Paint();
+    EXPECT_EQ(screen->At(150, 190), Red) << "the picture's top row is at the top";
+    EXPECT_EQ(screen->At(150, 110), 0x0000FFFFu);
+    EXPECT_EQ(flag.m_Width, 2);
 }
 
 TEST_F(CanvasPainterTest, ImagesAndTextsAreBatchedUntilTheTextureChanges) {
+    Texture& picture = Picture("textures/dot.png", {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF});
     AddImage("A", Vec2{0, 0}, Vec2{50, 50}, Color{1, 0, 0, 1});
-    AddImage("B", Vec2{60, 0}, Vec2{50, 50}, Color{0, 1, 0, 1});
     AddText("Label", Vec2{0, 100}, Vec2{500, 100}, "12", TextAnchor::UpperLeft);
-    AddImage("C", Vec2{120, 0}, Vec2{50, 50}, Color{0, 0, 1, 1});
-    GameObject& hidden = Element("Hidden", Vec2{200, 0}, Vec2{50, 50});
+    AddImage("B", Vec2{60, 0}, Vec2{50, 50}, Color{0, 1, 0, 1});
+    AddImage("Picture", Vec2{120, 0}, Vec2{50, 50}, Color{1, 1, 1, 1}).m_Sprite = &picture;
+    AddImage("C", Vec2{180, 0}, Vec2{50, 50}, Color{0, 0, 1, 1});
+    GameObject& hidden = Element("Hidden", Vec2{300, 0}, Vec2{50, 50});
     hidden.AddComponent<Image>();
     hidden.SetActive(false);
     const RenderStats stats = Paint();
-    EXPECT_EQ(stats.drawCalls, 3) << "two images, the text, the last image";
-    // Six quads for images and nine (eight outline copies and the letter) for each of two digits.
-    EXPECT_EQ(stats.triangles, 2 * 3 + 2 * 9 * 2);
-    EXPECT_EQ(screen->At(225, 25), 0u) << "a hidden element is not drawn";
+    EXPECT_EQ(stats.drawCalls, 3) << "plain colours and letters, the picture, the last plain colour";
+    // Four image quads, and nine (eight outline copies and the letter) for each of two digits.
+    EXPECT_EQ(stats.triangles, 4 * 2 + 2 * 9 * 2);
+    EXPECT_EQ(screen->At(25, 25), Red);
+    EXPECT_EQ(screen->At(85, 25), 0x00FF00FFu);
+    EXPECT_EQ(screen->At(205, 25), 0x0000FFFFu);
+    EXPECT_EQ(screen->At(325, 25), 0u) << "a hidden element is not drawn";
 }
 
 TEST_F(CanvasPainterTest, AWorldTextIsDrawnWhereTheWorldLeavesRoomAndWritesNoDepth) {

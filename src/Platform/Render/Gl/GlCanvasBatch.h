@@ -40,6 +40,8 @@ public:
     void UsePicture(unsigned texture) { Use(texture, false); }
     // Or a page of the glyph atlas (one byte of coverage a texel), by its number.
     void UseGlyphPage(int page) { Use(static_cast<unsigned>(page), true); }
+    // The glyph page the triangles that follow sample, or -1 for a picture.
+    int GlyphPage() const { return m_Glyphs ? static_cast<int>(m_Texture) : -1; }
     // Corners counter-clockwise from the lower left; uv from the top left to the bottom right.
     void AddQuad(const std::array<Vec3, 4>& corners, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color);
     // A fan about points[0]; triangles (0, i, i + 1).

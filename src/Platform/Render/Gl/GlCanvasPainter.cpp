@@ -166,11 +166,9 @@ void GlCanvasPainter::PaintGraphics(const GameObject& object, const RectPlacemen
 void GlCanvasPainter::PaintImage(const Image& image, const Rect& screen) {
     const Color color = image.Color();
     if (!(color.a > 0.0f)) return;
-    m_Batch.UsePicture(m_Textures.Get(image.m_Sprite));
+    const bool plain = !UsePicture(image.m_Sprite);
     if (image.m_Type != ImageType::Filled) {
-        m_Batch.AddQuad({Vec3{screen.min, 0}, Vec3{screen.max.x, screen.min.y, 0}, Vec3{screen.max, 0},
-                         Vec3{screen.min.x, screen.max.y, 0}},
-                        Vec2{0, 0}, Vec2{1, 1}, color);
+        AddRectangle(screen, plain ? GlyphAtlas::SolidUv : Vec2{0, 0}, plain ? GlyphAtlas::SolidUv : Vec2{1, 1}, color);
         return;
     }
     int origin = image.m_FillOrigin;
@@ -186,7 +184,8 @@ void GlCanvasPainter::PaintImage(const Image& image, const Rect& screen) {
     for (int i = 0; i < fan.count; ++i) {
         const Vec2 at = fan.points[static_cast<std::size_t>(i)];
         points[static_cast<std::size_t>(i)] = Vec3{screen.min + at * screen.Size(), 0};
-        uvs[static_cast<std::size_t>(i)] = Vec2{at.x, 1.0f - at.y};  // pictures run from the top
+        // Pictures run from the top.
+        uvs[static_cast<std::size_t>(i)] = plain ? GlyphAtlas::SolidUv : Vec2{at.x, 1.0f - at.y};
     }
     m_Batch.AddFan(points.data(), uvs.data(), fan.count, color);
 }
@@ -195,12 +194,32 @@ void GlCanvasPainter::PaintImage(const Image& image, const Rect& screen) {
 void GlCanvasPainter::PaintRawImage(const RawImage& image, const Rect& screen) {
     const Color color = image.Color();
     if (!(color.a > 0.0f)) return;
-    m_Batch.UsePicture(m_Textures.Get(image.m_Texture));
+    if (!UsePicture(image.m_Texture)) {
+        AddRectangle(screen, GlyphAtlas::SolidUv, GlyphAtlas::SolidUv, color);
+        return;
+    }
     const Vec2 low = image.m_UvPosition;
     const Vec2 high = image.m_UvPosition + image.m_UvSize;
+    AddRectangle(screen, Vec2{low.x, 1.0f - high.y}, Vec2{high.x, 1.0f - low.y}, color);
+}
+
+// A picture's texture, or, with none to be had, the solid block of a glyph
+// page (the current one when the letters before used one), so plain colour
+// joins the letters' draw call. Whether there is a picture.
+bool GlCanvasPainter::UsePicture(Texture* texture) {
+    if (const unsigned name = m_Textures.Get(texture)) {
+        m_Batch.UsePicture(name);
+        return true;
+    }
+    const int page = m_Batch.GlyphPage();
+    m_Batch.UseGlyphPage(page >= 0 ? page : m_Atlas.SolidPage());
+    return false;
+}
+
+void GlCanvasPainter::AddRectangle(const Rect& screen, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color) {
     m_Batch.AddQuad({Vec3{screen.min, 0}, Vec3{screen.max.x, screen.min.y, 0}, Vec3{screen.max, 0},
                      Vec3{screen.min.x, screen.max.y, 0}},
-                    Vec2{low.x, 1.0f - high.y}, Vec2{high.x, 1.0f - low.y}, color);
+                    uvTopLeft, uvBottomRight, color);
 }
 
 // The size grows with the canvas's scale and with the scales of the element and its parents.

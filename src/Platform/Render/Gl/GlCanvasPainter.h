@@ -32,6 +32,7 @@ class Image;
 class RawImage;
 class Text;
 class TextMesh;
+class Texture;
 struct RectPlacement;
 
 class GlCanvasPainter {
@@ -62,6 +63,8 @@ private:
     void PaintGraphics(const GameObject& object, const RectPlacement& placement);
     void PaintImage(const Image& image, const Rect& screen);
     void PaintRawImage(const RawImage& image, const Rect& screen);
+    bool UsePicture(Texture* texture);
+    void AddRectangle(const Rect& screen, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color);
     void PaintText(const Text& text, const RectPlacement& placement);
     void PaintWorldText(const TextMesh& mesh, Vec3 right, Vec3 up);
     // The laid-out glyphs as quads in a plane: x along `right`, y along `up`, from `origin`.

@@ -21,41 +21,33 @@ void Premultiply(std::vector<std::uint8_t>& pixels) {
             pixels[at + channel] = static_cast<std::uint8_t>((pixels[at + channel] * pixels[at + 3] + 127) / 255);
 }
 
-}  // namespace
-
-unsigned UploadPicture(const unsigned char* rgba, int width, int height, bool mipmaps) {
+// A GL texture of premultiplied RGBA rows from the top, with its mipmaps.
+unsigned UploadPicture(const std::uint8_t* rgba, int width, int height) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glGenerateMipmap(GL_TEXTURE_2D);
     return name;
 }
+
+}  // namespace
 
 GlTextureCache::GlTextureCache(Log& log, std::filesystem::path contentRoot)
     : m_Log(log), m_ContentRoot(std::move(contentRoot)) {}
 
 GlTextureCache::~GlTextureCache() {
     for (const auto& [texture, name] : m_Textures)
-        if (name != m_White) glDeleteTextures(1, &name);
-    if (m_White) glDeleteTextures(1, &m_White);
-}
-
-unsigned GlTextureCache::White() {
-    if (!m_White) {
-        const unsigned char white[4] = {255, 255, 255, 255};
-        m_White = UploadPicture(white, 1, 1, false);
-    }
-    return m_White;
+        if (name) glDeleteTextures(1, &name);
 }
 
 unsigned GlTextureCache::Get(Texture* texture) {
-    if (!texture) return White();
+    if (!texture) return 0;
     if (const auto known = m_Textures.find(texture); known != m_Textures.end()) return known->second;
     const unsigned name = Load(*texture);
     m_Textures.emplace(texture, name);
@@ -73,12 +65,12 @@ unsigned GlTextureCache::Load(Texture& texture) {
     if (!image) {
         m_Log.Error("Render", "texture \"" + texture.Path() + "\" (" + texture.m_File + "): " + error +
                                   "; drawn as a plain quad of its colour");
-        return White();
+        return 0;
     }
     texture.m_Width = image->width;
     texture.m_Height = image->height;
     Premultiply(image->pixels);
-    return UploadPicture(image->pixels.data(), image->width, image->height, true);
+    return UploadPicture(image->pixels.data(), image->width, image->height);
 }
 
 }  // namespace Platform

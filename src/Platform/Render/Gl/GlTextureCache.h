@@ -2,8 +2,8 @@
 // The device's copies of picture assets: each texture's PNG file decoded once
 // (ReadPng) on its first use, premultiplied, uploaded with mipmaps, and kept
 // for the renderer's life. A picture that cannot be read is one log line
-// naming the texture and its file, and is drawn as plain white (so the image
-// shows as a quad of its colour); it is not tried again. GL names stay here
+// naming the texture and its file, and the image shows as a quad of its
+// colour; it is not tried again. GL names stay here
 // and in the painter: no component ever holds one.
 
 #include <filesystem>
@@ -21,9 +21,7 @@ public:
     GlTextureCache(const GlTextureCache&) = delete;
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
-    // One white texel: what an image without a picture is drawn with.
-    unsigned White();
-    // The texture's GL name; White() for none or for a picture that cannot be read.
+    // The texture's GL name; 0 for none or for a picture that cannot be read.
     unsigned Get(Texture* texture);
 
 private:
@@ -31,11 +29,7 @@ private:
 
     Log& m_Log;
     std::filesystem::path m_ContentRoot;
-    unsigned m_White = 0;
     std::unordered_map<const Texture*, unsigned> m_Textures;
 };
-
-// Makes a GL texture of RGBA rows from the top; straight alpha is premultiplied first.
-unsigned UploadPicture(const unsigned char* rgba, int width, int height, bool mipmaps);
 
 }  // namespace Platform

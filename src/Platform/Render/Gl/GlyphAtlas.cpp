@@ -165,10 +165,32 @@ bool GlyphAtlas::Place(int width, int height, Cell& cell) {
         m_Full = true;
         return false;
     }
+    AddPage();
+    cell.page = static_cast<int>(m_Pages.size()) - 1;
+    return PlaceOn(m_Pages.back(), width, height, cell);
+}
+
+void GlyphAtlas::AddPage() {
     Page& page = m_Pages.emplace_back();
     page.pixels.assign(static_cast<std::size_t>(PageSize) * PageSize, 0);
-    cell.page = static_cast<int>(m_Pages.size()) - 1;
-    return PlaceOn(page, width, height, cell);
+    StartPage(page);
+}
+
+// An empty page but for its solid block.
+void GlyphAtlas::StartPage(Page& page) {
+    std::fill(page.pixels.begin(), page.pixels.end(), std::uint8_t{0});
+    page.shelfY = page.shelfHeight = page.cursorX = 0;
+    Cell solid{};
+    PlaceOn(page, SolidSide, SolidSide, solid);
+    for (int row = 0; row < SolidSide; ++row)
+        std::fill_n(page.pixels.begin() + static_cast<std::ptrdiff_t>(row) * PageSize, SolidSide, std::uint8_t{255});
+    page.changedFrom = 0;
+    page.changedTo = PageSize;
+}
+
+int GlyphAtlas::SolidPage() {
+    if (m_Pages.empty()) AddPage();
+    return 0;
 }
 
 // Shelf packing: glyphs side by side on the current shelf, a new shelf below when the row is full.
@@ -213,12 +235,7 @@ void GlyphAtlas::BeginFrame() {
     m_Full = false;
     ++m_Resets;
     m_Glyphs.clear();
-    for (Page& page : m_Pages) {
-        std::fill(page.pixels.begin(), page.pixels.end(), std::uint8_t{0});
-        page.shelfY = page.shelfHeight = page.cursorX = 0;
-        page.changedFrom = 0;
-        page.changedTo = PageSize;
-    }
+    for (Page& page : m_Pages) StartPage(page);
     m_Log.Info("Render", "the glyph pages were full; they start again empty");
 }
 

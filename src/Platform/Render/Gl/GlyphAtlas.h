@@ -13,6 +13,9 @@
 //
 // A code point the font lacks is drawn as the font's box glyph (glyph 0) and
 // logged once for that font.
+//
+// Every page starts with a small solid block: plain colour (an image with no
+// picture) is drawn from it, so it joins the letters' draw call.
 
 #include <cstdint>
 #include <filesystem>
@@ -68,6 +71,12 @@ public:
     // The font's index for the code point; 0 when the font lacks it.
     unsigned GlyphIndex(int face, char32_t codepoint) const;
 
+    // Where each page's solid block is: draw plain colour from here.
+    static constexpr int SolidSide = 4;
+    static constexpr Vec2 SolidUv{SolidSide * 0.5f / PageSize};
+    // A page to draw plain colour from, made when there is none yet.
+    int SolidPage();
+
     // Starts a frame: empties the pages if the last frame found them full.
     void BeginFrame();
 
@@ -100,6 +109,8 @@ private:
     bool SetSize(Face& face, int pixelSize);
     Glyph Rasterise(Face& face, char32_t codepoint, bool& stored);
     bool Place(int width, int height, Cell& cell);
+    void AddPage();
+    void StartPage(Page& page);
     bool PlaceOn(Page& page, int width, int height, Cell& cell);
     void Copy(const Cell& cell, const std::uint8_t* rows, int width, int height, int pitch);
     void ReportMissing(const Face& face, char32_t codepoint);
