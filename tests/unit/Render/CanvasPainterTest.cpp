@@ -21,6 +21,7 @@
 #include "Platform/Render/TextMesh.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/Canvas.h"
+#include "Platform/UI/Font.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -356,6 +357,20 @@ TEST_F(CanvasPainterTest, AMissingPictureIsOneLogLineAndAQuadOfTheImageColour) {
     Paint();
     EXPECT_EQ(engine.GetLog().Count("texture \"textures/ui/coin\" (textures/ui/coin.png)"), 1u);
     EXPECT_EQ(screen->Count(Red), 100 * 100);
+}
+
+TEST_F(CanvasPainterTest, ABadTextOrAMissingFontIsOneLineAndTheTextStillShows) {
+    Font font;
+    font.Bind(&engine, "fonts/Fancy");
+    font.m_File = "fonts/Nowhere.ttf";
+    Text& label = AddText("Label", Vec2{100, 100}, Vec2{800, 200}, "Level \xFF", TextAnchor::MiddleCenter);
+    label.m_Font = &font;
+    Paint();
+    Paint();
+    EXPECT_TRUE(screen->Ink()) << "the text is drawn in the default font";
+    EXPECT_EQ(engine.GetLog().Count("font \"fonts/Fancy\" (fonts/Nowhere.ttf): no such file"), 1u);
+    EXPECT_EQ(engine.GetLog().Count("Text on \"Label\": the text is not UTF-8"), 1u);
+    painter.reset();  // it knows the font by its address
 }
 
 TEST_F(CanvasPainterTest, APictureIsDrawnTheRightWayUp) {
