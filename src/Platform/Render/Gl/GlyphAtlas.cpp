@@ -123,7 +123,8 @@ Glyph GlyphAtlas::Rasterise(Face& face, char32_t codepoint, bool& stored) {
     const FT_UInt index = FT_Get_Char_Index(face.face, codepoint);
     if (index == 0) ReportMissing(face, codepoint);
     Glyph glyph;
-    if (FT_Load_Glyph(face.face, index, FT_LOAD_DEFAULT) != 0 ||
+    // Outlines only: a font's own small bitmaps could be one bit a pixel.
+    if (FT_Load_Glyph(face.face, index, FT_LOAD_NO_BITMAP) != 0 ||
         FT_Render_Glyph(face.face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
         stored = true;  // nothing to draw, and asking again will not help
         return glyph;
@@ -133,7 +134,8 @@ Glyph GlyphAtlas::Rasterise(Face& face, char32_t codepoint, bool& stored) {
     glyph.advance = Pixels(slot->advance.x);
     const int width = static_cast<int>(bitmap.width);
     const int height = static_cast<int>(bitmap.rows);
-    if (width == 0 || height == 0) {
+    const bool coverage = bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && bitmap.pitch >= static_cast<int>(bitmap.width);
+    if (width == 0 || height == 0 || !coverage) {
         stored = true;
         return glyph;
     }
