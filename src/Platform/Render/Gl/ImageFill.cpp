@@ -77,8 +77,10 @@ FillFan Radial(FillMethod method, int origin, bool clockwise, float fraction) {
         const float angle = SweptAngle(sweep.centre, corner, start, turn);
         if (angle > 1e-3f && angle < swept - 1e-3f) corners[static_cast<std::size_t>(passed++)] = {angle, corner};
     }
-    std::sort(corners.begin(), corners.begin() + passed,
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // At most four, so an insertion sort (std::sort here trips GCC 12's bounds warning at -O3).
+    for (int i = 1; i < passed; ++i)
+        for (int j = i; j > 0 && corners[std::size_t(j)].first < corners[std::size_t(j - 1)].first; --j)
+            std::swap(corners[std::size_t(j)], corners[std::size_t(j - 1)]);
     for (int i = 0; i < passed; ++i)
         fan.points[static_cast<std::size_t>(fan.count++)] = corners[static_cast<std::size_t>(i)].second;
     fan.points[static_cast<std::size_t>(fan.count++)] = Exit(sweep.centre, Direction(start + turn * swept));
