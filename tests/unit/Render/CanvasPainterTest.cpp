@@ -370,7 +370,6 @@ TEST_F(CanvasPainterTest, ABadTextOrAMissingFontIsOneLineAndTheTextStillShows) {
     EXPECT_TRUE(screen->Ink()) << "the text is drawn in the default font";
     EXPECT_EQ(engine.GetLog().Count("font \"fonts/Fancy\" (fonts/Nowhere.ttf): no such file"), 1u);
     EXPECT_EQ(engine.GetLog().Count("Text on \"Label\": the text is not UTF-8"), 1u);
-    painter.reset();  // it knows the font by its address
 }
 
 TEST_F(CanvasPainterTest, APictureIsDrawnTheRightWayUp) {
