@@ -164,7 +164,7 @@ constexpr std::array OptionTable{
     OptionRow{"--at", "S", "game clock of the --screenshot frame in seconds, 0 to 1000000000", "", SetScreenshotAt},
     OptionRow{"--record", "FILE", "keep what the player does in the window as an input timeline in FILE", "",
               SetPath<&RunOptions::recordFile>},
-    OptionRow{"--end-state", "FILE", "write where the run ended (runner, counters, stored progress) as JSON to FILE",
+    OptionRow{"--end-state", "FILE", "write where the run ended (runner, counters, stored progress) as lines of text to FILE",
               "", SetPath<&RunOptions::endStateFile>},
     OptionRow{"--help", "", "print this help", "", TurnOn<&RunOptions::help>},
 };
