@@ -20,7 +20,12 @@ GlTestWindow::GlTestWindow(int width, int height) : m_Width(width), m_Height(hei
     m_Window = SDL_CreateWindow("Brindle render test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                                 SDL_WINDOW_OPENGL);
     m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
-    if (!m_Context) m_Failure = std::string("no OpenGL ES 3 context: ") + SDL_GetError();
+    if (!m_Context) {
+        m_Failure = std::string("no OpenGL ES 3 context: ") + SDL_GetError();
+        return;
+    }
+    // A virtual display has no refresh to wait for; a frame ends when it is drawn.
+    SDL_GL_SetSwapInterval(0);
 }
 
 GlTestWindow::~GlTestWindow() {
@@ -35,5 +40,7 @@ Rgb GlTestWindow::Pixel(int x, int y) const {
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     return Rgb{rgba[0], rgba[1], rgba[2]};
 }
+
+void GlTestWindow::Present() const { SDL_GL_SwapWindow(m_Window); }
 
 }  // namespace BrindleTest

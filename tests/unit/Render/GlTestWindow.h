@@ -1,7 +1,8 @@
 #pragma once
 // A small window with a current OpenGL ES 3 context on a private Xvfb, for
 // drawing with the real renderer and reading the picture back before it is
-// shown. Made only after the display has started.
+// shown (the benchmarks draw in one too). Made only after the display has
+// started.
 
 #include <cstdint>
 #include <string>
@@ -31,6 +32,8 @@ public:
 
     // The drawn pixel at column x, row y from the bottom (as GL counts), 0..255.
     Rgb Pixel(int x, int y) const;
+    // Shows the drawn picture, as a frame of the game ends.
+    void Present() const;
 
 private:
     SDL_Window* m_Window = nullptr;
