@@ -5,11 +5,17 @@
 // drawn frame, which must be none. Without Xvfb each benchmark skips, saying
 // why.
 //
+// The allocations are counted with Mesa's plain software rasteriser, in a
+// smaller window of the same shape: the faster one compiles shader variants
+// through LLVM as it goes, and LLVM's allocations would hide ours.
+//
 // Until every mesh the content names has its file under content/meshes, a
 // name without one is drawn as a stand-in ball of 80 triangles, so the batches
 // are those of the real scene; "stand_in_meshes" says how many there were.
 
 #include <benchmark/benchmark.h>
+
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -37,8 +43,12 @@ namespace {
 using namespace Platform;
 using Clock = std::chrono::steady_clock;
 
-constexpr int Width = 720;
-constexpr int Height = 1280;
+struct Surface {
+    int width;
+    int height;
+};
+constexpr Surface Phone{720, 1280};
+constexpr Surface Small{180, 320};
 constexpr float FrameTime = 1.0f / 60.0f;
 // 20 seconds of running: most of the heavy track.
 constexpr int FramesInPlay = 1200;
@@ -90,14 +100,19 @@ int AddStandIns(Engine& engine) {
     return static_cast<int>(missing.size());
 }
 
+// A finger weaving across the lower part of the screen.
 void Weave(Engine& engine, long long frame) {
-    const float x = 360.0f + 80.0f * static_cast<float>((frame / 40) % 3) - 80.0f;
-    const Touch finger{1, Vec2{x, 400.0f}};
+    const float width = static_cast<float>(engine.GetInput().ScreenWidth());
+    const float x = width * (0.5f + 0.11f * static_cast<float>((frame / 40) % 3 - 1));
+    const Touch finger{1, Vec2{x, 0.3f * static_cast<float>(engine.GetInput().ScreenHeight())}};
     engine.GetInput().SetTouches(&finger, 1);
 }
 
 // The heavy level in play, in a window of the phone's size.
 struct DrawnLevel {
+    explicit DrawnLevel(Surface size) : surface(size) {}
+
+    Surface surface;
     BrindleTest::XvfbDisplay display;
     std::optional<BrindleTest::GlTestWindow> window;
     std::optional<Engine> engine;
@@ -110,7 +125,7 @@ struct DrawnLevel {
             state.SkipWithError(("Xvfb cannot start: " + display.Failure()).c_str());
             return false;
         }
-        window.emplace(Width, Height);
+        window.emplace(surface.width, surface.height);
         if (!window->Opened()) {
             state.SkipWithError(window->Failure().c_str());
             return false;
@@ -118,7 +133,7 @@ struct DrawnLevel {
         engine.emplace(QuietSettings());
         RegisterPlatformTypes(engine->Registry());
         Brindle::RegisterGameTypes(engine->Registry());
-        engine->GetInput().SetScreenSize(Width, Height);
+        engine->GetInput().SetScreenSize(surface.width, surface.height);
         if (!engine->Scenes().LoadNow("Bench_Heavy")) {
             state.SkipWithError("the scene Bench_Heavy did not load");
             return false;
@@ -138,7 +153,7 @@ struct DrawnLevel {
 
     // Mesa draws when the picture is shown: the frame ends there.
     void Draw() {
-        renderer->Render(Vec2{Width, Height});
+        renderer->Render(Vec2{surface.width, surface.height});
         window->Present();
     }
 
@@ -158,7 +173,7 @@ struct DrawnLevel {
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 void BM_HeavyLevelDrawnFrame(benchmark::State& state) {
-    DrawnLevel level;
+    DrawnLevel level(Phone);
     if (!level.Start(state)) return;
     std::vector<double> frames;
     std::vector<double> drawing;
@@ -195,11 +210,13 @@ void BM_HeavyLevelDrawnFrame(benchmark::State& state) {
 BENCHMARK(BM_HeavyLevelDrawnFrame)->Iterations(FramesInPlay)->Unit(benchmark::kMillisecond);
 
 // The renderer's own heap allocations in a steady frame: the lists and
-// buffers keep their capacity, so this is 0. (The driver's own memory is C
-// and is not counted.)
+// buffers keep their capacity, so this is 0.
 void BM_HeavyLevelDrawingAllocations(benchmark::State& state) {
-    DrawnLevel level;
-    if (!level.Start(state)) return;
+    DrawnLevel level(Small);
+    setenv("GALLIUM_DRIVER", "softpipe", 1);
+    const bool started = level.Start(state);
+    unsetenv("GALLIUM_DRIVER");
+    if (!started) return;
     std::size_t allocations = 0;
     for (auto _ : state) {
         level.Play();
@@ -210,6 +227,6 @@ void BM_HeavyLevelDrawingAllocations(benchmark::State& state) {
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_HeavyLevelDrawingAllocations)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeavyLevelDrawingAllocations)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 }  // namespace

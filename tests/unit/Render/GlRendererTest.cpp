@@ -169,19 +169,23 @@ TEST_F(GlRendererTest, EachSubmeshTakesItsSlotAndSlotsPastTheLastRepeatIt) {
     EXPECT_EQ(stats.drawCalls, 2);
 }
 
-TEST_F(GlRendererTest, ASeeThroughObjectBlendsOverWhatIsBehindItWhateverTheOrder) {
+TEST_F(GlRendererTest, SeeThroughObjectsBlendOverWhatIsBehindThemWhateverTheOrder) {
     Material glass;
     glass.m_Color = Color{1.0f, 1.0f, 1.0f, 0.5f};
+    Material blueGlass;
+    blueGlass.m_Color = Color{0.0f, 0.0f, 1.0f, 0.5f};
     scene().Render().ambient = Color{1.0f, 1.0f, 1.0f, 1.0f};
-    // Made first: drawn in the order made, it would hide the box behind it.
+    // Made nearest first: drawn in the order made, each would hide what is behind it.
     Place("Glass", {0.0f, 0.0f, 4.0f}, &glass).GetTransform().SetLocalScale(Vec3{0.5f});
+    Place("BlueGlass", {0.0f, 0.0f, 5.0f}, &blueGlass).GetTransform().SetLocalScale(Vec3{0.5f});
     Place("Box", {0.0f, 0.0f, 6.0f}, &red);
     Draw();
+    // In full light each layer is its colour: the red box, half white over it,
+    // then half blue (drawn after, as it comes later), each glass once.
     const Rgb seen = Middle();
-    EXPECT_GT(seen.r, 200);
-    EXPECT_GT(seen.g, 80);
-    EXPECT_LT(seen.g, 200);
-    EXPECT_NEAR(seen.g, seen.b, 12);
+    EXPECT_NEAR(seen.r, 128, 12);
+    EXPECT_NEAR(seen.g, 64, 12);
+    EXPECT_NEAR(seen.b, 191, 12);
 }
 
 TEST_F(GlRendererTest, TheScenesLightShinesAlongItsObjectsForward) {

@@ -15,6 +15,7 @@ namespace Platform {
 
 namespace {
 
+constexpr std::size_t ReservedQuads = 1024;
 constexpr unsigned CornerLocation = 0;
 constexpr unsigned CentreLocation = 1;
 constexpr unsigned ColorLocation = 2;
@@ -64,6 +65,8 @@ float Reach(const ParticleEffect& effect) {
 }  // namespace
 
 GlParticlePainter::GlParticlePainter(Log& log) : m_Log(log) {
+    // Room for a busy moment (a dozen bursts at once) from the first frame.
+    m_Quads.reserve(ReservedQuads);
     if (BuildViewProgram(m_Program, log, "particles", VertexShader, FragmentShader)) m_Uniforms.Find(m_Program);
     glGenVertexArrays(1, &m_VertexArray);
     glGenBuffers(1, &m_CornerBuffer);

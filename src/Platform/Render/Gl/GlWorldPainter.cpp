@@ -38,9 +38,11 @@ void main() {
     mat4 model = mat4(a_Model0, a_Model1, a_Model2, a_Model3);
     vec4 world = model * vec4(a_Position, 1.0);
     mat3 m = mat3(model);
-    // The cofactors turn a normal as the inverse transpose does, up to a
-    // factor that normalising drops, so squashed parts stay lit right.
-    v_Normal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * a_Normal;
+    // The cofactors turn a normal as the inverse transpose does, times the
+    // determinant: normalising drops its size, its sign keeps a mirrored
+    // part's faces pointing out.
+    float determinant = dot(m[0], cross(m[1], m[2]));
+    v_Normal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * a_Normal * sign(determinant);
     v_World = world.xyz;
     v_Color = a_Color;
     v_Emission = a_Emission;
@@ -53,6 +55,7 @@ in vec3 v_World;
 flat in vec3 v_Normal;
 flat in vec4 v_Color;
 flat in vec4 v_Emission;
+uniform bool u_SeeThrough;
 out vec4 o_Color;
 
 vec3 Unit(vec3 v, vec3 otherwise) {
@@ -63,8 +66,12 @@ vec3 Unit(vec3 v, vec3 otherwise) {
 void main() {
     vec3 eye = Unit(u_CameraPosition - v_World, vec3(0.0, 0.0, 1.0));
     vec3 normal = Unit(v_Normal, vec3(0.0));
-    // A face seen from behind (the far side of a plane, a mirrored part) is lit as its front.
-    if (dot(normal, eye) < 0.0) normal = -normal;
+    if (dot(normal, eye) < 0.0) {
+        // A see-through object shows its near side only, so it is as clear
+        // as its alpha says; the far side of a solid plane is lit as its front.
+        if (u_SeeThrough) discard;
+        normal = -normal;
+    }
     vec3 toLight = -u_LightDirection;
     float diffuse = max(dot(normal, toLight), 0.0);
     float smoothness = v_Emission.a;
@@ -99,7 +106,10 @@ float LargestScale(const Mat4& model) {
 }  // namespace
 
 GlWorldPainter::GlWorldPainter(Log& log, GlMeshCache& meshes) : m_Meshes(meshes) {
-    if (BuildViewProgram(m_Program, log, "world", VertexShader, FragmentShader)) m_Uniforms.Find(m_Program);
+    if (BuildViewProgram(m_Program, log, "world", VertexShader, FragmentShader)) {
+        m_Uniforms.Find(m_Program);
+        m_SeeThrough = m_Program.Uniform("u_SeeThrough");
+    }
 }
 
 GlWorldPainter::~GlWorldPainter() = default;
@@ -178,6 +188,7 @@ void GlWorldPainter::Paint(bool transparent, const GlView& view, const GlLightin
     glDisable(GL_CULL_FACE);
     m_Program.Use();
     m_Uniforms.Set(view, lighting);
+    glUniform1i(m_SeeThrough, transparent ? 1 : 0);
     for (const int filled : m_Filled) {
         const Batch& batch = m_Batches[static_cast<std::size_t>(filled)];
         if (transparent)

@@ -6,7 +6,7 @@
 // mates in their outfit, pale idle ones) still share a draw. Objects whose
 // bounding sphere lies outside the view are left out. Opaque batches go
 // first; see-through ones (alpha below 1: shadow blobs, idle rings) after,
-// blended, reading the depth but not writing it.
+// blended, reading the depth but not writing it, their near faces only.
 //
 // A frame's instances go to the device in one buffer whose capacity, like
 // that of every list here, is kept from frame to frame: a steady frame
@@ -65,6 +65,7 @@ private:
     GlMeshCache& m_Meshes;
     GlProgram m_Program;
     GlViewUniforms m_Uniforms;
+    int m_SeeThrough = -1;
     // By GlSubmesh::batch.
     std::vector<Batch> m_Batches;
     // Batches that have instances this frame, in the order first met.
