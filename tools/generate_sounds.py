@@ -172,7 +172,7 @@ def level_win():
     for k, note in enumerate([72, 76, 79, 84]):                                      # C5 E5 G5 C6
         t.note(k * 0.11, midi(note), 0.16, 0.5, REED, attack=0.004, release=0.06)
     for note in [72, 76, 79, 84]:
-        t.note(0.46, midi(note), 1.1, 0.3, FLUTE, attack=0.01, release=0.5, decay=1.2, vibrato=0.08)
+        t.note(0.46, midi(note), 1.1, 0.3, FLUTE, attack=0.01, release=0.5, decay=0.8, vibrato=0.08)
     t.note(0.46, midi(96), 0.9, 0.25, BELL, attack=0.002, release=0.3, decay=4.0)      # a sparkle on top
     return t
 
@@ -279,8 +279,8 @@ def main():
     noise = random.Random(NOISE_SEED)
     write("Click", click(), 0.6)
     write("Pick1", pick(), 0.7)
-    write("LevelWin", level_win(), 0.75)
-    write("LevelLose", level_lose(), 0.7)
+    write("LevelWin", level_win(), 0.85)
+    write("LevelLose", level_lose(), 0.45)
     write("ButtonPress", button_press(), 0.6)
     write("ButtonRelease", button_release(), 0.55)
     # Music sits under the effects, so a chime is heard over it.
