@@ -5,6 +5,7 @@
 
 #include "App/CommandLine.h"
 #include "App/GameApp.h"
+#include "Platform/Backends/Sdl/LeakCheck.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
