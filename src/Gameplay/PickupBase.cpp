@@ -28,6 +28,7 @@ void PickupBase::OnStart() {
     m_InitPosition = GetTransform().Position();
     if (!m_Model) ReportMissingField(*this, "m_Model", "it neither bobs nor turns");
     m_MoveCurve.CheckKeys(*this, "m_MoveCurve");
+    Effect::Warm(*this, m_PickParticle);
 }
 
 void PickupBase::OnUpdate() {

@@ -64,6 +64,23 @@ public:
     // A transform with colliders on or below it has moved.
     void NoteMoved(Transform& transform) { m_Physics.NoteMoved(transform); }
 
+    // Calls `visit` for each child `transform` has now. The snapshot sits on
+    // the scene's own stack, so a call that re-parents or adds children does
+    // not disturb the walk, and no walk allocates once the stack has grown.
+    template <class Visit>
+    void ForEachChild(const Transform& transform, Visit visit);
+
+    // Pooled copies (Engine::Spawn) ---------------------------------------
+    // A copy of the template `source`, shown at the place until `clock` and
+    // then parked instead of destroyed: hidden, at the top, out of every
+    // lookup, its components ended (disable and destroy calls, delayed calls
+    // cancelled). A spawn takes a parked copy of the same template when there
+    // is one and renews it in place: every component becomes a copy of the
+    // template's again and gets its creation calls, as a fresh copy would.
+    GameObject& SpawnPooled(const GameObject& source, Vec3 position, Quat rotation, double clock);
+    // Makes parked copies of `source` until `count` of them are parked or shown.
+    void WarmPool(const GameObject& source, int count);
+
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
@@ -77,7 +94,20 @@ private:
         double clock = 0.0;
     };
 
+    struct LiveCopy {
+        GameObject* object = nullptr;
+        double clock = 0.0;
+    };
+
     void SendDestroyCalls(GameObject& object);
+    void ForgetPooled(const GameObject& object);
+    GameObject& NewPooledCopy(const GameObject& source);
+    GameObject* TakeParked(const GameObject& source);
+    void RetireDueCopies(double clock);
+    void Park(GameObject& copy);
+    void EndComponents(GameObject& object);
+    static bool SameShape(const GameObject& copy, const GameObject& source);
+    void Renew(GameObject& copy, const GameObject& source);
     static bool Runs(const Component& component);
     const std::vector<Component*>& Running();
 
@@ -98,14 +128,27 @@ private:
     // Nothing can start until a component is added or an object shown.
     bool m_StartsDue = true;
     std::vector<TimedDestroy> m_TimedDestroys;
+    std::vector<LiveCopy> m_LiveCopies;
+    std::vector<GameObject*> m_ParkedCopies;
+    std::vector<Transform*> m_WalkStack;
     bool m_HasDestroyed = false;
     RenderSettings m_Render;
 };
 
+template <class Visit>
+void Scene::ForEachChild(const Transform& transform, Visit visit) {
+    const std::size_t begin = m_WalkStack.size();
+    m_WalkStack.insert(m_WalkStack.end(), transform.Children().begin(), transform.Children().end());
+    const std::size_t end = m_WalkStack.size();
+    // By index: a nested walk grows the stack above `end` and takes it back.
+    for (std::size_t i = begin; i < end; ++i) visit(*m_WalkStack[i]);
+    m_WalkStack.resize(begin);
+}
+
 template <class T>
 T* Scene::FindComponent(bool includeInactive) const {
     for (const auto& object : m_Objects) {
-        if (object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+        if (object->IsDestroyed() || object->IsParked() || (!includeInactive && !object->ActiveInHierarchy())) continue;
         if (T* found = object->GetComponent<T>()) return found;
     }
     return nullptr;
@@ -114,7 +157,7 @@ T* Scene::FindComponent(bool includeInactive) const {
 template <class T>
 void Scene::FindComponents(std::vector<T*>& out, bool includeInactive) const {
     for (const auto& object : m_Objects) {
-        if (object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+        if (object->IsDestroyed() || object->IsParked() || (!includeInactive && !object->ActiveInHierarchy())) continue;
         for (const auto& component : object->Components())
             if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
     }
