@@ -19,7 +19,8 @@ Scene::Scene(Engine& engine, std::string name, bool live)
     : m_Engine(&engine), m_Name(std::move(name)), m_Live(live), m_Physics(engine.GetLog()) {
     m_Components.reserve(ReservedComponents);
     m_PendingStart.reserve(ReservedComponents);
-    m_Running.reserve(ReservedComponents);
+    m_Updating.reserve(ReservedComponents);
+    m_LateUpdating.reserve(ReservedComponents);
     m_TimedDestroys.reserve(64);
     m_LiveCopies.reserve(ReservedCopies);
     m_ParkedCopies.reserve(ReservedCopies);
@@ -75,14 +76,16 @@ bool Scene::Runs(const Component& component) {
     return !component.m_Destroyed && component.m_Created && component.m_Object->ActiveInHierarchy();
 }
 
-const std::vector<Component*>& Scene::Running() {
-    if (m_RunningStale) {
-        m_Running.clear();
-        for (Component* component : m_Components)
-            if (Runs(*component)) m_Running.push_back(component);
-        m_RunningStale = false;
+void Scene::RefreshRunning() {
+    if (!m_RunningStale) return;
+    m_Updating.clear();
+    m_LateUpdating.clear();
+    for (Component* component : m_Components) {
+        if (!Runs(*component)) continue;
+        if (!component->m_NoUpdate) m_Updating.push_back(component);
+        if (!component->m_NoLateUpdate) m_LateUpdating.push_back(component);
     }
-    return m_Running;
+    m_RunningStale = false;
 }
 
 void Scene::RunStarts() {
@@ -98,24 +101,22 @@ void Scene::RunStarts() {
     std::erase_if(m_PendingStart, [](const Component* c) { return c->m_Started || c->m_Destroyed; });
 }
 
-void Scene::RunUpdates() {
+void Scene::RunUpdates() { RunPhase(m_Updating, &Component::OnUpdate, &Component::m_NoUpdate); }
+
+void Scene::RunLateUpdates() { RunPhase(m_LateUpdating, &Component::OnLateUpdate, &Component::m_NoLateUpdate); }
+
+void Scene::RunPhase(std::vector<Component*>& running, void (Component::*step)(), bool Component::*unused) {
+    RefreshRunning();
     // The list is taken as it stands when the phase begins: components created
     // or shown during it wait for the next phase. By index, since nothing is
-    // freed before the end of the frame.
-    const std::vector<Component*>& running = Running();
+    // freed before the end of the frame, and a rebuild waits for the next phase.
     const std::size_t count = running.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = running[i];
-        if (component->m_Started && Runs(*component)) component->OnUpdate();
-    }
-}
-
-void Scene::RunLateUpdates() {
-    const std::vector<Component*>& running = Running();
-    const std::size_t count = running.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = running[i];
-        if (component->m_Started && Runs(*component)) component->OnLateUpdate();
+        if (!component->m_Started || !Runs(*component)) continue;
+        (component->*step)();
+        // A step that does nothing is not asked again.
+        if (component->*unused) m_RunningStale = true;
     }
 }
 
@@ -178,7 +179,8 @@ void Scene::Unload() {
     m_ParkedCopies.clear();
     m_Components.clear();
     m_PendingStart.clear();
-    m_Running.clear();
+    m_Updating.clear();
+    m_LateUpdating.clear();
     NoteActivationChanged();
     m_Physics.ForgetDestroyed();
     // Children first is not needed: objects only point at each other.

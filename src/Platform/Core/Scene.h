@@ -109,7 +109,8 @@ private:
     static bool SameShape(const GameObject& copy, const GameObject& source);
     void Renew(GameObject& copy, const GameObject& source);
     static bool Runs(const Component& component);
-    const std::vector<Component*>& Running();
+    void RefreshRunning();
+    void RunPhase(std::vector<Component*>& running, void (Component::*step)(), bool Component::*unused);
 
     Engine* m_Engine;
     std::string m_Name;
@@ -119,11 +120,15 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     std::vector<Component*> m_Components;    // creation order
     std::vector<Component*> m_PendingStart;  // created, not yet started
-    // The components that run, in creation order. The game scene holds every
-    // level, and all but one are hidden: walking only these keeps a frame's
-    // cost to what is shown. Rebuilt when something was shown, hidden, added
-    // or destroyed; its capacity is kept, so steady frames allocate nothing.
-    std::vector<Component*> m_Running;
+    // The components that run, in creation order, for each step: those with
+    // a step of their own there. The game scene holds every level, and all
+    // but one are hidden, and most components step in one phase or none:
+    // walking only these keeps a frame's cost to what is shown and does
+    // something. Rebuilt when something was shown, hidden, added or
+    // destroyed, or was found to have no step; their capacity is kept, so
+    // steady frames allocate nothing.
+    std::vector<Component*> m_Updating;
+    std::vector<Component*> m_LateUpdating;
     bool m_RunningStale = true;
     // Nothing can start until a component is added or an object shown.
     bool m_StartsDue = true;
