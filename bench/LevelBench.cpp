@@ -89,6 +89,7 @@ void BM_HeavyLevelSteadyAllocations(benchmark::State& state) {
     }
     std::size_t allocations = 0;
     std::size_t framesAllocating = 0;
+    std::size_t worst = 0;
     for (auto _ : state) {
         Weave(engine, ++frame);
         const std::size_t before = BrindleBench::AllocationCount();
@@ -96,12 +97,14 @@ void BM_HeavyLevelSteadyAllocations(benchmark::State& state) {
         const std::size_t made = BrindleBench::AllocationCount() - before;
         allocations += made;
         framesAllocating += made > 0 ? 1 : 0;
+        worst = std::max(worst, made);
     }
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    // A frame in which something happens (a pickup arrives, a team mate joins) makes copies of
-    // effects and coins: those frames are counted apart from the steady ones.
+    // The frames in which something happens (a pickup arrives, a team mate joins or is
+    // knocked out) show effects too: they must make none either, so the worst frame counts.
     state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
+    state.counters["worst_frame_allocations"] = static_cast<double>(worst);
 }
 BENCHMARK(BM_HeavyLevelSteadyAllocations)->Iterations(600);
 

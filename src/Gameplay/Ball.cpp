@@ -32,6 +32,8 @@ void Ball::EnableCollision() {
     if (Platform::Rigidbody* body = Body()) body->SetDetectCollisions(true);
 }
 
+void Ball::OnStart() { Effect::Warm(*this, m_HitParticle); }
+
 void Ball::CreateHitParticle() { Effect::Spawn(*this, m_HitParticle, "m_HitParticle", GetTransform().Position()); }
 
 Platform::Rigidbody* Ball::Body() const {

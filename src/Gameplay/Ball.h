@@ -39,6 +39,9 @@ public:
     Platform::Rigidbody* Body() const;
 
     Platform::GameObject* m_HitParticle = nullptr;
+
+protected:
+    void OnStart() override;
 };
 
 }  // namespace Dunro::Brindle::Gameplay

@@ -17,9 +17,11 @@ Platform::GameObject* Effect::Spawn(const Platform::Component& owner, const Plat
                                                   std::string(field) + "); the effect is skipped");
         return nullptr;
     }
-    Platform::GameObject& effect = engine.Instantiate(*effectTemplate, position, rotation);
-    engine.Destroy(effect, Lifetime);
-    return &effect;
+    return &engine.Spawn(*effectTemplate, position, rotation, Lifetime);
+}
+
+void Effect::Warm(const Platform::Component& owner, const Platform::GameObject* effectTemplate) {
+    if (effectTemplate) owner.GetEngine().WarmCopies(*effectTemplate, WarmCopies);
 }
 
 }  // namespace Dunro::Brindle::Gameplay

@@ -45,6 +45,7 @@ void Enemy::Read(Platform::Authored& a) {
 void Enemy::OnStart() {
     ReportMissingFields();
     if (m_DataStorage) SetOutfit(m_DataStorage->EnemyOutfit);
+    Effect::Warm(*this, m_HitParticle);
 }
 
 void Enemy::OnUpdate() {

@@ -14,6 +14,8 @@ void HitScoreObject::Read(Platform::Authored& a) {
     a("m_Items", m_Items);
 }
 
+void HitScoreObject::OnStart() { Effect::Warm(*this, m_HitParticle); }
+
 void HitScoreObject::OnTriggerEnter(Platform::Collider& other) {
     // A second ball in the same step finds the target already gone.
     if (Object().IsDestroyed() || !other.Object().CompareTag("Ball")) return;

@@ -26,6 +26,7 @@ public:
     Data::Items* m_Items = nullptr;
 
 protected:
+    void OnStart() override;
     void OnTriggerEnter(Platform::Collider& other) override;
 
 private:

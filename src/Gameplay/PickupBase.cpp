@@ -15,7 +15,50 @@
 namespace Dunro::Brindle::Gameplay {
 
 namespace Math = Platform::Math;
+using Platform::Quat;
 using Platform::Vec3;
+
+namespace {
+
+// Every pickup bobs and turns by the clock alone, so a level's two hundred
+// share one pose per frame: it is worked out by the first that asks.
+template <class Pose>
+struct ClockMemo {
+    bool known = false;
+    double clock = 0.0;
+    Pose pose{};
+
+    template <class Work>
+    Pose At(double now, Work work) {
+        if (!known || clock != now) {
+            known = true;
+            clock = now;
+            pose = work(now);
+        }
+        return pose;
+    }
+};
+
+float BobAt(double clock) {
+    static ClockMemo<float> memo;
+    return memo.At(clock, [](double now) {
+        return static_cast<float>(PickupBase::BobHeight * std::sin(PickupBase::BobRate * now));
+    });
+}
+
+Quat TurnAt(double clock, double degreesPerSecond) {
+    auto work = [degreesPerSecond](double now) {
+        const auto degrees = static_cast<float>(std::fmod(degreesPerSecond * now, 360.0));
+        return Math::AngleAxisDegrees(degrees, Math::Up);
+    };
+    static ClockMemo<Quat> waiting;
+    static ClockMemo<Quat> flying;
+    if (degreesPerSecond == PickupBase::WaitingTurnRate) return waiting.At(clock, work);
+    if (degreesPerSecond == PickupBase::FlyingTurnRate) return flying.At(clock, work);
+    return work(clock);
+}
+
+}  // namespace
 
 void PickupBase::Read(Platform::Authored& a) {
     a("m_Model", m_Model);
@@ -28,6 +71,7 @@ void PickupBase::OnStart() {
     m_InitPosition = GetTransform().Position();
     if (!m_Model) ReportMissingField(*this, "m_Model", "it neither bobs nor turns");
     m_MoveCurve.CheckKeys(*this, "m_MoveCurve");
+    Effect::Warm(*this, m_PickParticle);
 }
 
 void PickupBase::OnUpdate() {
@@ -48,15 +92,13 @@ void PickupBase::OnUpdate() {
 
 void PickupBase::Bob(double clock) {
     if (!m_Model) return;
-    const auto height = static_cast<float>(BobHeight * std::sin(BobRate * clock));
-    m_Model->GetTransform().SetLocalPosition({0.0f, height, 0.0f});
+    m_Model->GetTransform().SetLocalPosition({0.0f, BobAt(clock), 0.0f});
 }
 
 // The angle comes from the clock, so every waiting pickup turns in step.
 void PickupBase::TurnModel(double clock, double degreesPerSecond) {
     if (!m_Model) return;
-    const auto degrees = static_cast<float>(std::fmod(degreesPerSecond * clock, 360.0));
-    m_Model->GetTransform().SetLocalRotation(Math::AngleAxisDegrees(degrees, Math::Up));
+    m_Model->GetTransform().SetLocalRotation(TurnAt(clock, degreesPerSecond));
 }
 
 // The flight ends where the runner is now, so it homes in on him as he runs.

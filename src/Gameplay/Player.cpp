@@ -88,6 +88,8 @@ void Player::Read(Platform::Authored& a) {
 void Player::OnCreate() {
     m_Current = this;
     m_Teammates.clear();
+    m_Teammates.reserve(SquadRoom);
+    GetTransform().ReserveChildren(RiderRoom);
     m_Touching.reserve(16);
 }
 
@@ -103,6 +105,8 @@ void Player::OnStart() {
     m_TeamMateCounter = 0;
     m_MaxSpeed = MaxSpeed;
     ReportMissingTemplateFields();
+    Effect::Warm(*this, m_HitParticle);
+    Effect::Warm(*this, m_ShotParticle);
     SetOutfitMaterial();
     m_PlayerLife = Lives;
     m_DashTime = 0.0f;

@@ -55,6 +55,10 @@ public:
 
     // Lives at the start; the hit that finds one life left makes him fall.
     static constexpr int Lives = 3;
+    // Room kept from the start, so that no frame of a level grows a list:
+    // squad members, and what rides on him (pick sparkles, for 4 seconds each).
+    static constexpr std::size_t SquadRoom = 128;
+    static constexpr std::size_t RiderRoom = 64;
     // The runner keeps to x in [-TrackEdge, TrackEdge].
     static constexpr float TrackEdge = 3.5f;
     static constexpr float DashTime = 0.4f;

@@ -57,6 +57,10 @@ void Teammate::Read(Platform::Authored& a) {
 void Teammate::OnStart() {
     m_JumpDelay = GetEngine().GetRandom().Range(FirstHopMin, FirstHopMax);
     ReportMissingFields();
+    m_Overlaps.reserve(OverlapRoom);
+    MakeOwnColours();
+    Effect::Warm(*this, m_HitParticle);
+    Effect::Warm(*this, m_PickParticle);
 }
 
 void Teammate::OnUpdate() {
@@ -208,6 +212,15 @@ void Teammate::DestroyTeammate(bool particle) {
 }
 
 void Teammate::ExplodeEffect() { Effect::Spawn(*this, m_HitParticle, "m_HitParticle", GetTransform().Position()); }
+
+// The renderer's own copies of the slots TurnColor paints, made before the
+// level runs rather than in the frame the team mate joins. Each starts as the
+// shared material, so nothing drawn changes until he is recoloured.
+void Teammate::MakeOwnColours() {
+    if (!m_MainMesh) return;
+    for (std::size_t slot = 0; slot <= LastColourSlot; ++slot)
+        if (m_MainMesh->SharedMaterial(slot)) m_MainMesh->Material(slot);
+}
 
 void Teammate::TurnColor() {
     if (!m_MainMesh) return;

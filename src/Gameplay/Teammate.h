@@ -84,6 +84,7 @@ private:
     void FollowRunner(const Player& runner);
     void HopNow();
     bool IsAtFinish(const Player& runner) const;
+    void MakeOwnColours();
     void LeaveSquad();
     void LeaveCoin();
     const Platform::Material* OutfitMaterial() const;
@@ -95,6 +96,7 @@ private:
     void ReportMissing(const char* field, const char* consequence) const;
 
     // The obstacle test's results; kept so a steady frame allocates nothing.
+    static constexpr std::size_t OverlapRoom = 16;
     std::vector<Platform::Collider*> m_Overlaps;
 };
 

@@ -59,8 +59,11 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    // The base steps do nothing, and say so: the scene leaves a component out
+    // of a phase once its step there has been this one. (An override that
+    // calls them would be left out too: none needs to.)
+    virtual void OnUpdate() { m_NoUpdate = true; }
+    virtual void OnLateUpdate() { m_NoLateUpdate = true; }
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnDestroy() {}
 
@@ -77,6 +80,8 @@ private:
     bool m_Enabled = false;
     bool m_Started = false;
     bool m_Destroyed = false;
+    bool m_NoUpdate = false;
+    bool m_NoLateUpdate = false;
     // Delayed calls and step functions the scheduler holds for this component.
     int m_ScheduledCount = 0;
 };

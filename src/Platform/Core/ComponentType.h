@@ -6,6 +6,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -28,6 +29,10 @@ public:
     const std::string& Name() const { return m_Name; }
     std::unique_ptr<Component> Create() const { return m_Create(); }
     std::unique_ptr<Component> Clone(const Component& source) const { return m_Clone(source); }
+    // Makes `target` (of this class) a copy of `source` again in the same
+    // memory: the old one ends and a copy as Clone() makes it takes its place.
+    // The engine restores its own state afterwards (a kept copy's renewal).
+    void Refill(Component& target, const Component& source) const { m_Refill(target, source); }
     // Null when the class registered no method of that name.
     const ComponentMethod* FindMethod(std::string_view name) const;
 
@@ -35,6 +40,7 @@ private:
     std::string m_Name;
     std::unique_ptr<Component> (*m_Create)() = nullptr;
     std::unique_ptr<Component> (*m_Clone)(const Component&) = nullptr;
+    void (*m_Refill)(Component&, const Component&) = nullptr;
     std::vector<std::pair<std::string, ComponentMethod>> m_Methods;
 
     template <class T>
@@ -75,6 +81,11 @@ ComponentType ComponentType::Make() {
     type.m_Create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
     type.m_Clone = [](const Component& source) -> std::unique_ptr<Component> {
         return std::make_unique<T>(static_cast<const T&>(source));
+    };
+    type.m_Refill = [](Component& target, const Component& source) {
+        T& old = static_cast<T&>(target);
+        old.~T();
+        ::new (static_cast<void*>(&old)) T(static_cast<const T&>(source));
     };
     if constexpr (HasMethods<T>) {
         MethodTable<T> table(type);

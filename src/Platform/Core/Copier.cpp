@@ -10,11 +10,10 @@ namespace Platform {
 
 namespace {
 
-// Walks a copy's fields and turns references into the source trees to the copies.
-class Remapper final : public Authored {
+// Walks a copy's fields and turns references into the source trees to the
+// copies; what the copy of a source object or component is, the subclass says.
+class LinkRemapper : public Authored {
 public:
-    explicit Remapper(const Copier& copier) : m_Copier(copier) {}
-
     void Value(const char*, int&) override {}
     void Value(const char*, float&) override {}
     void Value(const char*, bool&) override {}
@@ -24,21 +23,80 @@ public:
     void Value(const char*, Quat&) override {}
     void Value(const char*, Color&) override {}
     void Object(const char*, GameObject*& value) override {
-        if (GameObject* copy = m_Copier.CopyOf(value)) value = copy;
+        if (GameObject* copy = CopyOf(value)) value = copy;
     }
     void ComponentLink(const char*, ComponentSlot slot) override {
-        if (Component* copy = m_Copier.CopyOf(slot.Get())) slot.Set(copy);
+        if (Component* copy = CopyOf(slot.Get())) slot.Set(copy);
     }
     void AssetLink(const char*, AssetSlot) override {}
     void List(const char* name, ListSlot slot) override {
         for (std::size_t i = 0; i < slot.Size(); ++i) slot.Visit(i, name, *this);
     }
 
+protected:
+    virtual GameObject* CopyOf(const GameObject* source) const = 0;
+    virtual Component* CopyOf(const Component* source) const = 0;
+};
+
+// A fresh copy: the copier's maps know every copy.
+class Remapper final : public LinkRemapper {
+public:
+    explicit Remapper(const Copier& copier) : m_Copier(copier) {}
+
+protected:
+    GameObject* CopyOf(const GameObject* source) const override { return m_Copier.CopyOf(source); }
+    Component* CopyOf(const Component* source) const override { return m_Copier.CopyOf(source); }
+
 private:
     const Copier& m_Copier;
 };
 
+// A renewed copy: the counterpart is found where the source sits in its tree.
+class TreeRemapper final : public LinkRemapper {
+public:
+    TreeRemapper(GameObject& copy, const GameObject& source) : m_Copy(copy), m_Source(source) {}
+
+protected:
+    GameObject* CopyOf(const GameObject* wanted) const override { return Counterpart(m_Source, m_Copy, wanted); }
+    Component* CopyOf(const Component* wanted) const override {
+        if (!wanted) return nullptr;
+        GameObject* owner = CopyOf(&wanted->Object());
+        if (!owner) return nullptr;
+        const auto& authored = wanted->Object().Components();
+        for (std::size_t i = 0; i < authored.size() && i < owner->Components().size(); ++i)
+            if (authored[i].get() == wanted) return owner->Components()[i].get();
+        return nullptr;
+    }
+
+private:
+    static GameObject* Counterpart(const GameObject& source, GameObject& copy, const GameObject* wanted) {
+        if (wanted == nullptr) return nullptr;
+        if (wanted == &source) return &copy;
+        const auto& copies = copy.GetTransform().Children();
+        std::size_t next = 0;
+        for (const Transform* child : source.GetTransform().Children()) {
+            if (child->Object().IsDestroyed()) continue;
+            if (next >= copies.size()) return nullptr;
+            if (GameObject* found = Counterpart(child->Object(), copies[next++]->Object(), wanted)) return found;
+        }
+        return nullptr;
+    }
+
+    GameObject& m_Copy;
+    const GameObject& m_Source;
+};
+
+void VisitTree(GameObject& object, TreeRemapper& remapper) {
+    for (const auto& component : object.Components()) component->Read(remapper);
+    for (Transform* child : object.GetTransform().Children()) VisitTree(child->Object(), remapper);
+}
+
 }  // namespace
+
+void Copier::RemapRenewed(GameObject& copy, const GameObject& source) {
+    TreeRemapper remapper(copy, source);
+    VisitTree(copy, remapper);
+}
 
 std::vector<GameObject*> Copier::Copy(std::span<GameObject* const> roots, Scene& target, Transform* parent) {
     std::vector<GameObject*> copies;

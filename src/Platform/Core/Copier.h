@@ -30,6 +30,12 @@ public:
     GameObject* CopyOf(const GameObject* source) const;
     Component* CopyOf(const Component* source) const;
 
+    // After a kept copy was refilled from `source` (a tree of the same shape),
+    // its references into the source tree are turned to the copy's own, as
+    // Copy does, without the maps: the counterparts are found by walking both
+    // trees side by side, so nothing is allocated.
+    static void RemapRenewed(GameObject& copy, const GameObject& source);
+
 private:
     GameObject& CopyTree(const GameObject& source, Scene& target, Transform* parent, bool isRoot);
     void Remap();

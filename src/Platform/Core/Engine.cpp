@@ -84,6 +84,19 @@ void Engine::Destroy(GameObject& object, float seconds) {
         object.GetScene().Destroy(object);
 }
 
+GameObject& Engine::Spawn(const GameObject& source, Vec3 position, Quat rotation, float lifetime) {
+    if (!source.IsTemplate()) {
+        GameObject& copy = Instantiate(source, position, rotation);
+        Destroy(copy, lifetime);
+        return copy;
+    }
+    return ActiveScene().SpawnPooled(source, position, rotation, m_Time.Clock() + static_cast<double>(lifetime));
+}
+
+void Engine::WarmCopies(const GameObject& source, int count) {
+    if (source.IsTemplate()) ActiveScene().WarmPool(source, count);
+}
+
 void Engine::Shutdown() { m_Preferences->Flush(); }
 
 }  // namespace Platform

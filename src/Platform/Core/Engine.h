@@ -71,6 +71,17 @@ public:
     GameObject& Instantiate(const GameObject& source, Vec3 position, Quat rotation, Transform* parent = nullptr);
     // Now (memory goes at the end of the frame) or after `seconds` of clock.
     void Destroy(GameObject& object, float seconds = 0.0f);
+    // A copy of the template `source` at the place that is gone after
+    // `lifetime` seconds of clock, as Instantiate and a timed Destroy make
+    // it, but kept by the scene when its time is up and renewed for a later
+    // spawn of the same template, so that spawning allocates nothing once
+    // enough copies exist. A pointer to it is good for the frame only, as to
+    // any object that goes. A `source` that is not a template is copied and
+    // destroyed as usual.
+    GameObject& Spawn(const GameObject& source, Vec3 position, Quat rotation, float lifetime);
+    // Makes kept copies of the template `source` until `count` exist, so
+    // that the first spawns of a level make none either.
+    void WarmCopies(const GameObject& source, int count);
 
     // Writes the preferences; called on an orderly quit.
     void Shutdown();

@@ -49,10 +49,10 @@ void GameObject::RefreshActiveInHierarchy() {
         SendActivated();
     else
         SendDeactivated();
-    // Copy: an enable call may add children; they already know their state.
-    const std::vector<Transform*> children = m_Transform.Children();
-    for (Transform* child : children)
-        if (child->Parent() == &m_Transform) child->Object().RefreshActiveInHierarchy();
+    // A snapshot: an enable call may add children; they already know their state.
+    m_Scene->ForEachChild(m_Transform, [this](Transform& child) {
+        if (child.Parent() == &m_Transform) child.Object().RefreshActiveInHierarchy();
+    });
 }
 
 void GameObject::SendActivated() {

@@ -39,6 +39,9 @@ public:
     // A template of the content library: never gets lifecycle calls.
     bool IsTemplate() const;
     bool IsDestroyed() const { return m_Destroyed; }
+    // A kept copy of a pool (Engine::Spawn) waiting for its next spawn: hidden,
+    // at the top of the scene, and out of every lookup.
+    bool IsParked() const { return m_Parked; }
 
     template <class T>
     T* AddComponent();
@@ -70,6 +73,9 @@ private:
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
     bool m_Destroyed = false;
+    bool m_Parked = false;
+    // The template a pooled copy was made from (Engine::Spawn), else null.
+    const GameObject* m_PoolSource = nullptr;
     Transform m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;
 };

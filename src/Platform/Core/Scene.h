@@ -64,9 +64,26 @@ public:
     // A transform with colliders on or below it has moved.
     void NoteMoved(Transform& transform) { m_Physics.NoteMoved(transform); }
 
-    // The components on shown objects, in creation order: what a frame
-    // walks, and what the renderer draws from.
+    // The components on shown objects, in creation order: what the
+    // renderer draws from.
     const std::vector<Component*>& Running();
+
+    // Calls `visit` for each child `transform` has now. The snapshot sits on
+    // the scene's own stack, so a call that re-parents or adds children does
+    // not disturb the walk, and no walk allocates once the stack has grown.
+    template <class Visit>
+    void ForEachChild(const Transform& transform, Visit visit);
+
+    // Pooled copies (Engine::Spawn) ---------------------------------------
+    // A copy of the template `source`, shown at the place until `clock` and
+    // then parked instead of destroyed: hidden, at the top, out of every
+    // lookup, its components ended (disable and destroy calls, delayed calls
+    // cancelled). A spawn takes a parked copy of the same template when there
+    // is one and renews it in place: every component becomes a copy of the
+    // template's again and gets its creation calls, as a fresh copy would.
+    GameObject& SpawnPooled(const GameObject& source, Vec3 position, Quat rotation, double clock);
+    // Makes parked copies of `source` until `count` of them are parked or shown.
+    void WarmPool(const GameObject& source, int count);
 
     void RunStarts();
     void RunUpdates();
@@ -81,8 +98,23 @@ private:
         double clock = 0.0;
     };
 
+    struct LiveCopy {
+        GameObject* object = nullptr;
+        double clock = 0.0;
+    };
+
     void SendDestroyCalls(GameObject& object);
+    void ForgetPooled(const GameObject& object);
+    GameObject& NewPooledCopy(const GameObject& source);
+    GameObject* TakeParked(const GameObject& source);
+    void RetireDueCopies(double clock);
+    void Park(GameObject& copy);
+    void EndComponents(GameObject& object);
+    static bool SameShape(const GameObject& copy, const GameObject& source);
+    void Renew(GameObject& copy, const GameObject& source);
     static bool Runs(const Component& component);
+    void RefreshRunning();
+    void RunPhase(std::vector<Component*>& running, void (Component::*step)(), bool Component::*unused);
 
     Engine* m_Engine;
     std::string m_Name;
@@ -92,23 +124,41 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     std::vector<Component*> m_Components;    // creation order
     std::vector<Component*> m_PendingStart;  // created, not yet started
-    // The components that run, in creation order. The game scene holds every
-    // level, and all but one are hidden: walking only these keeps a frame's
-    // cost to what is shown. Rebuilt when something was shown, hidden, added
-    // or destroyed; its capacity is kept, so steady frames allocate nothing.
+    // The components that run, in creation order, for each step: those with
+    // a step of their own there. The game scene holds every level, and all
+    // but one are hidden, and most components step in one phase or none:
+    // walking only these keeps a frame's cost to what is shown and does
+    // something. Rebuilt when something was shown, hidden, added or
+    // destroyed, or was found to have no step; their capacity is kept, so
+    // steady frames allocate nothing.
     std::vector<Component*> m_Running;
+    std::vector<Component*> m_Updating;
+    std::vector<Component*> m_LateUpdating;
     bool m_RunningStale = true;
     // Nothing can start until a component is added or an object shown.
     bool m_StartsDue = true;
     std::vector<TimedDestroy> m_TimedDestroys;
+    std::vector<LiveCopy> m_LiveCopies;
+    std::vector<GameObject*> m_ParkedCopies;
+    std::vector<Transform*> m_WalkStack;
     bool m_HasDestroyed = false;
     RenderSettings m_Render;
 };
 
+template <class Visit>
+void Scene::ForEachChild(const Transform& transform, Visit visit) {
+    const std::size_t begin = m_WalkStack.size();
+    m_WalkStack.insert(m_WalkStack.end(), transform.Children().begin(), transform.Children().end());
+    const std::size_t end = m_WalkStack.size();
+    // By index: a nested walk grows the stack above `end` and takes it back.
+    for (std::size_t i = begin; i < end; ++i) visit(*m_WalkStack[i]);
+    m_WalkStack.resize(begin);
+}
+
 template <class T>
 T* Scene::FindComponent(bool includeInactive) const {
     for (const auto& object : m_Objects) {
-        if (object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+        if (object->IsDestroyed() || object->IsParked() || (!includeInactive && !object->ActiveInHierarchy())) continue;
         if (T* found = object->GetComponent<T>()) return found;
     }
     return nullptr;
@@ -117,7 +167,7 @@ T* Scene::FindComponent(bool includeInactive) const {
 template <class T>
 void Scene::FindComponents(std::vector<T*>& out, bool includeInactive) const {
     for (const auto& object : m_Objects) {
-        if (object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+        if (object->IsDestroyed() || object->IsParked() || (!includeInactive && !object->ActiveInHierarchy())) continue;
         for (const auto& component : object->Components())
             if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
     }

@@ -65,6 +65,8 @@ public:
     // With keepWorld the object stays where it is in the world.
     void SetParent(Transform* parent, bool keepWorld = true);
     const std::vector<Transform*>& Children() const { return m_Children; }
+    // Room for `count` children, so hanging that many below it allocates nothing.
+    void ReserveChildren(std::size_t count) { m_Children.reserve(count); }
     bool IsChildOf(const Transform& ancestor) const;
     // A descendant by its path of names below this one ("Hud/Coins").
     Transform* Find(std::string_view path) const;
