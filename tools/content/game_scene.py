@@ -32,7 +32,9 @@ def scene(name, level_objects):
             "m_Items": items, "m_DataStorage": store})]),
         obj("Levels", children=level_objects),
         obj("Backgrounds", children=[background(t, t == "Field") for t in THEMES]),
-        obj("Sun", position=[-10, 20, -20], rotation=[50, 30, 0]),
+        # Above, behind and left of the camera, shining down the track: warm white.
+        obj("Sun", [("Light", {"color": colour("#FFF4E0"), "intensity": 0.85})], position=[-10, 20, -20],
+            rotation=[50, 30, 0]),
         obj("TouchControl", [("TouchControl", None)]),
         # Where the start framing puts it: 5 up and 6 behind the runner's start, looking at him.
         obj("Main Camera", [("Camera", {"fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 300}),

@@ -54,15 +54,29 @@ GameObject* ContentLibrary::GetPrefab(std::string_view path) {
 }
 
 Asset* ContentLibrary::GetAsset(std::string_view path) {
+    std::string failure;
+    return LoadAsset(path, failure, true);
+}
+
+Asset* ContentLibrary::GetAssetQuietly(std::string_view path, std::string& failure) {
+    return LoadAsset(path, failure, false);
+}
+
+Asset* ContentLibrary::LoadAsset(std::string_view path, std::string& failure, bool logFailure) {
     if (const auto found = m_Assets.find(path); found != m_Assets.end()) return found->second.get();
     const std::string key(path);
-    const bool loaded = Attempt(key, [&](Loader& loader) {
-        std::string className;
-        std::unique_ptr<Asset> asset = loader.ReadAsset(key, className);
-        m_AssetClasses.emplace(key, std::move(className));
-        m_Assets.emplace(key, std::move(asset));
-    });
-    return loaded ? m_Assets.find(path)->second.get() : nullptr;
+    const bool loaded = Attempt(
+        key,
+        [&](Loader& loader) {
+            std::string className;
+            std::unique_ptr<Asset> asset = loader.ReadAsset(key, className);
+            m_AssetClasses.emplace(key, std::move(className));
+            m_Assets.emplace(key, std::move(asset));
+        },
+        logFailure);
+    if (loaded) return m_Assets.find(path)->second.get();
+    failure = m_Failures.find(path)->second.message;
+    return nullptr;
 }
 
 Asset& ContentLibrary::AddAsset(std::string path, std::unique_ptr<Asset> asset) {
@@ -72,7 +86,7 @@ Asset& ContentLibrary::AddAsset(std::string path, std::unique_ptr<Asset> asset) 
     return added;
 }
 
-bool ContentLibrary::Attempt(const std::string& key, const std::function<void(Loader&)>& load) {
+bool ContentLibrary::Attempt(const std::string& key, const std::function<void(Loader&)>& load, bool logFailure) {
     if (m_Failures.contains(key)) return false;
     // Popped on every way out, so a later request is not taken for a cycle.
     struct LoadingMark {
@@ -95,7 +109,7 @@ bool ContentLibrary::Attempt(const std::string& key, const std::function<void(Lo
     } catch (const ContentError& error) {
         if (m_Loading.back().handedOut) ForgetKeptSince(keptBefore);
         const std::string message = error.Within(FileOf(key).generic_string()).what();
-        Remember(key, message, error.RootCause().empty() ? message : error.RootCause());
+        Remember(key, message, error.RootCause().empty() ? message : error.RootCause(), logFailure);
         return false;
     }
 }
@@ -123,9 +137,10 @@ void ContentLibrary::Forget(const std::string& key) {
     m_AssetClasses.erase(key);
 }
 
-void ContentLibrary::Remember(const std::string& key, const std::string& message, const std::string& rootCause) {
+void ContentLibrary::Remember(const std::string& key, const std::string& message, const std::string& rootCause,
+                              bool logFailure) {
     m_Failures.emplace(key, Failure{message, rootCause});
-    m_Engine.GetLog().Error("Content", message);
+    if (logFailure) m_Engine.GetLog().Error("Content", message);
 }
 
 std::filesystem::path ContentLibrary::FileOf(std::string_view key) const {

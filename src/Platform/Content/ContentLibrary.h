@@ -68,6 +68,10 @@ public:
     T* GetAsset(std::string_view path) {
         return dynamic_cast<T*>(GetAsset(path));
     }
+    // As GetAsset, for a caller that reports a failure in its own line, with
+    // whoever needed the file: the failure is remembered, not logged, and
+    // `failure` says why (also when an earlier request met it).
+    Asset* GetAssetQuietly(std::string_view path, std::string& failure);
     // An asset made in code (tests, generated content) under a content path.
     Asset& AddAsset(std::string path, std::unique_ptr<Asset> asset);
 
@@ -105,8 +109,9 @@ private:
     // Runs `load` for the file of `key` (its content path: "scenes/Level_1",
     // "prefabs/Coin") unless it failed before. A failure is logged once and
     // remembered, so asking again neither logs nor reads.
-    bool Attempt(const std::string& key, const std::function<void(Loader&)>& load);
-    void Remember(const std::string& key, const std::string& message, const std::string& rootCause);
+    bool Attempt(const std::string& key, const std::function<void(Loader&)>& load, bool logFailure = true);
+    Asset* LoadAsset(std::string_view path, std::string& failure, bool logFailure);
+    void Remember(const std::string& key, const std::string& message, const std::string& rootCause, bool logFailure);
     std::filesystem::path FileOf(std::string_view key) const;
     InFlight* FindInFlight(std::string_view key);
     // Drops the files kept since the journal had `count` entries.

@@ -6,7 +6,9 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Content/ComponentRegistry.h"
 #include "Platform/Physics/PhysicsTypes.h"
+#include "Platform/Render/Light.h"
 #include "Platform/Render/Material.h"
+#include "Platform/Render/Mesh.h"
 #include "Platform/Render/ParticleEffect.h"
 #include "Platform/Render/RenderTypes.h"
 #include "Platform/Render/TextMesh.h"
@@ -20,9 +22,11 @@ void RegisterPlatformTypes(ComponentRegistry& registry) {
     registry.AddComponent<AudioSource>();
     registry.AddComponent<ParticleEffect>();
     registry.AddComponent<TextMesh>();
+    registry.AddComponent<Light>();
     RegisterPhysicsTypes(registry);
     registry.AddAsset<AudioClip>();
     registry.AddAsset<Material>();
+    registry.AddAsset<Mesh>();
     registry.AddAsset<Texture>();
     RegisterAnimationTypes(registry);
     RegisterRenderTypes(registry);

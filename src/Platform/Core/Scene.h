@@ -64,6 +64,10 @@ public:
     // A transform with colliders on or below it has moved.
     void NoteMoved(Transform& transform) { m_Physics.NoteMoved(transform); }
 
+    // The components on shown objects, in creation order: what a frame
+    // walks, and what the renderer draws from.
+    const std::vector<Component*>& Running();
+
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
@@ -79,7 +83,6 @@ private:
 
     void SendDestroyCalls(GameObject& object);
     static bool Runs(const Component& component);
-    const std::vector<Component*>& Running();
 
     Engine* m_Engine;
     std::string m_Name;

@@ -1,14 +1,46 @@
 #include "Platform/Render/Mesh.h"
 
 #include "Platform/Content/Authored.h"
+#include "Platform/Content/ContentError.h"
 
 namespace Platform {
 
-void Submesh::Read(Authored& a) {
-    a("positions", positions);
-    a("triangles", triangles);
+namespace {
+
+std::string Problem(const Submesh& submesh) {
+    if (submesh.m_Positions.size() % 3 != 0)
+        return "positions: " + std::to_string(submesh.m_Positions.size()) + " numbers, not three a vertex";
+    if (submesh.m_Triangles.size() % 3 != 0)
+        return "triangles: " + std::to_string(submesh.m_Triangles.size()) + " indices, not three a triangle";
+    const auto vertices = static_cast<long long>(submesh.VertexCount());
+    for (std::size_t i = 0; i < submesh.m_Triangles.size(); ++i) {
+        const int index = submesh.m_Triangles[i];
+        if (index < 0 || index >= vertices)
+            return "triangles[" + std::to_string(i) + "]: " + std::to_string(index) + " is not one of the " +
+                   std::to_string(vertices) + " vertices";
+    }
+    return {};
 }
 
-void Mesh::Read(Authored& a) { a("submeshes", m_Submeshes); }
+}  // namespace
+
+std::string Mesh::ContentPath(std::string_view name) { return "meshes/" + std::string(name); }
+
+void Submesh::Read(Authored& a) {
+    a("positions", m_Positions);
+    a("triangles", m_Triangles);
+}
+
+void Mesh::Read(Authored& a) {
+    a("submeshes", m_Submeshes);
+    Check();
+}
+
+void Mesh::Check() const {
+    for (std::size_t i = 0; i < m_Submeshes.size(); ++i) {
+        const std::string problem = Problem(m_Submeshes[i]);
+        if (!problem.empty()) throw ContentError("submeshes[" + std::to_string(i) + "]: " + problem);
+    }
+}
 
 }  // namespace Platform

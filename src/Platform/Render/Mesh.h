@@ -1,30 +1,47 @@
 #pragma once
-// A mesh asset, content/meshes/<Name>.json: submeshes of positions (three
-// numbers a point) and triangles (three indices a triangle, into the
-// submesh's own points). Submesh i is drawn with a renderer's material slot i.
+// A mesh: the shape a MeshRenderer draws, read from content/meshes/<Name>.json.
+// Each submesh is a list of positions (three numbers a vertex, in the
+// object's own units) and of triangles (three indices into its own
+// positions). A triangle faces where cross(p1 - p0, p2 - p0) points, and is
+// shaded flat with that face normal. Submesh i is drawn with the renderer's
+// material slot i.
+//
+// A file whose triangles do not fit its positions is a content error naming
+// the submesh and the index, so the content check stops it before a player
+// can meet it.
 
+#include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Content/Asset.h"
 
 namespace Platform {
 
-class Authored;
-
 struct Submesh {
-    std::vector<float> positions;
-    std::vector<int> triangles;
-
     void Read(Authored& a);
+
+    std::size_t VertexCount() const { return m_Positions.size() / 3; }
+    std::size_t TriangleCount() const { return m_Triangles.size() / 3; }
+
+    std::vector<float> m_Positions;
+    std::vector<int> m_Triangles;
 };
 
 class Mesh : public Asset {
 public:
     static constexpr const char* TypeName = "Mesh";
+    // Where a renderer's mesh name points: "Capsule" is "meshes/Capsule".
+    static std::string ContentPath(std::string_view name);
 
     void Read(Authored& a) override;
 
     std::vector<Submesh> m_Submeshes;
+
+private:
+    // Throws a content error for the first submesh that does not hold together.
+    void Check() const;
 };
 
 }  // namespace Platform

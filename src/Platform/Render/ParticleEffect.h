@@ -2,6 +2,8 @@
 // A particle effect on an object: plays and stops. What it emits (count,
 // colours, speed) is authored; the renderer draws it while it plays.
 
+#include <cstdint>
+
 #include "Platform/Core/Component.h"
 #include "Platform/Math/Math.h"
 
@@ -19,6 +21,12 @@ public:
     // Times Play() has started the effect; effects are fire-and-forget, so
     // this is what tells a burst happened.
     int PlayCount() const { return m_PlayCount; }
+    // Seconds since Play(); a looping effect counts round its duration.
+    float Age() const { return m_Age; }
+    // Fixed at Play() from where the effect is and how often it has played,
+    // never from the game's random numbers: what it draws is a function of
+    // its age and this, so replays draw the same bursts.
+    std::uint32_t Seed() const { return m_Seed; }
 
     bool m_PlayOnAwake = true;
     bool m_Loop = false;
@@ -35,6 +43,7 @@ private:
     bool m_Playing = false;
     float m_Age = 0.0f;
     int m_PlayCount = 0;
+    std::uint32_t m_Seed = 0;
 };
 
 }  // namespace Platform

@@ -2,7 +2,6 @@
 
 #include "Platform/Content/ComponentRegistry.h"
 #include "Platform/Render/Camera.h"
-#include "Platform/Render/Mesh.h"
 #include "Platform/Render/MeshRenderer.h"
 
 namespace Platform {
@@ -10,7 +9,6 @@ namespace Platform {
 void RegisterRenderTypes(ComponentRegistry& registry) {
     registry.AddComponent<Camera>();
     registry.AddComponent<MeshRenderer>();
-    registry.AddAsset<Mesh>();
 }
 
 }  // namespace Platform

@@ -1,12 +1,30 @@
 #pragma once
 // The OpenGL ES 3 renderer of window runs. It is made once the backend has a
-// current GLES 3 context and draws the engine's active scene each frame.
+// current GLES 3 context and draws the engine's active scene each frame:
+// the sky (the fog's colour), then for each camera on a shown object its
+// world (opaque meshes, see-through meshes, particles, texts in the world),
+// then the canvases over everything.
+//
+// A frame walks only the components that run (those on shown objects), once,
+// sorting out the cameras, the sun, the drawn renderers and the playing
+// effects into lists whose capacity is kept.
 
+#include <vector>
+
+#include "Platform/Render/Gl/GlCanvasPainter.h"
+#include "Platform/Render/Gl/GlMeshCache.h"
+#include "Platform/Render/Gl/GlParticlePainter.h"
+#include "Platform/Render/Gl/GlWorldPainter.h"
 #include "Platform/Render/Renderer.h"
 
 namespace Platform {
 
+class Camera;
 class Engine;
+class Light;
+class MeshRenderer;
+class ParticleEffect;
+class Scene;
 
 class GlRenderer : public Renderer {
 public:
@@ -19,8 +37,21 @@ public:
     RenderStats LastFrameStats() const override { return m_Stats; }
 
 private:
+    void Collect(Scene& scene);
+    void ClearToSky(const Scene& scene, Vec2 surface) const;
+    void PaintWorld(const Scene& scene, const Camera& camera, Vec2 surface);
+
     Engine& m_Engine;
     RenderStats m_Stats;
+    GlMeshCache m_Meshes;
+    GlWorldPainter m_World;
+    GlParticlePainter m_Particles;
+    GlCanvasPainter m_Canvases;
+    // This frame's scene, sorted out.
+    std::vector<Camera*> m_Cameras;
+    std::vector<MeshRenderer*> m_Renderers;
+    std::vector<ParticleEffect*> m_Effects;
+    const Light* m_Light = nullptr;
 };
 
 }  // namespace Platform

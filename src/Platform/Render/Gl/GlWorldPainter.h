@@ -1,0 +1,77 @@
+#pragma once
+// Draws the world's meshes in as few calls as it can. Every drawn renderer's
+// submeshes are sorted into batches by (mesh, submesh, opaque or see-through);
+// each batch is one instanced draw whose instances carry their own model
+// matrix and colour, so own material copies of different colours (team
+// mates in their outfit, pale idle ones) still share a draw. Objects whose
+// bounding sphere lies outside the view are left out. Opaque batches go
+// first; see-through ones (alpha below 1: shadow blobs, idle rings) after,
+// blended, reading the depth but not writing it.
+//
+// A frame's instances go to the device in one buffer whose capacity, like
+// that of every list here, is kept from frame to frame: a steady frame
+// allocates nothing.
+
+#include <vector>
+
+#include "Platform/Math/Math.h"
+#include "Platform/Render/Gl/GlProgram.h"
+#include "Platform/Render/Gl/GlStreamBuffer.h"
+#include "Platform/Render/Gl/GlView.h"
+#include "Platform/Render/Renderer.h"
+
+namespace Platform {
+
+class GlMeshCache;
+class Log;
+class MeshRenderer;
+struct GlMesh;
+
+class GlWorldPainter {
+public:
+    GlWorldPainter(Log& log, GlMeshCache& meshes);
+    ~GlWorldPainter();
+    GlWorldPainter(const GlWorldPainter&) = delete;
+    GlWorldPainter& operator=(const GlWorldPainter&) = delete;
+
+    // The renderers' submeshes that `view` may see, into their batches.
+    void Gather(const std::vector<MeshRenderer*>& renderers, const GlView& view);
+    void PaintOpaque(const GlView& view, const GlLighting& lighting, RenderStats& stats);
+    void PaintTransparent(const GlView& view, const GlLighting& lighting, RenderStats& stats);
+
+private:
+    // One drawn submesh as the shader reads it.
+    struct Instance {
+        Mat4 model;
+        Vec4 color;
+        // Emission (rgb) and smoothness (a).
+        Vec4 emission;
+    };
+    struct Batch {
+        const GlMesh* mesh = nullptr;
+        int submesh = 0;
+        std::vector<Instance> opaque;
+        std::vector<Instance> transparent;
+        // Where each list starts in the frame's upload, in instances.
+        std::size_t opaqueStart = 0;
+        std::size_t transparentStart = 0;
+    };
+
+    void Add(const MeshRenderer& renderer, const GlMesh& mesh, const Mat4& model);
+    void Upload();
+    void Paint(bool transparent, const GlView& view, const GlLighting& lighting, RenderStats& stats);
+    void Draw(const Batch& batch, std::size_t start, std::size_t count, RenderStats& stats) const;
+
+    GlMeshCache& m_Meshes;
+    GlProgram m_Program;
+    GlViewUniforms m_Uniforms;
+    // By GlSubmesh::batch.
+    std::vector<Batch> m_Batches;
+    // Batches that have instances this frame, in the order first met.
+    std::vector<int> m_Filled;
+    std::vector<Instance> m_Upload;
+    bool m_Uploaded = false;
+    GlStreamBuffer m_InstanceBuffer;
+};
+
+}  // namespace Platform

@@ -1,0 +1,255 @@
+// The world renderer on a real GLES 3 context (Mesa under a private Xvfb):
+// small scenes made in code, drawn and read back pixel by pixel. A camera at
+// the origin looks down +z at boxes a few units ahead.
+
+#include "Platform/Render/Gl/GlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "Platform/Content/PlatformTypes.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Light.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/MeshRenderer.h"
+#include "Platform/Render/ParticleEffect.h"
+#include "unit/Render/GlTestWindow.h"
+#include "unit/Sdl/XvfbDisplay.h"
+
+namespace BrindleTest {
+namespace {
+
+using namespace Platform;
+
+constexpr int Width = 90;
+constexpr int Height = 160;
+constexpr Color Red{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color Blue{0.0f, 0.0f, 1.0f, 1.0f};
+
+EngineSettings FixtureContent() {
+    EngineSettings settings;
+    settings.echoLog = false;
+    settings.contentRoot = BRINDLE_SOURCE_DIR "/tests/fixtures/render";
+    return settings;
+}
+
+double Distance(Rgb a, Rgb b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
+
+Rgb Bytes(Color c) {
+    return Rgb{static_cast<int>(std::lround(c.r * 255.0f)), static_cast<int>(std::lround(c.g * 255.0f)),
+               static_cast<int>(std::lround(c.b * 255.0f))};
+}
+
+::testing::AssertionResult IsReddish(Rgb pixel) {
+    if (pixel.r > 180 && pixel.g < 70 && pixel.b < 70) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << pixel.r << ", " << pixel.g << ", " << pixel.b << ") is not red";
+}
+
+::testing::AssertionResult IsBluish(Rgb pixel) {
+    if (pixel.b > 180 && pixel.r < 70 && pixel.g < 70) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << pixel.r << ", " << pixel.g << ", " << pixel.b << ") is not blue";
+}
+
+class GlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_XVFB(display);
+        window.emplace(Width, Height);
+        ASSERT_TRUE(window->Opened()) << window->Failure();
+        engine.emplace(FixtureContent());
+        RegisterPlatformTypes(engine->Registry());
+        engine->GetInput().SetScreenSize(Width, Height);
+        renderer.emplace(*engine);
+        scene().CreateObject("Camera").AddComponent<Camera>();
+        red.m_Color = Red;
+    }
+
+    Scene& scene() { return engine->ActiveScene(); }
+
+    MeshRenderer& Place(const char* name, Vec3 position, Material* material, const char* mesh = "Box") {
+        GameObject& object = scene().CreateObject(name);
+        object.GetTransform().SetPosition(position);
+        auto* drawn = object.AddComponent<MeshRenderer>();
+        drawn->m_Mesh = mesh;
+        drawn->m_Materials = {material};
+        return *drawn;
+    }
+
+    RenderStats Draw() {
+        renderer->Render(Vec2{Width, Height});
+        return renderer->LastFrameStats();
+    }
+
+    // Where a point of the world is drawn.
+    Rgb At(Vec3 world) {
+        const Vec3 screen = scene().FindComponent<Camera>()->WorldToScreenPoint(world);
+        return window->Pixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+    Rgb Middle() { return window->Pixel(Width / 2, Height / 2); }
+    Rgb Corner() { return window->Pixel(2, 2); }
+    Rgb Sky() { return Bytes(scene().Render().fog.color); }
+
+    XvfbDisplay display;
+    std::optional<GlTestWindow> window;
+    std::optional<Engine> engine;
+    // Before the engine and the window: its device objects go while the context is there.
+    std::optional<GlRenderer> renderer;
+    Material red;
+};
+
+TEST_F(GlRendererTest, ABoxAheadIsDrawnInItsColourOnTheSky) {
+    Place("Box", {0.0f, 0.0f, 5.0f}, &red);
+    const RenderStats stats = Draw();
+    EXPECT_TRUE(IsReddish(Middle()));
+    EXPECT_LE(Distance(Corner(), Sky()), 2.0);
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(stats.triangles, 12);
+}
+
+TEST_F(GlRendererTest, ASwitchedOffRendererIsNotDrawn) {
+    Place("Box", {0.0f, 0.0f, 5.0f}, &red).SetEnabled(false);
+    EXPECT_EQ(Draw().drawCalls, 0);
+    EXPECT_LE(Distance(Middle(), Sky()), 2.0);
+}
+
+TEST_F(GlRendererTest, TheFogTurnsAFarObjectTowardTheFogColour) {
+    MeshRenderer& far = Place("Far", {0.0f, 0.0f, 60.0f}, &red);
+    far.GetTransform().SetLocalScale(Vec3{12.0f});
+    Fog& fog = scene().Render().fog;
+    fog.start = 10.0f;
+    fog.end = 70.0f;
+    fog.enabled = false;
+    Draw();
+    const Rgb clear = Middle();
+    fog.enabled = true;
+    Draw();
+    const Rgb fogged = Middle();
+    EXPECT_TRUE(IsReddish(clear));
+    EXPECT_LT(Distance(fogged, Sky()), Distance(clear, Sky()) / 2.0)
+        << "fogged (" << fogged.r << ", " << fogged.g << ", " << fogged.b << ")";
+}
+
+TEST_F(GlRendererTest, AnOwnCopyShowsItsColourAndBatchesWithTheSharedMaterial) {
+    const Vec3 left{-1.2f, 0.0f, 6.0f};
+    const Vec3 right{1.2f, 0.0f, 6.0f};
+    Place("Left", left, &red).Material(0)->m_Color = Blue;
+    Place("Right", right, &red);
+    const RenderStats stats = Draw();
+    EXPECT_TRUE(IsBluish(At(left)));
+    EXPECT_TRUE(IsReddish(At(right)));
+    EXPECT_EQ(red.m_Color, Red);
+    EXPECT_EQ(stats.drawCalls, 1);
+}
+
+TEST_F(GlRendererTest, ManyCopiesOfOneMeshAreOneDrawAndThoseOutOfViewCostNothing) {
+    for (int i = 0; i < 100; ++i)
+        Place("Coin", {static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 4.5f, 20.0f}, &red);
+    Place("Behind", {0.0f, 0.0f, -5.0f}, &red);
+    const RenderStats stats = Draw();
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(stats.triangles, 100 * 12);
+}
+
+TEST_F(GlRendererTest, EachSubmeshTakesItsSlotAndSlotsPastTheLastRepeatIt) {
+    Material blue;
+    blue.m_Color = Blue;
+    const Vec3 bottom{-1.0f, -0.5f, 6.0f};
+    const Vec3 top{1.0f, -0.5f, 6.0f};
+    Place("OneSlot", bottom - Vec3{0.0f, 0.0f, 0.0f}, &red, "TwoParts");
+    Place("TwoSlots", top, &red, "TwoParts").m_Materials.push_back(&blue);
+    const RenderStats stats = Draw();
+    EXPECT_TRUE(IsReddish(At(bottom)));
+    EXPECT_TRUE(IsReddish(At(bottom + Vec3{0.0f, 1.0f, 0.0f})));
+    EXPECT_TRUE(IsReddish(At(top)));
+    EXPECT_TRUE(IsBluish(At(top + Vec3{0.0f, 1.0f, 0.0f})));
+    EXPECT_EQ(stats.drawCalls, 2);
+}
+
+TEST_F(GlRendererTest, ASeeThroughObjectBlendsOverWhatIsBehindItWhateverTheOrder) {
+    Material glass;
+    glass.m_Color = Color{1.0f, 1.0f, 1.0f, 0.5f};
+    scene().Render().ambient = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    // Made first: drawn in the order made, it would hide the box behind it.
+    Place("Glass", {0.0f, 0.0f, 4.0f}, &glass).GetTransform().SetLocalScale(Vec3{0.5f});
+    Place("Box", {0.0f, 0.0f, 6.0f}, &red);
+    Draw();
+    const Rgb seen = Middle();
+    EXPECT_GT(seen.r, 200);
+    EXPECT_GT(seen.g, 80);
+    EXPECT_LT(seen.g, 200);
+    EXPECT_NEAR(seen.g, seen.b, 12);
+}
+
+TEST_F(GlRendererTest, TheScenesLightShinesAlongItsObjectsForward) {
+    Material grey;
+    grey.m_Color = Color{0.5f, 0.5f, 0.5f, 1.0f};
+    grey.m_Smoothness = 0.0f;
+    scene().Render().ambient = Color{0.2f, 0.2f, 0.2f, 1.0f};
+    Place("Box", {0.0f, 0.0f, 5.0f}, &grey);
+    auto* sun = scene().CreateObject("Sun").AddComponent<Light>();
+    sun->m_Color = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    // Along +z, onto the face the camera sees; then the other way, from behind the box.
+    Draw();
+    const int lit = Middle().r;
+    sun->GetTransform().SetRotation(Math::EulerDegrees({0.0f, 180.0f, 0.0f}));
+    Draw();
+    const int shaded = Middle().r;
+    EXPECT_NEAR(lit, 0.5 * (0.2 + 1.0) * 255, 6);
+    EXPECT_NEAR(shaded, 0.5 * 0.2 * 255, 6);
+}
+
+struct BadMeshCase {
+    const char* name;
+    const char* mesh;
+    const char* reason;
+};
+
+class GlRendererBadMeshTest : public GlRendererTest, public ::testing::WithParamInterface<BadMeshCase> {};
+
+TEST_P(GlRendererBadMeshTest, IsOneLineNamingTheFileAndTheObjectAndDrawsNothing) {
+    Place("Broken", {0.0f, 0.0f, 5.0f}, &red, GetParam().mesh);
+    Place("AlsoBroken", {0.0f, 0.0f, 5.0f}, &red, GetParam().mesh);
+    Draw();
+    Draw();
+    const Log& log = engine->GetLog();
+    ASSERT_EQ(log.ErrorCount(), 1u);
+    const std::string& line = log.Lines().back().text;
+    EXPECT_NE(line.find("meshes/" + std::string(GetParam().mesh) + ".json"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"Broken\""), std::string::npos) << line;
+    EXPECT_NE(line.find(GetParam().reason), std::string::npos) << line;
+    EXPECT_LE(Distance(Middle(), Sky()), 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Meshes, GlRendererBadMeshTest,
+                         ::testing::Values(BadMeshCase{"Missing", "Nowhere", "no such file"},
+                                           BadMeshCase{"IndexPastTheEnd", "PastTheEnd", "triangles[2]"},
+                                           BadMeshCase{"NotJson", "NotJson", "bad JSON"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GlRendererTest, APlayingEffectIsOneDrawOfItsQuadsInItsColour) {
+    GameObject& spot = scene().CreateObject("Sparkle");
+    spot.GetTransform().SetPosition({0.0f, 0.0f, 3.0f});
+    auto* effect = spot.AddComponent<ParticleEffect>();
+    effect->m_Count = 20;
+    effect->m_Speed = 0.0f;
+    effect->m_Duration = 10.0f;
+    effect->m_Color = Color{0.0f, 1.0f, 0.0f, 1.0f};
+    effect->Play();
+    RenderStats stats = Draw();
+    const Rgb sparkle = Middle();
+    EXPECT_GT(sparkle.g, 200);
+    EXPECT_LT(sparkle.r, 100);
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(stats.triangles, 40);
+    effect->Stop();
+    stats = Draw();
+    EXPECT_EQ(stats.drawCalls, 0);
+    EXPECT_LE(Distance(Middle(), Sky()), 2.0);
+}
+
+}  // namespace
+}  // namespace BrindleTest
