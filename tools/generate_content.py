@@ -12,6 +12,7 @@ from content.animations import animations  # noqa: E402
 from content.catalogue import catalogue  # noqa: E402
 from content.characters import characters  # noqa: E402
 from content.effects import effects  # noqa: E402
+from content.fonts import fonts  # noqa: E402
 from content.game_scene import game_scene  # noqa: E402
 from content.materials import materials  # noqa: E402
 from content.props import props  # noqa: E402
@@ -28,4 +29,5 @@ if __name__ == "__main__":
     characters()
     props()
     sounds()
+    fonts()
     game_scene()

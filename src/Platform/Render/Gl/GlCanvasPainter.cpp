@@ -1,13 +1,313 @@
 #include "Platform/Render/Gl/GlCanvasPainter.h"
 
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Render/Gl/ImageFill.h"
+#include "Platform/Render/TextMesh.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Font.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RawImage.h"
+#include "Platform/UI/RectPlacement.h"
+#include "Platform/UI/Text.h"
+
 namespace Platform {
 
-GlCanvasPainter::GlCanvasPainter(Engine& engine) : m_Engine(engine) {}
+namespace {
 
-GlCanvasPainter::~GlCanvasPainter() = default;
+// Texts smaller than this many pixels are not drawn: nothing could be read.
+constexpr float SmallestShownSize = 2.0f;
+// Up to this size screen texts are rasterised at exactly their size; above it
+// in steps of 4 pixels, so an animated size does not fill the atlas.
+constexpr int ExactRasterSizes = 48;
 
-void GlCanvasPainter::PaintWorldTexts(const Mat4&, Vec2, RenderStats&) {}
+// The eight directions of the outline copies.
+constexpr std::array<Vec2, 8> OutlineDirections{Vec2{-1, -1}, Vec2{0, -1}, Vec2{1, -1}, Vec2{-1, 0},
+                                                Vec2{1, 0},   Vec2{-1, 1}, Vec2{0, 1},  Vec2{1, 1}};
 
-void GlCanvasPainter::PaintCanvases(Vec2, RenderStats&) { (void)m_Engine; }
+// The states the painter changes, put back as they were when it is done.
+class KeptGlState {
+public:
+    KeptGlState()
+        : m_DepthTest(glIsEnabled(GL_DEPTH_TEST)), m_Blend(glIsEnabled(GL_BLEND)), m_Cull(glIsEnabled(GL_CULL_FACE)) {
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &m_DepthWrite);
+    }
+    ~KeptGlState() {
+        Set(GL_DEPTH_TEST, m_DepthTest);
+        Set(GL_BLEND, m_Blend);
+        Set(GL_CULL_FACE, m_Cull);
+        glDepthMask(m_DepthWrite);
+    }
+    KeptGlState(const KeptGlState&) = delete;
+    KeptGlState& operator=(const KeptGlState&) = delete;
+
+private:
+    static void Set(GLenum state, GLboolean on) { on ? glEnable(state) : glDisable(state); }
+
+    GLboolean m_DepthTest;
+    GLboolean m_Blend;
+    GLboolean m_Cull;
+    GLboolean m_DepthWrite = GL_TRUE;
+};
+
+// Premultiplied blending: pictures are premultiplied when uploaded.
+void BlendOver() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+}
+
+int RasterSize(float shownSize) {
+    const int exact = static_cast<int>(std::lround(shownSize));
+    const int stepped = exact <= ExactRasterSizes ? exact : 4 * static_cast<int>(std::lround(shownSize / 4.0f));
+    return std::clamp(stepped, 1, GlyphAtlas::MaxPixelSize);
+}
+
+// Dark outlines only go round light letters; dark ones stand on light panels.
+bool IsLight(Color color) { return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b > 0.5f; }
+
+Vec3 Point(Vec3 origin, Vec3 right, Vec3 up, Vec2 at) { return origin + right * at.x + up * at.y; }
+
+// The camera's right and up in the world, from the rows of a perspective or
+// orthographic view-projection (its projection has no skew).
+Vec3 Row(const Mat4& m, int row) { return Vec3{m[0][row], m[1][row], m[2][row]}; }
+
+}  // namespace
+
+GlCanvasPainter::GlCanvasPainter(Engine& engine)
+    : m_Engine(engine),
+      m_Atlas(engine.GetLog()),
+      m_Textures(engine.GetLog(), engine.Content().Root()),
+      m_Batch(engine.GetLog()) {
+    m_TextMeshes.reserve(64);
+}
+
+GlCanvasPainter::~GlCanvasPainter() {
+    if (!m_GlyphPages.empty()) glDeleteTextures(static_cast<GLsizei>(m_GlyphPages.size()), m_GlyphPages.data());
+}
+
+// ---- The world's texts ----
+
+void GlCanvasPainter::PaintWorldTexts(const Mat4& viewProjection, Vec2 surface, RenderStats& stats) {
+    (void)surface;
+    m_Atlas.BeginFrame();
+    m_Batch.Begin();
+    m_TextMeshes.clear();
+    m_Engine.ActiveScene().FindComponents(m_TextMeshes);
+    const Vec3 right = Math::Normalized(Row(viewProjection, 0));
+    const Vec3 up = Math::Normalized(Row(viewProjection, 1));
+    for (const TextMesh* mesh : m_TextMeshes) PaintWorldText(*mesh, right, up);
+    if (m_Batch.Empty()) return;
+    SyncGlyphPages();
+    const KeptGlState kept;
+    BlendOver();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    m_Batch.Draw(viewProjection, m_GlyphPages, stats);
+}
+
+// Centred on its object and facing the camera; a line is `m_CharacterSize` world units tall (its em).
+void GlCanvasPainter::PaintWorldText(const TextMesh& mesh, Vec3 right, Vec3 up) {
+    const Color color = mesh.Color();
+    const float size = mesh.m_CharacterSize * std::abs(mesh.GetTransform().LossyScale().y);
+    if (mesh.m_Text.empty() || !(color.a > 0.0f) || !(size > 0.0f) || !std::isfinite(size)) return;
+    TextBlock block;
+    block.text = mesh.m_Text;
+    block.face = FaceOf(nullptr);
+    block.rasterSize = WorldTextRasterSize;
+    block.scale = size / static_cast<float>(WorldTextRasterSize);
+    block.anchor = TextAnchor::MiddleCenter;
+    if (!m_Layout.Lay(m_Atlas, block) && m_Engine.GetLog().FirstReport(&mesh, "text"))
+        m_Engine.GetLog().Warning("Render", "TextMesh on \"" + mesh.Object().Name() +
+                                                "\": the text is not UTF-8; U+FFFD drawn for the bad bytes");
+    AddGlyphs(color, size * OutlineShare, mesh.GetTransform().Position(), right, up);
+}
+
+// ---- The canvases ----
+
+void GlCanvasPainter::PaintCanvases(Vec2 surface, RenderStats& stats) {
+    m_Atlas.BeginFrame();
+    m_Batch.Begin();
+    for (const Canvas* canvas : m_Engine.GetUI().CanvasesInDrawOrder())
+        if (canvas->IsRoot()) PaintTree(canvas->Object(), canvas->Placement());
+    if (m_Batch.Empty()) return;
+    SyncGlyphPages();
+    const KeptGlState kept;
+    BlendOver();
+    glDisable(GL_DEPTH_TEST);
+    glViewport(0, 0, static_cast<GLsizei>(surface.x), static_cast<GLsizei>(surface.y));
+    m_Batch.Draw(glm::ortho(0.0f, surface.x, 0.0f, surface.y, -1.0f, 1.0f), m_GlyphPages, stats);
+}
+
+void GlCanvasPainter::PaintTree(const GameObject& object, const RectPlacement& placement) {
+    PaintGraphics(object, placement);
+    for (const Transform* child : object.GetTransform().Children()) {
+        const GameObject& below = child->Object();
+        if (below.IsDestroyed() || !below.ActiveSelf()) continue;
+        PaintTree(below, PlaceBelow(placement, below));
+    }
+}
+
+void GlCanvasPainter::PaintGraphics(const GameObject& object, const RectPlacement& placement) {
+    for (const auto& component : object.Components()) {
+        if (const auto* image = dynamic_cast<const Image*>(component.get()))
+            PaintImage(*image, placement.ScreenRect());
+        else if (const auto* raw = dynamic_cast<const RawImage*>(component.get()))
+            PaintRawImage(*raw, placement.ScreenRect());
+        else if (const auto* text = dynamic_cast<const Text*>(component.get()))
+            PaintText(*text, placement);
+    }
+}
+
+void GlCanvasPainter::PaintImage(const Image& image, const Rect& screen) {
+    const Color color = image.Color();
+    if (!(color.a > 0.0f)) return;
+    const bool plain = !UsePicture(image.m_Sprite);
+    if (image.m_Type != ImageType::Filled) {
+        AddRectangle(screen, plain ? GlyphAtlas::SolidUv : Vec2{0, 0}, plain ? GlyphAtlas::SolidUv : Vec2{1, 1}, color);
+        return;
+    }
+    int origin = image.m_FillOrigin;
+    if (origin < 0 || origin >= FillOriginCount(image.m_FillMethod)) {
+        if (m_Engine.GetLog().FirstReport(&image, "fillOrigin"))
+            m_Engine.GetLog().Warning("UI", "Image on \"" + image.Object().Name() + "\": fillOrigin " +
+                                                std::to_string(origin) + " is not one of its fill method's; 0 used");
+        origin = 0;
+    }
+    const FillFan fan = FilledPart(image.m_FillMethod, origin, image.m_FillClockwise, image.FillFraction());
+    std::array<Vec3, 8> points{};
+    std::array<Vec2, 8> uvs{};
+    for (int i = 0; i < fan.count; ++i) {
+        const Vec2 at = fan.points[static_cast<std::size_t>(i)];
+        points[static_cast<std::size_t>(i)] = Vec3{screen.min + at * screen.Size(), 0};
+        // Pictures run from the top.
+        uvs[static_cast<std::size_t>(i)] = plain ? GlyphAtlas::SolidUv : Vec2{at.x, 1.0f - at.y};
+    }
+    m_Batch.AddFan(points.data(), uvs.data(), fan.count, color);
+}
+
+// The window of the texture counts y from the picture's bottom, as the screen does.
+void GlCanvasPainter::PaintRawImage(const RawImage& image, const Rect& screen) {
+    const Color color = image.Color();
+    if (!(color.a > 0.0f)) return;
+    if (!UsePicture(image.m_Texture)) {
+        AddRectangle(screen, GlyphAtlas::SolidUv, GlyphAtlas::SolidUv, color);
+        return;
+    }
+    const Vec2 low = image.m_UvPosition;
+    const Vec2 high = image.m_UvPosition + image.m_UvSize;
+    AddRectangle(screen, Vec2{low.x, 1.0f - high.y}, Vec2{high.x, 1.0f - low.y}, color);
+}
+
+// A picture's texture, or, with none to be had, the solid block of a glyph
+// page (the current one when the letters before used one), so plain colour
+// joins the letters' draw call. Whether there is a picture.
+bool GlCanvasPainter::UsePicture(Texture* texture) {
+    if (const unsigned name = m_Textures.Get(texture)) {
+        m_Batch.UsePicture(name);
+        return true;
+    }
+    const int page = m_Batch.GlyphPage();
+    m_Batch.UseGlyphPage(page >= 0 ? page : m_Atlas.SolidPage());
+    return false;
+}
+
+void GlCanvasPainter::AddRectangle(const Rect& screen, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color) {
+    m_Batch.AddQuad({Vec3{screen.min, 0}, Vec3{screen.max.x, screen.min.y, 0}, Vec3{screen.max, 0},
+                     Vec3{screen.min.x, screen.max.y, 0}},
+                    uvTopLeft, uvBottomRight, color);
+}
+
+// The size grows with the canvas's scale and with the scales of the element and its parents.
+void GlCanvasPainter::PaintText(const Text& text, const RectPlacement& placement) {
+    const Color color = text.Color();
+    const float shown = static_cast<float>(text.m_FontSize) * placement.pixelsPerUnit * std::abs(placement.scale.y);
+    if (text.m_Text.empty() || !(color.a > 0.0f) || !(shown >= SmallestShownSize) || !std::isfinite(shown)) return;
+    TextBlock block;
+    block.text = text.m_Text;
+    block.face = FaceOf(text.m_Font);
+    block.rasterSize = RasterSize(shown);
+    block.scale = shown / static_cast<float>(block.rasterSize);
+    block.onWholePixels = block.scale == 1.0f;
+    block.rect = placement.ScreenRect();
+    block.anchor = IsTextAnchor(text.m_Alignment) ? text.m_Alignment : TextAnchor::UpperLeft;
+    if (!m_Layout.Lay(m_Atlas, block) && m_Engine.GetLog().FirstReport(&text, "text"))
+        m_Engine.GetLog().Warning("Render", "Text on \"" + text.Object().Name() +
+                                                "\": the text is not UTF-8; U+FFFD drawn for the bad bytes");
+    AddGlyphs(color, std::max(1.0f, std::round(shown * OutlineShare)), Vec3{0.0f}, Vec3{1, 0, 0}, Vec3{0, 1, 0});
+}
+
+// ---- Glyphs ----
+
+void GlCanvasPainter::AddGlyphs(Color color, float outline, Vec3 origin, Vec3 right, Vec3 up) {
+    if (IsLight(color)) {
+        const Color dark{OutlineColor.r, OutlineColor.g, OutlineColor.b, OutlineColor.a * color.a};
+        for (Vec2 direction : OutlineDirections) AddGlyphQuads(dark, direction * outline, origin, right, up);
+    }
+    AddGlyphQuads(color, Vec2{0.0f}, origin, right, up);
+}
+
+void GlCanvasPainter::AddGlyphQuads(Color color, Vec2 shift, Vec3 origin, Vec3 right, Vec3 up) {
+    for (const GlyphQuad& quad : m_Layout.Quads()) {
+        const Vec2 min = quad.rect.min + shift;
+        const Vec2 max = quad.rect.max + shift;
+        m_Batch.UseGlyphPage(quad.page);
+        m_Batch.AddQuad({Point(origin, right, up, min), Point(origin, right, up, Vec2{max.x, min.y}),
+                         Point(origin, right, up, max), Point(origin, right, up, Vec2{min.x, max.y})},
+                        quad.uvMin, quad.uvMax, color);
+    }
+}
+
+void GlCanvasPainter::SyncGlyphPages() {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    constexpr int side = GlyphAtlas::PageSize;
+    for (int page = 0; page < m_Atlas.PageCount(); ++page) {
+        const std::uint8_t* pixels = m_Atlas.PagePixels(page).data();
+        const auto [from, to] = m_Atlas.TakeChangedRows(page);
+        if (page >= static_cast<int>(m_GlyphPages.size())) {
+            GLuint name = 0;
+            glGenTextures(1, &name);
+            glBindTexture(GL_TEXTURE_2D, name);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            m_GlyphPages.push_back(name);
+        } else if (from < to) {
+            glBindTexture(GL_TEXTURE_2D, m_GlyphPages[static_cast<std::size_t>(page)]);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, side, to - from, GL_RED, GL_UNSIGNED_BYTE,
+                            pixels + static_cast<std::size_t>(from) * side);
+        }
+    }
+}
+
+// ---- Fonts ----
+
+int GlCanvasPainter::FaceOf(const Font* font) {
+    if (const auto known = m_Faces.find(font); known != m_Faces.end()) return known->second;
+    const int face = LocateFace(font);
+    m_Faces.emplace(font, face);
+    return face;
+}
+
+// A font that cannot be found or read is one error, and its texts take the default font.
+int GlCanvasPainter::LocateFace(const Font* font) {
+    const std::string_view file = font ? std::string_view(font->m_File) : Font::DefaultFile;
+    std::string error;
+    const std::optional<std::filesystem::path> path = LocateFontFile(file, m_Engine.Content().Root(), error);
+    const int face = path ? m_Atlas.LoadFace(*path) : -1;
+    if (!path)
+        m_Engine.GetLog().Error("Render",
+                                (font ? "font \"" + font->Path() + "\" (" : std::string("the default font (")) +
+                                    std::string(file) + "): " + error +
+                                    (font ? "; the default font is used" : "; no text is drawn"));
+    if (face < 0 && font) return FaceOf(nullptr);
+    return face;
+}
 
 }  // namespace Platform

@@ -3,16 +3,46 @@
 // and the interface canvases (images with colour and fill fraction, raw
 // images, texts) over the world, in the UI layer's layout and draw order.
 // GlRenderer owns one and calls it after the world's meshes.
+//
+// Canvases are drawn bottom first (UISystem's order: sort order, then the
+// order they were shown), each as a walk of its shown tree: an object before
+// its children, children in order. Light texts get a dark outline so they
+// read on the bright sky and track. Sliced and tiled images are drawn
+// stretched, as simple ones: texture assets carry no borders yet.
+//
+// Leaves depth testing, depth writes, blending and face culling as it found
+// them; sets its own blend function and viewport.
+
+#include <unordered_map>
+#include <vector>
 
 #include "Platform/Math/Math.h"
+#include "Platform/Render/Gl/GlCanvasBatch.h"
+#include "Platform/Render/Gl/GlTextureCache.h"
+#include "Platform/Render/Gl/GlyphAtlas.h"
+#include "Platform/Render/Gl/TextLayout.h"
 #include "Platform/Render/Renderer.h"
 
 namespace Platform {
 
 class Engine;
+class Font;
+class GameObject;
+class Image;
+class RawImage;
+class Text;
+class TextMesh;
+class Texture;
+struct RectPlacement;
 
 class GlCanvasPainter {
 public:
+    // Texts in the world are rasterised at this size and scaled to their world size.
+    static constexpr int WorldTextRasterSize = 64;
+    // The outline of light texts: its width as a share of the text's size, and its colour.
+    static constexpr float OutlineShare = 1.0f / 24.0f;
+    static constexpr Color OutlineColor{0.08f, 0.08f, 0.12f, 0.85f};
+
     explicit GlCanvasPainter(Engine& engine);
     ~GlCanvasPainter();
     GlCanvasPainter(const GlCanvasPainter&) = delete;
@@ -24,8 +54,34 @@ public:
     // Every shown canvas of the active scene, in draw order, over the world.
     void PaintCanvases(Vec2 surface, RenderStats& stats);
 
+    // The font texts of `font` are drawn with (null: the default), for tests.
+    int FaceOf(const Font* font);
+    const GlyphAtlas& Atlas() const { return m_Atlas; }
+
 private:
+    void PaintTree(const GameObject& object, const RectPlacement& placement);
+    void PaintGraphics(const GameObject& object, const RectPlacement& placement);
+    void PaintImage(const Image& image, const Rect& screen);
+    void PaintRawImage(const RawImage& image, const Rect& screen);
+    bool UsePicture(Texture* texture);
+    void AddRectangle(const Rect& screen, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color);
+    void PaintText(const Text& text, const RectPlacement& placement);
+    void PaintWorldText(const TextMesh& mesh, Vec3 right, Vec3 up);
+    // The laid-out glyphs as quads in a plane: x along `right`, y along `up`, from `origin`.
+    void AddGlyphs(Color color, float outline, Vec3 origin, Vec3 right, Vec3 up);
+    void AddGlyphQuads(Color color, Vec2 shift, Vec3 origin, Vec3 right, Vec3 up);
+    int LocateFace(const Font* font);
+    void SyncGlyphPages();
+
     Engine& m_Engine;
+    GlyphAtlas m_Atlas;
+    TextLayout m_Layout;
+    GlTextureCache m_Textures;
+    GlCanvasBatch m_Batch;
+    // One texture per atlas page.
+    std::vector<unsigned> m_GlyphPages;
+    std::unordered_map<const Font*, int> m_Faces;
+    std::vector<TextMesh*> m_TextMeshes;
 };
 
 }  // namespace Platform

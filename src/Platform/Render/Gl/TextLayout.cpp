@@ -1,0 +1,95 @@
+#include "Platform/Render/Gl/TextLayout.h"
+
+#include <cmath>
+
+#include "Platform/Render/Gl/Utf8.h"
+
+namespace Platform {
+
+namespace {
+
+int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
+int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
+
+}  // namespace
+
+bool TextLayout::Lay(GlyphAtlas& atlas, const TextBlock& block) {
+    m_Quads.clear();
+    const bool wellFormed = Measure(atlas, block);
+    Place(block, atlas.Metrics(block.face, block.rasterSize));
+    return wellFormed;
+}
+
+// The glyphs in order and the width of each line, in shown pixels.
+bool TextLayout::Measure(GlyphAtlas& atlas, const TextBlock& block) {
+    m_Glyphs.clear();
+    m_LineWidths.clear();
+    bool wellFormed = true;
+    float width = 0.0f;
+    for (std::size_t at = 0; at < block.text.size();) {
+        const Utf8Step step = DecodeUtf8(block.text, at);
+        at += step.length;
+        wellFormed = wellFormed && step.wellFormed;
+        if (step.codepoint == U'\n') {
+            m_Glyphs.push_back(Placed{Glyph{}, true});
+            m_LineWidths.push_back(width);
+            width = 0.0f;
+            continue;
+        }
+        const Glyph& glyph = atlas.GetGlyph(block.face, block.rasterSize, step.codepoint);
+        m_Glyphs.push_back(Placed{glyph, false});
+        width += glyph.advance * block.scale;
+    }
+    m_LineWidths.push_back(width);
+    return wellFormed;
+}
+
+float TextLayout::FirstBaseline(const TextBlock& block, const FontMetrics& metrics) const {
+    const float ascender = metrics.ascender * block.scale;
+    const float descender = metrics.descender * block.scale;
+    const float between = metrics.lineHeight * block.scale * static_cast<float>(m_LineWidths.size() - 1);
+    switch (Row(block.anchor)) {
+        case 0:
+            return block.rect.max.y - ascender;
+        case 1:
+            return block.rect.Center().y + (ascender - descender + between) * 0.5f - ascender;
+        default:
+            return block.rect.min.y - descender + between;
+    }
+}
+
+float TextLayout::LineStart(const TextBlock& block, float width) const {
+    switch (Column(block.anchor)) {
+        case 0:
+            return block.rect.min.x;
+        case 1:
+            return block.rect.Center().x - width * 0.5f;
+        default:
+            return block.rect.max.x - width;
+    }
+}
+
+void TextLayout::Place(const TextBlock& block, const FontMetrics& metrics) {
+    const bool sharp = block.onWholePixels;
+    float baseline = FirstBaseline(block, metrics);
+    std::size_t line = 0;
+    float pen = LineStart(block, m_LineWidths[0]);
+    if (sharp) baseline = std::round(baseline), pen = std::round(pen);
+    for (const Placed& placed : m_Glyphs) {
+        if (placed.lineBreak) {
+            baseline -= metrics.lineHeight * block.scale;
+            pen = LineStart(block, m_LineWidths[++line]);
+            if (sharp) baseline = std::round(baseline), pen = std::round(pen);
+            continue;
+        }
+        const Glyph& glyph = placed.glyph;
+        if (glyph.page >= 0) {
+            const Vec2 min = Vec2{pen, baseline} + glyph.offset * block.scale;
+            m_Quads.push_back(
+                GlyphQuad{Rect{min, min + glyph.size * block.scale}, glyph.uvMin, glyph.uvMax, glyph.page});
+        }
+        pen += glyph.advance * block.scale;
+    }
+}
+
+}  // namespace Platform
