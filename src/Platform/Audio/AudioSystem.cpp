@@ -26,10 +26,7 @@ void AudioSystem::SetOutput(AudioOutput* output) {
     if (m_Output) m_Output->SetGlobalVolume(m_GlobalVolume);
 }
 
-void AudioSystem::Record(PlayedSound sound) {
-    m_Played.push_back(std::move(sound));
-    if (m_Played.size() > KeptSounds) m_Played.pop_front();
-}
+void AudioSystem::Record(PlayedSound sound) { m_Played.Add(std::move(sound)); }
 
 std::size_t AudioSystem::PlayCount(const std::string& clip) const {
     return static_cast<std::size_t>(

@@ -5,22 +5,14 @@
 // when one is open, plays it as well.
 
 #include <cstddef>
-#include <deque>
 #include <string>
 
 #include "Platform/Audio/AudioOutput.h"
+#include "Platform/Audio/PlayedSounds.h"
 
 namespace Platform {
 
 class AudioClip;
-
-struct PlayedSound {
-    std::string clip;
-    float volume = 1.0f;
-    float pitch = 1.0f;
-    bool loop = false;
-    bool oneShot = false;
-};
 
 class AudioSystem {
 public:
@@ -38,16 +30,16 @@ public:
     bool HasOutput() const { return m_Output != nullptr; }
 
     void Record(PlayedSound sound);
-    const std::deque<PlayedSound>& Played() const { return m_Played; }
+    const PlayedSounds& Played() const { return m_Played; }
     std::size_t PlayCount(const std::string& clip) const;
-    void ClearRecord() { m_Played.clear(); }
+    void ClearRecord() { m_Played.Clear(); }
 
     static constexpr std::size_t KeptSounds = 1024;
 
 private:
     float m_GlobalVolume = 1.0f;
     AudioOutput* m_Output = nullptr;
-    std::deque<PlayedSound> m_Played;
+    PlayedSounds m_Played{KeptSounds};
 };
 
 }  // namespace Platform

@@ -10,7 +10,7 @@
 
 namespace BrindleTest {
 
-void WriteTone(const std::filesystem::path& file, double seconds) {
+void WriteTone(const std::filesystem::path& file, double seconds, double hertz) {
     constexpr std::uint32_t rate = 22050;
     const auto frames = static_cast<std::uint32_t>(seconds * rate);
     std::ofstream out(file, std::ios::binary);
@@ -29,7 +29,7 @@ void WriteTone(const std::filesystem::path& file, double seconds) {
     out << "data";
     put32(frames * 2);
     for (std::uint32_t i = 0; i < frames; ++i)
-        put16(static_cast<std::uint16_t>(static_cast<std::int16_t>(12000.0 * std::sin(i * 2.0 * M_PI * 440.0 / rate))));
+        put16(static_cast<std::uint16_t>(static_cast<std::int16_t>(12000.0 * std::sin(i * 2.0 * M_PI * hertz / rate))));
 }
 
 void UseDiskAudio(const std::filesystem::path& file) {
