@@ -52,6 +52,24 @@ std::optional<std::string> SetFrameTime(RunOptions& options, std::string_view va
         return "a frame time in seconds from 0.0001 to 1/3, a number or a fraction such as 1/60 (longer frames are "
                "cut to 1/3 by the engine)";
     options.frameTime = *seconds;
+    options.frameTimeGiven = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetWindow(RunOptions& options, std::string_view value) {
+    const std::optional<Platform::WindowSize> size = Platform::WindowSize::Parse(value);
+    if (!size)
+        return "a window size WxH in pixels, each side from " + std::to_string(Platform::WindowSize::MinSide) + " to " +
+               std::to_string(Platform::WindowSize::MaxSide) + ", such as 540x960";
+    options.window = *size;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetScreenshotAt(RunOptions& options, std::string_view value) {
+    const std::optional<double> seconds = ParseSeconds(value);
+    if (!seconds || !(*seconds >= 0.0) || !(*seconds <= Platform::HeadlessBackend::MaxRunSeconds))
+        return "a game clock in seconds from 0 to 1000000000";
+    options.screenshotAt = *seconds;
     return std::nullopt;
 }
 
@@ -117,10 +135,11 @@ std::optional<std::string> SetPath(RunOptions& options, std::string_view value) 
 }
 
 constexpr std::array OptionTable{
-    OptionRow{"--headless", "", "run without a window (the only way for now)", "", TurnOn<&RunOptions::headless>},
+    OptionRow{"--headless", "", "run without a window", "", TurnOn<&RunOptions::headless>},
+    OptionRow{"--window", "WxH", "size of the window in pixels, each side 1 to 16384", "540x960", SetWindow},
     OptionRow{"--frame-time", "S",
-              "fixed frame time of a headless run in seconds, 0.0001 to 1/3, a number or a fraction", "1/60",
-              SetFrameTime},
+              "fixed frame time in seconds, 0.0001 to 1/3, a number or a fraction (a window run given it keeps it)",
+              "1/60", SetFrameTime},
     OptionRow{"--seconds", "S", "run for S seconds of game clock, 0 to 1000000000, then quit", "", SetSeconds},
     OptionRow{"--frames", "N", "run N frames, then quit (without --seconds or --frames: until quit or a stop signal)",
               "", SetFrames},
@@ -140,6 +159,13 @@ constexpr std::array OptionTable{
         "let the autopilot play N level attempts, 1 to 100000, from the stored progress, one line each; exit 0 when "
         "all are won",
         "", SetAutoplay},
+    OptionRow{"--screenshot", "FILE", "draw the frame at the clock --at gives into FILE as a PNG picture, then quit",
+              "", SetPath<&RunOptions::screenshotFile>},
+    OptionRow{"--at", "S", "game clock of the --screenshot frame in seconds, 0 to 1000000000", "", SetScreenshotAt},
+    OptionRow{"--record", "FILE", "keep what the player does in the window as an input timeline in FILE", "",
+              SetPath<&RunOptions::recordFile>},
+    OptionRow{"--end-state", "FILE", "write where the run ended (runner, counters, stored progress) as JSON to FILE",
+              "", SetPath<&RunOptions::endStateFile>},
     OptionRow{"--help", "", "print this help", "", TurnOn<&RunOptions::help>},
 };
 
@@ -173,6 +199,27 @@ std::optional<std::string> TakeOption(std::span<const std::string_view> argument
 
 ParsedCommandLine Refuse(std::string error) { return ParsedCommandLine{std::nullopt, std::move(error)}; }
 
+// Options that only a window has, or that do not go together; nothing when all is well.
+std::optional<std::string> RefusedTogether(const RunOptions& options) {
+    if (options.seconds && options.frames) return "give --seconds or --frames, not both";
+    // The autopilot is the player: a timeline would fight it for the screen, and it ends when its attempts do.
+    if (options.autoplay && !options.inputFile.empty()) return "give --autoplay or --input, not both";
+    if (options.autoplay && (options.seconds || options.frames))
+        return "--autoplay ends when its attempts are played: give it without --seconds or --frames";
+    if (options.headless && options.window) return "--window sizes the window: give it without --headless";
+    if (options.screenshotFile.empty() != !options.screenshotAt) return "give --screenshot FILE and --at S together";
+    if (options.headless && !options.screenshotFile.empty())
+        return "--screenshot draws in a window: give it without --headless";
+    if (!options.screenshotFile.empty() && (options.seconds || options.frames))
+        return "--screenshot ends the run at its --at clock: give it without --seconds or --frames";
+    if (options.headless && !options.recordFile.empty())
+        return "--record keeps what a player does in a window: give it without --headless";
+    // A recording is what a person did; a timeline's or the autopilot's input is already a file or a seed.
+    if (!options.recordFile.empty() && (!options.inputFile.empty() || options.autoplay))
+        return "--record keeps a person's own play: give it without --input or --autoplay";
+    return std::nullopt;
+}
+
 }  // namespace
 
 ParsedCommandLine CommandLine::Parse(std::span<const std::string_view> arguments, const Environment& environment) {
@@ -180,11 +227,7 @@ ParsedCommandLine CommandLine::Parse(std::span<const std::string_view> arguments
     options.contentDir = BRINDLE_CONTENT_DIR;
     for (std::size_t i = 0; i < arguments.size(); ++i)
         if (std::optional<std::string> refused = TakeOption(arguments, i, options)) return Refuse(*refused);
-    if (options.seconds && options.frames) return Refuse("give --seconds or --frames, not both");
-    // The autopilot is the player: a timeline would fight it for the screen, and it ends when its attempts do.
-    if (options.autoplay && !options.inputFile.empty()) return Refuse("give --autoplay or --input, not both");
-    if (options.autoplay && (options.seconds || options.frames))
-        return Refuse("--autoplay ends when its attempts are played: give it without --seconds or --frames");
+    if (std::optional<std::string> refused = RefusedTogether(options)) return Refuse(*refused);
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir(environment);
     // --help and --check-content never touch the preferences.
     if (options.dataDir.empty() && !options.help && !options.checkContent)

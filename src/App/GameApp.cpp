@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "App/AtomicFile.h"
+#include "App/EndState.h"
 #include "App/GameTypes.h"
 #include "App/StopSignal.h"
 #include "Autopilot/Autopilot.h"
@@ -12,6 +14,7 @@
 #include "Gameplay/Player.h"
 #include "Platform/Backends/Headless/HeadlessBackend.h"
 #include "Platform/Backends/Headless/TimelinePlayer.h"
+#include "Platform/Backends/Sdl/SdlBackend.h"
 #include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
 
@@ -35,11 +38,24 @@ int LevelShown() {
     return flow && flow->m_DataStorage ? flow->m_DataStorage->LevelNumber + 1 : 0;
 }
 
+// A headless timeline that ends with the game away can never bring it back.
+bool StaysAway(const Platform::HeadlessBackend& backend) {
+    return backend.Away() && backend.EventsPlayed() == backend.EventCount();
+}
+// A window comes back when the player does.
+bool StaysAway(const Platform::SdlBackend&) { return false; }
+
+std::string ClockText(double clock) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", clock);
+    return text;
+}
+
 }  // namespace
 
 int GameApp::Run() {
     if (m_Options.checkContent) return CheckContent();
-    return m_Options.autoplay ? Autoplay() : Play();
+    return Play();
 }
 
 // Loads everything once, as a content author's check; touches no preferences.
@@ -58,7 +74,6 @@ int GameApp::CheckContent() {
 }
 
 int GameApp::Play() {
-    if (!m_Options.headless) m_Err << "brindle: the window is not built yet; running headless\n";
     // A bad timeline stops the run before the engine touches the preferences.
     std::optional<Platform::InputTimeline> timeline = LoadTimeline();
     if (!timeline) return 1;
@@ -66,14 +81,48 @@ int GameApp::Play() {
     Platform::Engine engine(EngineSettingsFor(true));
     RegisterTypes(engine);
     ApplyPlatformOverrides(engine);
+    if (!m_Options.headless) return PlayInWindow(engine, std::move(*timeline));
     // The backend first: the first scene's objects may read the screen size as they are made.
     Platform::HeadlessBackend backend(engine, m_Options.frameTime, std::move(*timeline));
+    return PlayOn(engine, backend);
+}
+
+// No window (no display) is the backend's one error line, and the run does not start.
+int GameApp::PlayInWindow(Platform::Engine& engine, Platform::InputTimeline timeline) {
+    Platform::SdlBackend backend(engine);
+    if (!backend.Open(WindowSettings(std::move(timeline)))) return 1;
+    const int code = PlayOn(engine, backend);
+    // Both are tried: a recording is kept even when the picture could not be.
+    const bool pictureKept = WriteScreenshot(engine, backend);
+    const bool recordingKept = WriteRecording(engine, backend);
+    return code == 0 && pictureKept && recordingKept ? 0 : 1;
+}
+
+template <class Backend>
+int GameApp::PlayOn(Platform::Engine& engine, Backend& backend) {
+    std::optional<Autopilot> autopilot;
+    if (m_Options.autoplay) {
+        autopilot.emplace(engine);
+        backend.SetLiveInput(&*autopilot);
+    }
     if (!StartScene(engine)) return 1;
-    RunFrames(engine, backend);
+    Tally tally;
+    if (autopilot)
+        tally = PlayAttempts(engine, backend, *autopilot);
+    else
+        RunFrames(engine, backend);
+    if (StaysAway(backend)) engine.GetLog().Info("App", "the input timeline ends with the game away: the run ends");
     ReportTimeline(engine, backend);
     engine.Shutdown();
-    PrintSummary(engine, backend);
-    return 0;
+    if (autopilot) {
+        m_Out << tally.passed << " passed, " << tally.failed << " failed\n";
+        m_Out.flush();
+    } else {
+        PrintSummary(engine, backend.FramesRendered());
+    }
+    if (!WriteEndState(engine, backend.FramesRendered())) return 1;
+    // A screenshot run is over at its picture, whatever the attempts came to.
+    return autopilot && m_Options.screenshotFile.empty() ? TallyExitCode(tally) : 0;
 }
 
 bool GameApp::StartScene(Platform::Engine& engine) const {
@@ -87,41 +136,35 @@ bool GameApp::StartScene(Platform::Engine& engine) const {
 
 // The progress is the player's own: the game saves it as it would for him, and a
 // stop signal ends the run in order between two frames.
-int GameApp::Autoplay() {
-    StopSignal::Install();
-    Platform::Engine engine(EngineSettingsFor(true));
-    RegisterTypes(engine);
-    ApplyPlatformOverrides(engine);
-    Platform::HeadlessBackend backend(engine, m_Options.frameTime);
-    Autopilot autopilot(engine);
-    backend.SetLiveInput(&autopilot);
-    if (!StartScene(engine)) return 1;
-    int passed = 0;
-    int failed = 0;
-    while (passed + failed < *m_Options.autoplay) {
-        if (StopSignal::Requested() || engine.App().QuitRequested()) break;
+template <class Backend>
+GameApp::Tally GameApp::PlayAttempts(Platform::Engine& engine, Backend& backend, Autopilot& autopilot) {
+    Tally tally;
+    while (tally.passed + tally.failed < *m_Options.autoplay) {
+        if (RunIsOver(engine, backend)) break;
         const AttemptOutcome outcome = PlayAttempt(engine, backend, autopilot);
+        if (outcome == AttemptOutcome::Stopped) break;
         if (outcome == AttemptOutcome::Won)
-            ++passed;
+            ++tally.passed;
         else
-            ++failed;
+            ++tally.failed;
         // A stuck attempt would stay stuck: the rest are not played.
         if (outcome != AttemptOutcome::Won && outcome != AttemptOutcome::Lost) break;
     }
-    engine.Shutdown();
-    m_Out << passed << " passed, " << failed << " failed\n";
-    m_Out.flush();
-    return failed == 0 && passed == *m_Options.autoplay ? 0 : 1;
+    return tally;
+}
+
+int GameApp::TallyExitCode(const Tally& tally) const {
+    return tally.failed == 0 && tally.passed == *m_Options.autoplay ? 0 : 1;
 }
 
 // Frames until the win or the lose screen comes up. An attempt that never ends is
 // reported as lost, with the reason on the log.
-GameApp::AttemptOutcome GameApp::PlayAttempt(Platform::Engine& engine, Platform::HeadlessBackend& backend,
-                                             Autopilot& autopilot) {
+template <class Backend>
+GameApp::AttemptOutcome GameApp::PlayAttempt(Platform::Engine& engine, Backend& backend, Autopilot& autopilot) {
     const double since = engine.GetTime().Clock();
     const int startedBefore = autopilot.StartedAttempts();
     int levelShown = LevelShown();
-    while (!StopSignal::Requested() && !engine.App().QuitRequested()) {
+    while (!RunIsOver(engine, backend)) {
         backend.RunFrame();
         if (autopilot.StartedAttempts() == startedBefore) levelShown = LevelShown();
         if (const std::optional<AttemptEnd> end = autopilot.TakeEndedAttempt()) {
@@ -168,6 +211,17 @@ Platform::EngineSettings GameApp::EngineSettingsFor(bool keepPreferences) const 
     return settings;
 }
 
+Platform::SdlSettings GameApp::WindowSettings(Platform::InputTimeline timeline) const {
+    Platform::SdlSettings settings;
+    if (m_Options.window) settings.window = *m_Options.window;
+    settings.timeline = std::move(timeline);
+    if (m_Options.WindowKeepsFixedFrames()) settings.fixedFrameTime = m_Options.frameTime;
+    settings.keepToWallClock = m_Options.WindowKeepsToWallClock();
+    settings.record = !m_Options.recordFile.empty();
+    settings.captureAt = m_Options.screenshotAt;
+    return settings;
+}
+
 void GameApp::RegisterTypes(Platform::Engine& engine) const {
     Platform::RegisterPlatformTypes(engine.Registry());
     RegisterGameTypes(engine.Registry());
@@ -177,35 +231,77 @@ void GameApp::ApplyPlatformOverrides(Platform::Engine& engine) const {
     Platform::Application& application = engine.App();
     if (m_Options.internet) application.OverrideReachability(m_Options.internet);
     application.SetIsAndroid(m_Options.android);
-    // Nobody sits at a headless run to look at a browser.
-    application.SetLaunchLinks(false);
+    // Only a person at a window looks at a browser: not a headless run, a
+    // timeline, the autopilot or a screenshot.
+    application.SetLaunchLinks(!m_Options.headless && m_Options.inputFile.empty() && !m_Options.autoplay &&
+                               m_Options.screenshotFile.empty());
 }
 
-void GameApp::RunFrames(Platform::Engine& engine, Platform::HeadlessBackend& backend) const {
+template <class Backend>
+void GameApp::RunFrames(Platform::Engine& engine, Backend& backend) const {
     while (!RunIsOver(engine, backend)) backend.RunFrame();
 }
 
 // Events past the run's end are not played: say so, so a short run does not pass for a whole timeline.
-void GameApp::ReportTimeline(Platform::Engine& engine, const Platform::HeadlessBackend& backend) const {
+template <class Backend>
+void GameApp::ReportTimeline(Platform::Engine& engine, const Backend& backend) const {
     if (m_Options.inputFile.empty()) return;
     engine.GetLog().Info("App", "played " + std::to_string(backend.EventsPlayed()) + " of " +
                                     std::to_string(backend.EventCount()) + " input timeline events");
 }
 
-bool GameApp::RunIsOver(Platform::Engine& engine, const Platform::HeadlessBackend& backend) const {
-    if (StopSignal::Requested() || engine.App().QuitRequested()) return true;
+template <class Backend>
+bool GameApp::RunIsOver(Platform::Engine& engine, const Backend& backend) const {
+    if (StopSignal::Requested() || engine.App().QuitRequested() || StaysAway(backend)) return true;
     if (m_Options.frames) return backend.FramesRendered() >= *m_Options.frames;
-    if (m_Options.seconds)
-        return Platform::TimelinePlayer::ClockHasReached(engine.GetTime().Clock(), *m_Options.seconds);
+    if (const std::optional<double> end = RunEndsAt())
+        return Platform::TimelinePlayer::ClockHasReached(engine.GetTime().Clock(), *end);
     return false;
 }
 
-void GameApp::PrintSummary(Platform::Engine& engine, const Platform::HeadlessBackend& backend) const {
-    char clock[32];
-    std::snprintf(clock, sizeof clock, "%.3f", engine.GetTime().Clock());
-    m_Out << "ran " << backend.FramesRendered() << " frames, clock " << clock << " s, scene \""
+std::optional<double> GameApp::RunEndsAt() const {
+    return m_Options.screenshotAt ? m_Options.screenshotAt : m_Options.seconds;
+}
+
+void GameApp::PrintSummary(Platform::Engine& engine, long long frames) const {
+    m_Out << "ran " << frames << " frames, clock " << ClockText(engine.GetTime().Clock()) << " s, scene \""
           << engine.Scenes().ActiveSceneName() << "\"\n";
     m_Out.flush();
+}
+
+bool GameApp::WriteEndState(Platform::Engine& engine, long long frames) const {
+    if (m_Options.endStateFile.empty()) return true;
+    std::string error;
+    if (WriteFileAtomically(m_Options.endStateFile, EndState::Describe(engine, frames), error)) return true;
+    m_Err << "brindle: cannot write the end state " << m_Options.endStateFile.string() << ": " << error << "\n";
+    return false;
+}
+
+bool GameApp::WriteScreenshot(Platform::Engine& engine, const Platform::SdlBackend& backend) const {
+    if (m_Options.screenshotFile.empty()) return true;
+    const std::optional<Platform::RgbaImage>& picture = backend.Capture();
+    if (!picture) {
+        m_Err << "brindle: the run ended at clock " << ClockText(engine.GetTime().Clock())
+              << " s, before the screenshot's " << ClockText(*m_Options.screenshotAt) << " s: no picture written\n";
+        return false;
+    }
+    std::string error;
+    if (Platform::WritePng(m_Options.screenshotFile, *picture, error)) return true;
+    m_Err << "brindle: " << m_Options.screenshotFile.string() << ": " << error << "\n";
+    return false;
+}
+
+bool GameApp::WriteRecording(Platform::Engine& engine, const Platform::SdlBackend& backend) const {
+    const Platform::InputTimeline* recording = backend.Recording();
+    if (m_Options.recordFile.empty() || !recording) return true;
+    std::string error;
+    if (WriteFileAtomically(m_Options.recordFile, recording->ToJson(), error)) {
+        engine.GetLog().Info("App", "recorded " + std::to_string(recording->Events().size()) + " input events into " +
+                                        m_Options.recordFile.string());
+        return true;
+    }
+    m_Err << "brindle: cannot write the recording " << m_Options.recordFile.string() << ": " << error << "\n";
+    return false;
 }
 
 }  // namespace Brindle

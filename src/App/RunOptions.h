@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Platform/Backends/Headless/HeadlessBackend.h"
+#include "Platform/Backends/Sdl/SdlSettings.h"
 #include "Platform/Services/Application.h"
 
 namespace Brindle {
@@ -20,7 +21,11 @@ struct RunOptions {
     static constexpr int MaxAutoplayAttempts = 100000;
 
     bool headless = false;
+    // The window's size; --window is only for a window run.
+    std::optional<Platform::WindowSize> window;
     double frameTime = Platform::HeadlessBackend::DefaultFrameTime;
+    // --frame-time was given: a window run then keeps it too.
+    bool frameTimeGiven = false;
     // At most one of the two; neither runs until quit or a stop signal.
     std::optional<double> seconds;
     std::optional<long long> frames;
@@ -34,9 +39,24 @@ struct RunOptions {
     bool checkContent = false;
     // Level attempts for the autopilot to play, one report line each (--autoplay N).
     std::optional<int> autoplay;
+    // --screenshot FILE --at S: the frame drawn at clock S, as a PNG picture.
+    std::filesystem::path screenshotFile;
+    std::optional<double> screenshotAt;
+    // --record FILE: what the player did in a window run, as an input timeline.
+    std::filesystem::path recordFile;
+    // --end-state FILE: where the runner ended, the counters and the stored progress.
+    std::filesystem::path endStateFile;
     bool help = false;
 
     std::filesystem::path PreferencesFile() const { return dataDir / "preferences.sqlite"; }
+    // A window run keeps the fixed frame time whenever it must replay like
+    // a headless one: with a timeline, a recording, a screenshot, the
+    // autopilot, or a frame time given. Otherwise frames take real time.
+    bool WindowKeepsFixedFrames() const {
+        return !inputFile.empty() || !recordFile.empty() || !screenshotFile.empty() || autoplay || frameTimeGiven;
+    }
+    // ...held back to the wall clock, except for a screenshot, which is wanted at once.
+    bool WindowKeepsToWallClock() const { return WindowKeepsFixedFrames() && screenshotFile.empty(); }
 };
 
 }  // namespace Brindle

@@ -15,7 +15,8 @@ TEST(CommandLineTest, HelpListsEveryOptionOnItsOwnLine) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     for (const char* option :
          {"--headless", "--frame-time S", "--seconds S", "--frames N", "--seed S", "--data-dir DIR", "--input FILE",
-          "--content DIR", "--scene NAME", "--internet none|mobile|lan", "--android", "--check-content", "--help"}) {
+          "--content DIR", "--scene NAME", "--internet none|mobile|lan", "--android", "--check-content", "--window WxH",
+          "--screenshot FILE", "--at S", "--record FILE", "--end-state FILE", "--help"}) {
         EXPECT_NE(run.out.find(std::string("\n  ") + option + " "), std::string::npos) << option << "\n" << run.out;
     }
     // The limits a value is checked against are told before it is refused.
@@ -77,6 +78,34 @@ INSTANTIATE_TEST_SUITE_P(
             "FrameTimeFractionPastAThird", {"--frame-time", "1/2"}, "--frame-time \"1/2\": " + FrameTimeRange},
         BadCommandLine{
             "SeedNegative", {"--seed", "-3"}, "--seed \"-3\": expected a whole number from 0 to 18446744073709551615"},
+        BadCommandLine{
+            "WindowNotASize",
+            {"--window", "540by960"},
+            "--window \"540by960\": expected a window size WxH in pixels, each side from 1 to 16384, such as "
+            "540x960"},
+        BadCommandLine{"WindowTooLarge",
+                       {"--window", "540x20000"},
+                       "--window \"540x20000\": expected a window size WxH in pixels, each side from 1 to 16384, such "
+                       "as 540x960"},
+        BadCommandLine{"WindowWithHeadless",
+                       {"--headless", "--window", "540x960"},
+                       "--window sizes the window: give it without --headless"},
+        BadCommandLine{"ScreenshotWithoutAt", {"--screenshot", "a.png"}, "give --screenshot FILE and --at S together"},
+        BadCommandLine{"AtWithoutScreenshot", {"--at", "2"}, "give --screenshot FILE and --at S together"},
+        BadCommandLine{
+            "AtNegative", {"--at", "-1"}, "--at \"-1\": expected a game clock in seconds from 0 to 1000000000"},
+        BadCommandLine{"ScreenshotHeadless",
+                       {"--headless", "--screenshot", "a.png", "--at", "1"},
+                       "--screenshot draws in a window: give it without --headless"},
+        BadCommandLine{"ScreenshotWithSeconds",
+                       {"--screenshot", "a.png", "--at", "1", "--seconds", "2"},
+                       "--screenshot ends the run at its --at clock: give it without --seconds or --frames"},
+        BadCommandLine{"RecordHeadless",
+                       {"--headless", "--record", "r.json"},
+                       "--record keeps what a player does in a window: give it without --headless"},
+        BadCommandLine{"RecordWithInput",
+                       {"--record", "r.json", "--input", "i.json"},
+                       "--record keeps a person's own play: give it without --input or --autoplay"},
         BadCommandLine{"UnknownInternet", {"--internet", "wifi"}, "--internet \"wifi\": expected none, mobile or lan"},
         BadCommandLine{"SwitchWithAValue", {"--android=yes"}, "--android takes no value"},
         BadCommandLine{"EmptyDataDir", {"--data-dir="}, "--data-dir \"\": expected a path, not empty"},

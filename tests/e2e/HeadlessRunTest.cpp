@@ -22,11 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::string> ErrorLines(const std::string& err) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -96,13 +91,21 @@ TEST_F(HeadlessRunTest, RealGameSceneRuns) {
     EXPECT_EQ(ErrorLines(run.err), std::vector<std::string>{});
 }
 
-TEST_F(HeadlessRunTest, WithoutHeadlessSaysTheWindowIsNotBuiltAndRunsHeadless) {
+// Without --headless the run wants a window; with no display to put it on it says so and does not start.
+TEST_F(HeadlessRunTest, WithoutHeadlessAndWithoutADisplayTheRunSaysSoAndDoesNotStart) {
     std::vector<std::string> arguments = Arguments({"--frames", "3"});
     arguments.erase(arguments.begin());  // no --headless
-    const ProcessResult run = RunBrindle(arguments);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("brindle: the window is not built yet; running headless\n"), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "ran 3 frames, clock 0.050 s, scene \"Level_1\"\n");
+    std::vector<std::string> environment;
+    for (const std::string& variable : BrindleProcess::CurrentEnvironment())
+        if (!variable.starts_with("DISPLAY=") && !variable.starts_with("WAYLAND_DISPLAY=") &&
+            !variable.starts_with("SDL_VIDEODRIVER="))
+            environment.push_back(variable);
+    const ProcessResult run = RunBrindle(arguments, environment);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(ErrorLines(run.err),
+              std::vector<std::string>{
+                  "error: [Window] no window can open: there is no display (DISPLAY and WAYLAND_DISPLAY are unset)"});
+    EXPECT_EQ(run.out, "");
 }
 
 TEST_F(HeadlessRunTest, MissingFirstSceneEndsTheRunWithTheContentError) {

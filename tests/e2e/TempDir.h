@@ -1,5 +1,6 @@
 #pragma once
-// A fresh directory for one test, removed with everything in it afterwards.
+// A fresh directory for one test, removed with everything in it afterwards,
+// and reading back what a run wrote there.
 
 #include <filesystem>
 #include <string>
@@ -19,5 +20,8 @@ public:
 private:
     std::filesystem::path m_Path;
 };
+
+// What a run left in a file, byte for byte; empty when there is none.
+std::string ReadBytes(const std::filesystem::path& file);
 
 }  // namespace BrindleTest

@@ -143,6 +143,15 @@ INSTANTIATE_TEST_SUITE_P(
                      1.0 / 60.0,
                      R"({"events": [{"time": 0, "touch": {"id": 0, "phase": "down", "x": 1, "y": 2}}]})",
                      {{1, "touches=[0:1,2] mouse=up@0,0 space=-/- screen=1080x1920"}}},
+        // What happens while the game is away is seen in the frame it comes back in.
+        TimelineCase{"AwayAndBackInOneFrame",
+                     0.1,
+                     R"({"events": [
+                         {"time": 0.2, "key": {"name": "Space", "down": true}},
+                         {"time": 0.2, "focus": false},
+                         {"time": 0.2, "touch": {"id": 1, "phase": "down", "x": 7, "y": 8}},
+                         {"time": 0.2, "focus": true}]})",
+                     {{1, Still}, {2, "touches=[1:7,8] mouse=up@0,0 space=down/held screen=1080x1920"}}},
         // 0.01 is not exact in binary: fifty frames of it may come to a hair under 0.5.
         TimelineCase{"InexactFrameTimeIsNotAFrameLate",
                      0.01,
@@ -158,6 +167,17 @@ TEST_F(HeadlessClockTest, FramesAdvanceTheClockByTheFixedFrameTime) {
     EXPECT_EQ(backend.FramesRendered(), 4);
     EXPECT_EQ(engine.GetTime().FrameCount(), 4);
     EXPECT_DOUBLE_EQ(engine.GetTime().Clock(), 1.0);
+}
+
+TEST_F(HeadlessClockTest, ATimelineThatEndsAwayRunsNoMoreFrames) {
+    std::string error;
+    auto timeline = Platform::InputTimeline::Parse(R"({"events": [{"time": 0.5, "focus": false}]})", "away", error);
+    ASSERT_TRUE(timeline) << error;
+    Platform::HeadlessBackend backend(engine, 0.25, std::move(*timeline));
+    for (int i = 0; i < 6; ++i) backend.RunFrame();
+    EXPECT_TRUE(backend.Away());
+    EXPECT_EQ(backend.FramesRendered(), 1);
+    EXPECT_DOUBLE_EQ(engine.GetTime().Clock(), 0.25);
 }
 
 // The orderly quit of a run: what the game changed in memory is on disk

@@ -28,8 +28,6 @@ TEST_P(BadTimelineTest, IsRefusedWithOneClearMessage) {
     EXPECT_EQ(error, std::string("bad.json: ") + GetParam().message);
 }
 
-const char* const Down0 = R"({"time": 0, "touch": {"id": 0, "phase": "down", "x": 1, "y": 1}})";
-
 std::string ElevenFingers() {
     std::string text = R"({"events": [)";
     for (int id = 0; id < 11; ++id)
@@ -88,7 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "events[1]: time 0.2 comes before the previous event's"},
         BadTimeline{"TwoKindsInOneEvent",
                     R"({"events": [{"time": 0, "mouse": {"button": true}, "key": {"name": "Space", "down": true}}]})",
-                    R"(events[0]: an event has exactly one of "touch", "mouse", "key", "screen")"},
+                    R"(events[0]: an event has exactly one of "touch", "mouse", "key", "screen", "focus")"},
+        BadTimeline{"FocusNotABoolean", R"({"events": [{"time": 0, "focus": "away"}]})",
+                    R"(events[0]: focus: is true (the game is back) or false (the game goes away))"},
+        // No frame runs while the game is away: its clock cannot move on until it is back.
+        BadTimeline{
+            "ClockMovesWhileAway", R"({"events": [{"time": 1, "focus": false},
+                                                          {"time": 1, "key": {"name": "Space", "down": true}},
+                                                          {"time": 3, "focus": true}]})",
+            R"(events[2]: time 3 comes while the game is away, and the clock stands still then: give it the time of the "focus": false before it)"},
         BadTimeline{"MisspeltEventField", R"({"events": [{"time": 0, "tuch": {}}]})",
                     R"(events[0]: unknown field "tuch")"},
         BadTimeline{"FingerIdPastAnInt",
@@ -160,6 +166,58 @@ TEST(InputTimelineFileTest, GoodTimelineKeepsEveryEventInOrder) {
     EXPECT_EQ(touch.position, Platform::Vec2(540.0f, 300.0f));
     EXPECT_EQ(std::get<Platform::KeyEvent>(timeline->Events()[1].action).key, Platform::Key::Return);
     EXPECT_DOUBLE_EQ(timeline->Events()[3].time, 2.0);
+}
+
+// A recording is written as a file and played back: every event must read
+// back to the same bits, or a replay drifts from what the player did.
+TEST(InputTimelineFileTest, WrittenTimelineReadsBackExactly) {
+    Platform::InputTimeline written;
+    written.SetScreen({540, 960});
+    const double frame = 1.0 / 60.0;
+    written.Append(
+        {7 * frame, Platform::TouchEvent{3, Platform::TouchPhase::Down, Platform::Vec2(0.1f, 959.0f / 7.0f)}});
+    written.Append({7 * frame, Platform::TouchEvent{3, Platform::TouchPhase::Move, Platform::Vec2(-2.5f, 1e-7f)}});
+    written.Append({8 * frame, Platform::TouchEvent{3, Platform::TouchPhase::Up, std::nullopt}});
+    written.Append({8 * frame, Platform::MouseEvent{true, Platform::Vec2(269.333f, 100.0f)}});
+    written.Append({9 * frame, Platform::MouseEvent{std::nullopt, Platform::Vec2(300.0f, 101.0f)}});
+    written.Append({9 * frame, Platform::KeyEvent{Platform::Key::Escape, true}});
+    written.Append({0.1 + 0.2, Platform::ScreenEvent{600, 800}});
+    written.Append({0.1 + 0.2, Platform::FocusEvent{false}});
+    written.Append({0.1 + 0.2, Platform::KeyEvent{Platform::Key::Escape, false}});
+    written.Append({0.1 + 0.2, Platform::FocusEvent{true}});
+
+    std::string error;
+    const auto read = Platform::InputTimeline::Parse(written.ToJson(), "recorded.json", error);
+    ASSERT_TRUE(read) << error << "\n" << written.ToJson();
+    ASSERT_TRUE(read->Screen());
+    EXPECT_EQ(read->Screen()->width, 540);
+    EXPECT_EQ(read->Screen()->height, 960);
+    ASSERT_EQ(read->Events().size(), written.Events().size());
+    for (std::size_t i = 0; i < written.Events().size(); ++i) {
+        const Platform::TimelineEvent& a = written.Events()[i];
+        const Platform::TimelineEvent& b = read->Events()[i];
+        EXPECT_EQ(a.time, b.time) << "event " << i;
+        ASSERT_EQ(a.action.index(), b.action.index()) << "event " << i;
+        if (const auto* touch = std::get_if<Platform::TouchEvent>(&a.action)) {
+            const auto& back = std::get<Platform::TouchEvent>(b.action);
+            EXPECT_EQ(touch->id, back.id);
+            EXPECT_EQ(touch->phase, back.phase);
+            EXPECT_EQ(touch->position, back.position) << "event " << i;
+        } else if (const auto* mouse = std::get_if<Platform::MouseEvent>(&a.action)) {
+            const auto& back = std::get<Platform::MouseEvent>(b.action);
+            EXPECT_EQ(mouse->button, back.button);
+            EXPECT_EQ(mouse->position, back.position) << "event " << i;
+        } else if (const auto* key = std::get_if<Platform::KeyEvent>(&a.action)) {
+            EXPECT_EQ(key->key, std::get<Platform::KeyEvent>(b.action).key);
+            EXPECT_EQ(key->down, std::get<Platform::KeyEvent>(b.action).down);
+        } else if (const auto* screen = std::get_if<Platform::ScreenEvent>(&a.action)) {
+            EXPECT_EQ(screen->width, std::get<Platform::ScreenEvent>(b.action).width);
+            EXPECT_EQ(screen->height, std::get<Platform::ScreenEvent>(b.action).height);
+        } else {
+            EXPECT_EQ(std::get<Platform::FocusEvent>(a.action).focused,
+                      std::get<Platform::FocusEvent>(b.action).focused);
+        }
+    }
 }
 
 }  // namespace

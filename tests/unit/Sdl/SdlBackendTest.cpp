@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -216,6 +217,45 @@ TEST_F(SdlBackendTest, FrameTimeIsTheRealLengthOfTheLastFrame) {
     RunFor(0.5);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     EXPECT_NEAR(engine.GetTime().Clock() - start, wall, 0.1);
+}
+
+// A window run that must replay like a headless one: exact frames, no faster than the wall clock.
+TEST_F(SdlBackendTest, AFixedFrameTimeIsKeptExactlyAndHeldBackToTheWallClock) {
+    Platform::SdlSettings settings;
+    settings.fixedFrameTime = 1.0 / 60.0;
+    settings.keepToWallClock = true;
+    Open(settings);
+    const auto wallStart = std::chrono::steady_clock::now();
+    RunFrames(30);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    EXPECT_EQ(engine.GetTime().FrameCount(), 33);
+    EXPECT_EQ(engine.GetTime().Clock(), 33 * (1.0 / 60.0));
+    EXPECT_GE(wall, 0.45) << "the game ran ahead of the wall clock";
+}
+
+// What the player does in the window comes back as timeline events stamped with the clock of the frame that saw them.
+TEST_F(SdlBackendTest, ARecordingKeepsTheRealMouseInTimelinePixels) {
+    Platform::SdlSettings settings;
+    settings.fixedFrameTime = 0.25;
+    settings.record = true;
+    Open(settings);
+    Xdotool("mousemove --sync --window " + window + " 100 200");
+    Xdotool("mousedown 1");
+    ASSERT_TRUE(RunUntil([&] { return engine.GetInput().MouseButtonHeld(); }));
+    const double pressedAt = engine.GetTime().Clock();
+    Xdotool("mouseup 1");
+    ASSERT_TRUE(RunUntil([&] { return !engine.GetInput().MouseButtonHeld(); }));
+    const Platform::InputTimeline* recording = backend->Recording();
+    ASSERT_NE(recording, nullptr);
+    ASSERT_TRUE(recording->Screen());
+    EXPECT_EQ(recording->Screen()->width, 540);
+    const auto press = std::find_if(recording->Events().begin(), recording->Events().end(), [](const auto& event) {
+        const auto* mouse = std::get_if<Platform::MouseEvent>(&event.action);
+        return mouse && mouse->button == true;
+    });
+    ASSERT_NE(press, recording->Events().end()) << recording->ToJson();
+    EXPECT_EQ(press->time, pressedAt);
+    EXPECT_EQ(std::get<Platform::MouseEvent>(press->action).position, Vec2(100.0f, 959.0f - 200.0f));
 }
 
 TEST_F(SdlBackendTest, AWindowRunPlaysItsTimelineBesideTheRealInput) {

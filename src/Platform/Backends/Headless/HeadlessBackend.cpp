@@ -17,6 +17,7 @@ HeadlessBackend::HeadlessBackend(Engine& engine, double frameTime, InputTimeline
 
 void HeadlessBackend::RunFrame() {
     PollInput();
+    if (Away()) return;
     m_Engine.Frame(static_cast<float>(m_FrameTime));
     Render();
 }
@@ -27,7 +28,7 @@ void HeadlessBackend::PollInput() {
     input.BeginFrame();
     const double frameClock = m_Engine.GetTime().ClockAfter(static_cast<float>(m_FrameTime));
     m_Player.Feed(input, frameClock);
-    if (m_LivePlayer) m_LivePlayer->Feed(input, frameClock);
+    if (m_LivePlayer && !Away()) m_LivePlayer->Feed(input, frameClock);
 }
 
 // Phase 10: nothing to draw on; the frame is counted as presented.

@@ -30,12 +30,16 @@ public:
     // Time::MaxFrameTime): the clock after n frames is n x frameTime.
     explicit HeadlessBackend(Engine& engine, double frameTime = DefaultFrameTime, InputTimeline timeline = {});
 
-    // One whole frame: input from the timeline (and the live player), the engine's frame, rendering.
+    // One whole frame: input from the timeline (and the live player), the
+    // engine's frame, rendering. While the timeline has the game away, only
+    // the timeline's events: no frame runs and the clock stands still.
     void RunFrame();
     // A player who reacts to the screen, fed after the timeline every frame; null for none.
     void SetLiveInput(LiveInput* player) { m_LivePlayer = player; }
 
     double FrameTime() const { return m_FrameTime; }
+    // The timeline has put the game away ("focus": false).
+    bool Away() const { return m_Player.Away(); }
     long long FramesRendered() const { return m_FramesRendered; }
     // How many of the timeline's events have been played so far.
     std::size_t EventsPlayed() const { return m_Player.EventsPlayed(); }

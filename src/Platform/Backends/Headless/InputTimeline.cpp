@@ -196,14 +196,17 @@ private:
 
     bool ReadEvent(const Json& value, const std::string& where, TimelineEvent& event) {
         if (!value.is_object()) return Fail(where, "an event is a JSON object");
-        if (!OnlyFields(value, where, {"time", "touch", "mouse", "key", "screen"})) return false;
+        if (!OnlyFields(value, where, {"time", "touch", "mouse", "key", "screen", "focus"})) return false;
         if (!ReadTime(value, where, event.time)) return false;
-        const int kinds = static_cast<int>(value.contains("touch")) + static_cast<int>(value.contains("mouse")) +
-                          static_cast<int>(value.contains("key")) + static_cast<int>(value.contains("screen"));
-        if (kinds != 1) return Fail(where, "an event has exactly one of \"touch\", \"mouse\", \"key\", \"screen\"");
+        int kinds = 0;
+        for (const char* kind : {"touch", "mouse", "key", "screen", "focus"})
+            kinds += static_cast<int>(value.contains(kind));
+        if (kinds != 1)
+            return Fail(where, "an event has exactly one of \"touch\", \"mouse\", \"key\", \"screen\", \"focus\"");
         if (value.contains("touch")) return ReadTouch(value["touch"], where + ": touch", event);
         if (value.contains("mouse")) return ReadMouse(value["mouse"], where + ": mouse", event);
         if (value.contains("key")) return ReadKey(value["key"], where + ": key", event);
+        if (value.contains("focus")) return ReadFocus(value["focus"], where + ": focus", event);
         ScreenEvent screen;
         if (!ReadScreen(value["screen"], where + ": screen", screen)) return false;
         event.action = screen;
@@ -217,7 +220,20 @@ private:
         if (time < 0.0) return Fail(where, "time " + value["time"].dump() + " is negative");
         if (time < m_LastTime)
             return Fail(where, "time " + value["time"].dump() + " comes before the previous event's");
+        // No frame runs while the game is away, so its clock cannot move on.
+        if (m_AwaySince && time > *m_AwaySince)
+            return Fail(where, "time " + value["time"].dump() + " comes while the game is away, and the clock " +
+                                   "stands still then: give it the time of the \"focus\": false before it");
         m_LastTime = time;
+        return true;
+    }
+
+    bool ReadFocus(const Json& value, std::string_view where, TimelineEvent& event) {
+        if (!value.is_boolean()) return Fail(where, "is true (the game is back) or false (the game goes away)");
+        const bool focused = value.get<bool>();
+        if (!focused && !m_AwaySince) m_AwaySince = m_LastTime;
+        if (focused) m_AwaySince.reset();
+        event.action = FocusEvent{focused};
         return true;
     }
 
@@ -320,8 +336,70 @@ private:
     std::string_view m_Source;
     std::string& m_Error;
     double m_LastTime = 0.0;
+    // The time the game went away, while it is away.
+    std::optional<double> m_AwaySince;
     std::set<int> m_FingersDown;
 };
+
+namespace {
+
+// nlohmann writes a double so that it reads back exactly; a float position
+// goes through a double unchanged.
+Json PositionFields(Json fields, const std::optional<Vec2>& position) {
+    if (position) {
+        fields["x"] = static_cast<double>(position->x);
+        fields["y"] = static_cast<double>(position->y);
+    }
+    return fields;
+}
+
+Json ScreenJson(const ScreenEvent& screen) { return Json::array({screen.width, screen.height}); }
+
+std::string_view PhaseName(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Down:
+            return "down";
+        case TouchPhase::Move:
+            return "move";
+        case TouchPhase::Up:
+            break;
+    }
+    return "up";
+}
+
+// Field order as a person writes it: the time first, then what happened.
+std::string EventJson(const TimelineEvent& event) {
+    Json action;
+    std::string kind;
+    if (const auto* touch = std::get_if<TouchEvent>(&event.action)) {
+        kind = "touch";
+        action = PositionFields(Json{{"id", touch->id}, {"phase", PhaseName(touch->phase)}}, touch->position);
+    } else if (const auto* mouse = std::get_if<MouseEvent>(&event.action)) {
+        kind = "mouse";
+        action = PositionFields(Json::object(), mouse->position);
+        if (mouse->button) action["button"] = *mouse->button;
+    } else if (const auto* key = std::get_if<KeyEvent>(&event.action)) {
+        kind = "key";
+        action = Json{{"name", InputTimeline::KeyName(key->key)}, {"down", key->down}};
+    } else if (const auto* screen = std::get_if<ScreenEvent>(&event.action)) {
+        kind = "screen";
+        action = ScreenJson(*screen);
+    } else {
+        kind = "focus";
+        action = std::get<FocusEvent>(event.action).focused;
+    }
+    return "{\"time\": " + Json(event.time).dump() + ", \"" + kind + "\": " + action.dump() + "}";
+}
+
+}  // namespace
+
+std::string InputTimeline::ToJson() const {
+    std::string text = "{";
+    if (m_Screen) text += "\"screen\": " + ScreenJson(*m_Screen).dump() + ",\n ";
+    text += "\"events\": [";
+    for (std::size_t i = 0; i < m_Events.size(); ++i) text += (i ? ",\n   " : "\n   ") + EventJson(m_Events[i]);
+    return text + "]}\n";
+}
 
 std::optional<InputTimeline> InputTimeline::LoadFile(const std::filesystem::path& file, std::string& error) {
     std::string why;

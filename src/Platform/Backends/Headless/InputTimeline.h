@@ -11,7 +11,9 @@
 //      {"time": 1.10, "mouse": {"x": 120, "y": 200}},
 //      {"time": 1.20, "key": {"name": "Space", "down": true}},
 //      {"time": 1.25, "key": {"name": "Space", "down": false}},
-//      {"time": 2.00, "screen": [1920, 1080]}]}
+//      {"time": 2.00, "screen": [1920, 1080]},
+//      {"time": 3.00, "focus": false},
+//      {"time": 3.00, "focus": true}]}
 //
 // "screen" (optional, default 1080 x 1920) is the screen size in whole pixels,
 // each side from 1 to 65536, from the first frame on; a "screen" event
@@ -20,13 +22,20 @@
 // screen is larger; a finger may slide a little off the edge).
 //
 // Each event has a "time" in seconds of clock (not negative) and exactly one
-// of "touch", "mouse", "key" or "screen". Events are listed in time order.
+// of "touch", "mouse", "key", "screen" or "focus". Events are listed in time
+// order.
 //   touch: "id" (a whole number from 0 to 2147483647), "phase" ("down", "move" or "up"), "x" and "y"
 //          (required for down and move, optional for up). A finger goes down
 //          before it moves or lifts, at most 10 fingers at once.
 //   mouse: "button" (the primary button held or not) and/or "x" and "y".
 //   key:   "name" (Space, UpArrow, DownArrow, LeftArrow, RightArrow, Escape,
 //          Return) and "down" (true when pressed, false when released).
+//   focus:  false when the game goes away (its window hidden, minimised or
+//          unfocused), true when it is back. While it is away no frame runs,
+//          so the clock stands still: every event from a "focus": false up
+//          to the "focus": true after it has the same time, and they all
+//          apply in the frame that runs when the game is back. A timeline
+//          that ends away ends the run there.
 //
 // When events apply: the clock of a frame is the engine clock during that
 // frame, frames so far times the frame time (exactly, with no drift over
@@ -42,7 +51,8 @@
 //
 // A bad file (missing, a folder or device, not JSON, an unknown field or key
 // name, a number out of its range or too large for any number, a negative or
-// out-of-order time, a finger that lifts before going down) is one error
+// out-of-order time, a finger that lifts before going down, a later time
+// while the game is away) is one error
 // naming the file and the event's index, and the run does not start.
 
 #include <cstddef>
@@ -81,9 +91,16 @@ struct ScreenEvent {
     int height = 1920;
 };
 
+struct FocusEvent {
+    // False when the game goes away, true when it is back.
+    bool focused = true;
+};
+
+using TimelineAction = std::variant<TouchEvent, MouseEvent, KeyEvent, ScreenEvent, FocusEvent>;
+
 struct TimelineEvent {
     double time = 0.0;
-    std::variant<TouchEvent, MouseEvent, KeyEvent, ScreenEvent> action;
+    TimelineAction action;
 };
 
 class InputTimeline {
@@ -99,6 +116,14 @@ public:
 
     const std::optional<ScreenEvent>& Screen() const { return m_Screen; }
     const std::vector<TimelineEvent>& Events() const { return m_Events; }
+
+    // Building a timeline as a player plays (a recording). Events come in
+    // time order; the caller keeps the rules above.
+    void SetScreen(ScreenEvent screen) { m_Screen = screen; }
+    void Append(const TimelineEvent& event) { m_Events.push_back(event); }
+    // The timeline as a file that LoadFile reads back to the same events:
+    // times and positions are written exactly, one event a line.
+    std::string ToJson() const;
 
     // The timeline's name of a key ("Space"), and back.
     static std::string_view KeyName(Key key);

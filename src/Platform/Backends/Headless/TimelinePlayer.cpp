@@ -44,6 +44,7 @@ void TimelinePlayer::Apply(Input& input, const TimelineEvent& event) {
     if (const auto* key = std::get_if<KeyEvent>(&event.action)) input.SetKey(key->key, key->down);
     if (const auto* screen = std::get_if<ScreenEvent>(&event.action))
         input.SetScreenSize(screen->width, screen->height);
+    if (const auto* focus = std::get_if<FocusEvent>(&event.action)) m_Away = !focus->focused;
 }
 
 void TimelinePlayer::ApplyTouch(const TouchEvent& touch) {

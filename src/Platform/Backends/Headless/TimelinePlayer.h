@@ -25,6 +25,8 @@ public:
     // Whether `clock` has reached `time`, within the clock's own rounding.
     static bool ClockHasReached(double clock, double time);
 
+    // A "focus": false has been played and no "focus": true after it.
+    bool Away() const { return m_Away; }
     std::size_t EventsPlayed() const { return m_Next; }
     std::size_t EventCount() const { return m_Timeline.Events().size(); }
 
@@ -48,6 +50,7 @@ private:
     std::array<HeldFinger, Input::MaxTouches> m_Fingers{};
     std::size_t m_FingerCount = 0;
     std::array<Touch, Input::MaxTouches> m_Presented{};
+    bool m_Away = false;
     bool m_MouseHeld = false;
     bool m_MouseSeen = false;
     bool m_MouseLifted = false;

@@ -3,15 +3,21 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "Platform/Core/Engine.h"
+#include "Platform/Render/Gl/GlFramebuffer.h"
 
 namespace Platform {
 
 namespace {
 // While away, the backend sleeps on the window's events this long at most.
 constexpr int AwayWaitMilliseconds = 50;
+// A game clock this far behind the wall clock (a stall, a slow machine) is
+// not made up by running flat out: the two are lined up afresh.
+constexpr double MostBehindWallClock = Time::MaxFrameTime;
 
 std::optional<Key> GameKey(SDL_Scancode scancode) {
     switch (scancode) {
@@ -40,6 +46,12 @@ template <typename Function>
 Function GlFunction(const char* name) {
     return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
+
+std::string ClockText(double clock) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", clock);
+    return text;
+}
 }  // namespace
 
 SdlBackend::SdlBackend(Engine& engine) : m_Engine(engine) {}
@@ -47,20 +59,49 @@ SdlBackend::SdlBackend(Engine& engine) : m_Engine(engine) {}
 SdlBackend::~SdlBackend() { Close(); }
 
 bool SdlBackend::Open(const SdlSettings& settings) {
+    if (!DisplayInSight()) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         m_Engine.GetLog().Error("Window", std::string("no window can open (") + SDL_GetError() + ")");
         return false;
     }
     m_VideoStarted = true;
-    if (!OpenWindow(settings)) {
+    if (!DriverDraws() || !OpenWindow(settings)) {
         Close();
         return false;
     }
     OpenSound();
+    m_FixedFrameTime = settings.fixedFrameTime;
+    if (m_FixedFrameTime) m_Engine.GetTime().SetExactFrameTime(*m_FixedFrameTime);
+    m_KeepToWallClock = settings.keepToWallClock && m_FixedFrameTime;
+    m_CaptureAt = settings.captureAt;
     m_Player.emplace(settings.timeline);
     m_Player->Begin(m_Engine.GetInput());
-    m_Engine.GetInput().SetScreenSize(static_cast<int>(SurfaceSize().x), static_cast<int>(SurfaceSize().y));
+    PresentScreen();
+    if (settings.record) {
+        m_Recorder.emplace();
+        m_Recorder->Begin(ScreenEvent{static_cast<int>(m_Screen.x), static_cast<int>(m_Screen.y)});
+    }
     return true;
+}
+
+// With no display SDL falls back to drawing nowhere (its offscreen driver),
+// and a window nobody sees is no window. SDL_VIDEODRIVER still chooses any
+// driver (a console's kmsdrm, say).
+bool SdlBackend::DisplayInSight() {
+    const auto given = [](const char* name) { return SDL_getenv(name) && *SDL_getenv(name); };
+    if (given("DISPLAY") || given("WAYLAND_DISPLAY") || given("SDL_VIDEODRIVER")) return true;
+    m_Engine.GetLog().Error("Window",
+                            "no window can open: there is no display (DISPLAY and WAYLAND_DISPLAY are unset)");
+    return false;
+}
+
+// A display that is named but cannot be reached leaves SDL on the same offscreen driver.
+bool SdlBackend::DriverDraws() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool nowhere = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (!nowhere || SDL_GetHint(SDL_HINT_VIDEODRIVER)) return true;
+    m_Engine.GetLog().Error("Window", "no window can open: the display cannot be reached");
+    return false;
 }
 
 bool SdlBackend::OpenWindow(const SdlSettings& settings) {
@@ -116,17 +157,20 @@ void SdlBackend::Close() {
 
 void SdlBackend::RunFrame() {
     if (!m_Window) return;
-    m_Engine.GetInput().BeginFrame();
+    if (m_FrameRan) m_Engine.GetInput().BeginFrame();
+    m_FrameRan = false;
     PollEvents();
     if (Away()) {
         SDL_WaitEventTimeout(nullptr, AwayWaitMilliseconds);
         return;
     }
-    const float frameTime = MeasureFrameTime();
+    const float frameTime = NextFrameTime();
     FeedInput(frameTime);
     m_Engine.Frame(frameTime);
     m_Pointers.EndFrame();
     Render();
+    KeepToWallClock();
+    m_FrameRan = true;
 }
 
 // Phase 1: every event the window has for us.
@@ -191,6 +235,10 @@ void SdlBackend::SetAway(bool hidden, bool unfocused) {
     m_Unfocused = unfocused;
     if (Away() == wasAway) return;
     m_LastFrameStart = 0;
+    m_WallAnchor = 0;
+    Record(FocusEvent{!Away()});
+    m_Engine.GetLog().Info(
+        "Window", (Away() ? "away at clock " : "back at clock ") + ClockText(m_Engine.GetTime().Clock()) + " s");
     if (!m_Audio) return;
     if (Away())
         m_Audio->Pause();
@@ -202,7 +250,10 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
     const bool down = key.type == SDL_KEYDOWN;
     if (down && key.keysym.scancode == SDL_SCANCODE_F11) ToggleFullScreen();
-    if (const auto gameKey = GameKey(key.keysym.scancode)) m_Engine.GetInput().SetKey(*gameKey, down);
+    if (const auto gameKey = GameKey(key.keysym.scancode)) {
+        m_Engine.GetInput().SetKey(*gameKey, down);
+        Record(KeyEvent{*gameKey, down});
+    }
 }
 
 void SdlBackend::ToggleFullScreen() {
@@ -214,36 +265,66 @@ void SdlBackend::ToggleFullScreen() {
 void SdlBackend::HandleFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     const Vec2 at(finger.x, finger.y);
-    if (event.type == SDL_FINGERDOWN) m_Pointers.FingerDown(finger.fingerId, at, SurfaceSize());
-    if (event.type == SDL_FINGERMOTION) m_Pointers.FingerMove(finger.fingerId, at, SurfaceSize());
-    if (event.type == SDL_FINGERUP) m_Pointers.FingerUp(finger.fingerId);
+    if (event.type == SDL_FINGERDOWN) {
+        if (const auto touch = m_Pointers.FingerDown(finger.fingerId, at, SurfaceSize()))
+            Record(TouchEvent{touch->id, TouchPhase::Down, touch->position});
+    } else if (event.type == SDL_FINGERMOTION) {
+        if (const auto touch = m_Pointers.FingerMove(finger.fingerId, at, SurfaceSize()))
+            Record(TouchEvent{touch->id, TouchPhase::Move, touch->position});
+    } else if (const auto touch = m_Pointers.FingerUp(finger.fingerId)) {
+        Record(TouchEvent{touch->id, TouchPhase::Up, std::nullopt});
+    }
 }
 
 // The mouse SDL makes up from a finger is not a mouse: the finger is already a touch.
 void SdlBackend::HandleMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-        m_Pointers.MouseMove(Vec2(event.motion.x, event.motion.y), WindowPoints(), SurfaceSize());
+        const Vec2 at = m_Pointers.MouseMove(Vec2(event.motion.x, event.motion.y), WindowPoints(), SurfaceSize());
+        Record(MouseEvent{std::nullopt, at});
         return;
     }
     const SDL_MouseButtonEvent& button = event.button;
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
-    m_Pointers.MouseMove(Vec2(button.x, button.y), WindowPoints(), SurfaceSize());
-    m_Pointers.MouseButton(event.type == SDL_MOUSEBUTTONDOWN);
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    const Vec2 at = m_Pointers.MouseMove(Vec2(button.x, button.y), WindowPoints(), SurfaceSize());
+    m_Pointers.MouseButton(down);
+    Record(MouseEvent{down, at});
+}
+
+void SdlBackend::Record(const TimelineAction& action) {
+    if (m_Recorder) m_Recorder->Record(action);
 }
 
 // The timeline's events up to the clock this frame will have, then the real
-// fingers and mouse beside them; the window, not the timeline, is the screen.
+// fingers and mouse beside them, then the live player, who reads the screen;
+// the window, not the timeline, is the screen. What was recorded took effect now.
 void SdlBackend::FeedInput(float frameTime) {
     Input& input = m_Engine.GetInput();
+    const double frameClock = m_Engine.GetTime().ClockAfter(frameTime);
     const bool timeline = m_Player->EventCount() > 0;
-    if (timeline) m_Player->Feed(input, m_Engine.GetTime().ClockAfter(frameTime));
+    if (timeline) m_Player->Feed(input, frameClock);
     m_Pointers.Present(input, timeline);
-    const Vec2 surface = SurfaceSize();
-    input.SetScreenSize(static_cast<int>(surface.x), static_cast<int>(surface.y));
+    PresentScreen();
+    if (m_LivePlayer) m_LivePlayer->Feed(input, frameClock);
+    if (m_Recorder) m_Recorder->Stamp(frameClock);
 }
 
-// Phase 2's input: the real length of the last frame (the engine caps it).
+void SdlBackend::PresentScreen() {
+    const Vec2 surface = glm::max(SurfaceSize(), Vec2(1.0f));
+    m_Engine.GetInput().SetScreenSize(static_cast<int>(surface.x), static_cast<int>(surface.y));
+    if (surface == m_Screen) return;
+    m_Screen = surface;
+    Record(ScreenEvent{static_cast<int>(surface.x), static_cast<int>(surface.y)});
+}
+
+// Phase 2's input: the fixed frame time, or the real length of the last frame.
+float SdlBackend::NextFrameTime() {
+    if (m_FixedFrameTime) return static_cast<float>(*m_FixedFrameTime);
+    return MeasureFrameTime();
+}
+
+// The real length of the last frame (the engine caps it).
 float SdlBackend::MeasureFrameTime() {
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const std::uint64_t last = m_LastFrameStart;
@@ -252,11 +333,34 @@ float SdlBackend::MeasureFrameTime() {
     return static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
 }
 
-// Phase 10: the sky (the scene's horizon colour, its fog's), then present.
+// Phase 10: draw, read back when a screenshot is due, present.
 void SdlBackend::Render() {
     m_Renderer->Render(SurfaceSize());
+    CaptureIfDue();
     SDL_GL_SwapWindow(m_Window);
-    ++m_FramesRendered;
+    if (++m_FramesRendered == 1) m_Engine.GetLog().Info("Window", "first frame presented");
+}
+
+void SdlBackend::CaptureIfDue() {
+    if (m_Capture || !m_CaptureAt || !TimelinePlayer::ClockHasReached(m_Engine.GetTime().Clock(), *m_CaptureAt)) return;
+    m_Capture = GlFramebuffer::ReadDrawnFrame(SurfaceSize());
+}
+
+// A fixed frame is held until the wall clock has caught up with it.
+void SdlBackend::KeepToWallClock() {
+    if (!m_KeepToWallClock) return;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double clock = m_Engine.GetTime().Clock();
+    const double wall = m_WallAnchor == 0 ? 0.0
+                                          : static_cast<double>(now - m_WallAnchor) /
+                                                static_cast<double>(SDL_GetPerformanceFrequency());
+    const double ahead = (clock - m_ClockAnchor) - wall;
+    if (m_WallAnchor == 0 || ahead < -MostBehindWallClock) {
+        m_WallAnchor = now;
+        m_ClockAnchor = clock;
+        return;
+    }
+    if (ahead > 0.0) SDL_Delay(static_cast<Uint32>(ahead * 1000.0));
 }
 
 Vec2 SdlBackend::SurfaceSize() const {

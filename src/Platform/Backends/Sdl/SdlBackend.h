@@ -1,15 +1,25 @@
 #pragma once
 // The window backend: a portrait window with an OpenGL ES 3.0 context, the
-// player's real fingers, mouse and keys, the real frame time, and sound on
-// the audio device. It plays the same role as HeadlessBackend: App/ opens it
-// and calls RunFrame() until the run is over.
+// player's real fingers, mouse and keys, and sound on the audio device. It
+// plays the same role as HeadlessBackend: App/ opens it and calls RunFrame()
+// until the run is over.
+//
+// Time. A frame lasts as long as the last one really took, or, when the
+// settings fix a frame time, exactly that long, so that the same input
+// gives the same game as a headless run; such a run may be held back to the
+// wall clock for a person to watch or play at the game's own speed.
 //
 // Away and back. While the window is hidden, minimised or without focus the
 // game is away: RunFrame() runs no engine frame at all (it waits for the
 // window's events instead), so the clock, delayed calls and step functions
 // stand exactly where they were, and every voice on the device holds. The
 // first frame after the game is back, like the very first frame, lasts
-// DefaultFrameTime rather than the time spent away.
+// DefaultFrameTime rather than the time spent away. What the player did
+// while away is seen in that first frame back, as a timeline plays it.
+//
+// Recording. With `record` set, every real change Input sees (fingers,
+// mouse, game keys, the screen size, away and back) is kept as an input
+// timeline stamped with the clock of the frame that saw it (TimelineRecorder.h).
 //
 // Quitting. Closing the window (SDL_QUIT) asks the engine's Application to
 // quit, as the game's own quit does; the run loop then ends the run in order
@@ -22,11 +32,14 @@
 #include <memory>
 #include <optional>
 
+#include "Platform/Backends/Headless/LiveInput.h"
 #include "Platform/Backends/Headless/TimelinePlayer.h"
 #include "Platform/Backends/Sdl/MixerAudioOutput.h"
 #include "Platform/Backends/Sdl/SdlPointers.h"
 #include "Platform/Backends/Sdl/SdlSettings.h"
+#include "Platform/Backends/Sdl/TimelineRecorder.h"
 #include "Platform/Render/Gl/GlRenderer.h"
+#include "Platform/Render/Gl/PngImage.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -52,9 +65,11 @@ public:
     // no window to be had.
     bool Open(const SdlSettings& settings);
 
-    // One whole frame: events, input, the engine's frame, clear and present;
-    // while the game is away, only the events.
+    // One whole frame: events, input, the engine's frame, drawing and
+    // presenting; while the game is away, only the events.
     void RunFrame();
+    // A player who reacts to the screen, fed after the real input every frame; null for none.
+    void SetLiveInput(LiveInput* player) { m_LivePlayer = player; }
 
     // The game is away: hidden, minimised or unfocused.
     bool Away() const { return m_Hidden || m_Unfocused; }
@@ -62,8 +77,14 @@ public:
     long long FramesRendered() const { return m_FramesRendered; }
     std::size_t EventsPlayed() const { return m_Player ? m_Player->EventsPlayed() : 0; }
     std::size_t EventCount() const { return m_Player ? m_Player->EventCount() : 0; }
+    // What the player did so far, when recording; null otherwise.
+    const InputTimeline* Recording() const { return m_Recorder ? &m_Recorder->Recording() : nullptr; }
+    // The frame read back at the settings' captureAt, once it has been drawn.
+    const std::optional<RgbaImage>& Capture() const { return m_Capture; }
 
 private:
+    bool DisplayInSight();
+    bool DriverDraws();
     bool OpenWindow(const SdlSettings& settings);
     void LogWindow();
     void OpenSound();
@@ -77,9 +98,14 @@ private:
     void HandleMouse(const SDL_Event& event);
     void SetAway(bool hidden, bool unfocused);
     void ToggleFullScreen();
+    void Record(const TimelineAction& action);
     void FeedInput(float frameTime);
+    void PresentScreen();
+    float NextFrameTime();
     float MeasureFrameTime();
     void Render();
+    void CaptureIfDue();
+    void KeepToWallClock();
     Vec2 SurfaceSize() const;
     Vec2 WindowPoints() const;
 
@@ -89,12 +115,27 @@ private:
     bool m_VideoStarted = false;
     std::optional<MixerAudioOutput> m_Audio;
     std::optional<TimelinePlayer> m_Player;
+    LiveInput* m_LivePlayer = nullptr;
+    std::optional<TimelineRecorder> m_Recorder;
     SdlPointers m_Pointers;
     bool m_Hidden = false;
     bool m_Unfocused = false;
+    // A new frame's input begins (its key edges cleared) only once the last
+    // one has run: what happens while away belongs to the first frame back.
+    bool m_FrameRan = true;
     // Performance counter at the start of the last engine frame; 0 when the
     // next frame is the first or the first after being away.
     std::uint64_t m_LastFrameStart = 0;
+    std::optional<double> m_FixedFrameTime;
+    bool m_KeepToWallClock = false;
+    // Wall time (performance counter) and game clock at which the two were last
+    // lined up; 0 to line them up at the next frame.
+    std::uint64_t m_WallAnchor = 0;
+    double m_ClockAnchor = 0.0;
+    std::optional<double> m_CaptureAt;
+    std::optional<RgbaImage> m_Capture;
+    // The screen size Input was last given.
+    Vec2 m_Screen{0.0f};
     long long m_FramesRendered = 0;
     // Made with the context, gone before it.
     std::unique_ptr<GlRenderer> m_Renderer;

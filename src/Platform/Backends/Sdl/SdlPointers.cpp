@@ -10,28 +10,34 @@ Vec2 SdlPointers::FingerPixels(Vec2 normalised, Vec2 surface) {
     return Vec2(normalised.x * last.x, (1.0f - normalised.y) * last.y);
 }
 
-void SdlPointers::FingerDown(std::int64_t finger, Vec2 normalised, Vec2 surface) {
-    if (Find(finger) || m_Count == m_Fingers.size()) return;
+std::optional<Touch> SdlPointers::FingerDown(std::int64_t finger, Vec2 normalised, Vec2 surface) {
+    if (Find(finger) || m_Count == m_Fingers.size()) return std::nullopt;
     const int id = FreeId();
     m_Fingers[m_Count++] = HeldFinger{finger, Touch{id, FingerPixels(normalised, surface)}};
+    return m_Fingers[m_Count - 1].touch;
 }
 
-void SdlPointers::FingerMove(std::int64_t finger, Vec2 normalised, Vec2 surface) {
-    if (HeldFinger* held = Find(finger); held && !held->lifted)
-        held->touch.position = FingerPixels(normalised, surface);
-}
-
-void SdlPointers::FingerUp(std::int64_t finger) {
+std::optional<Touch> SdlPointers::FingerMove(std::int64_t finger, Vec2 normalised, Vec2 surface) {
     HeldFinger* held = Find(finger);
-    if (!held) return;
+    if (!held || held->lifted) return std::nullopt;
+    held->touch.position = FingerPixels(normalised, surface);
+    return held->touch;
+}
+
+std::optional<Touch> SdlPointers::FingerUp(std::int64_t finger) {
+    HeldFinger* held = Find(finger);
+    if (!held || held->lifted) return std::nullopt;
     held->lifted = true;
+    const Touch lifted = held->touch;
     // A finger lifted after a frame saw it goes at once; one never seen stays for a frame.
     if (held->seen) EndFrame();
+    return lifted;
 }
 
-void SdlPointers::MouseMove(Vec2 point, Vec2 window, Vec2 surface) {
+Vec2 SdlPointers::MouseMove(Vec2 point, Vec2 window, Vec2 surface) {
     const Vec2 scale = surface / glm::max(window, Vec2(1.0f));
     m_MousePosition = Vec2(point.x * scale.x, (window.y - 1.0f - point.y) * scale.y);
+    return m_MousePosition;
 }
 
 void SdlPointers::MouseButton(bool down) {

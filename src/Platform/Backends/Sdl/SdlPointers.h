@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "Platform/Input/Input.h"
 #include "Platform/Math/Math.h"
@@ -19,11 +20,14 @@ class SdlPointers {
 public:
     // Positions in SDL's terms: fingers normalised to [0, 1] from the top
     // left, the mouse in window points from the top left; `surface` is the
-    // drawable size and `window` the size in points.
-    void FingerDown(std::int64_t finger, Vec2 normalised, Vec2 surface);
-    void FingerMove(std::int64_t finger, Vec2 normalised, Vec2 surface);
-    void FingerUp(std::int64_t finger);
-    void MouseMove(Vec2 point, Vec2 window, Vec2 surface);
+    // drawable size and `window` the size in points. Each returns what
+    // Input will see of it (the finger with its id and pixels, the mouse's
+    // pixels), or nothing when the change is not taken (an eleventh finger,
+    // one that is not down).
+    std::optional<Touch> FingerDown(std::int64_t finger, Vec2 normalised, Vec2 surface);
+    std::optional<Touch> FingerMove(std::int64_t finger, Vec2 normalised, Vec2 surface);
+    std::optional<Touch> FingerUp(std::int64_t finger);
+    Vec2 MouseMove(Vec2 point, Vec2 window, Vec2 surface);
     void MouseButton(bool down);
 
     // Before the frame. With `after` true the timeline has already put its

@@ -1,0 +1,216 @@
+// Whole window runs of the built game under a private virtual display: the
+// same input gives the same game as a headless run, a person's real mouse
+// (xdotool through the X server) recorded with --record replays headless to
+// the same end, and a window taken away stops the clock and the sound.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Platform/Backends/Headless/InputTimeline.h"
+#include "e2e/BrindleProcess.h"
+#include "e2e/ContentPaths.h"
+#include "e2e/TempDir.h"
+#include "unit/Sdl/DiskAudio.h"
+#include "unit/Sdl/XvfbDisplay.h"
+
+namespace BrindleTest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The value after `name ` in an end state.
+std::string EndValue(const std::string& endState, const std::string& name) {
+    std::istringstream lines(endState);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(name + " ")) return line.substr(name.size() + 1);
+    return {};
+}
+
+// The runner's x across the track (0 is its centre line).
+double RunnerX(const std::string& endState) {
+    double x = 0.0;
+    std::istringstream(EndValue(endState, "runner.position")) >> x;
+    return x;
+}
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+class WindowRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_XVFB(display);
+        // Sound is the focus test's business; the others keep out of the machine's devices.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    // The real game, seed 7, its own preferences in `folder`.
+    std::vector<std::string> Arguments(const std::string& folder, std::vector<std::string> more) const {
+        std::vector<std::string> arguments{"--seed", "7", "--data-dir", (dir / folder).string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    }
+
+    // The end state of a headless replay of `timeline` for `seconds`.
+    std::string ReplayHeadless(const fs::path& timeline, const std::string& seconds,
+                               std::vector<std::string> more = {}) {
+        const fs::path end = dir / "headless-end.txt";
+        std::vector<std::string> arguments = Arguments("headless", {"--headless", "--input", timeline.string(),
+                                                                    "--seconds", seconds, "--end-state", end.string()});
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const ProcessResult run = RunBrindle(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return ReadBytes(end);
+    }
+
+    // Starts the run and waits for its first frame and its window.
+    void StartWindow(BrindleProcess& game) {
+        ASSERT_TRUE(game.WaitForError("[Window] first frame presented", std::chrono::seconds(30)))
+            << "the window run did not draw";
+        window = display.GameWindow();
+        ASSERT_FALSE(window.empty()) << "xdotool finds no window named Brindle";
+    }
+
+    void Xdotool(const std::string& arguments) { ASSERT_TRUE(display.Xdotool(arguments)) << "xdotool " << arguments; }
+
+    XvfbDisplay display;
+    TempDir dir;
+    std::string window;
+};
+
+// The start tap in the lowest 30 % and a drag to the right, in a 540x960 screen's pixels from the bottom.
+constexpr const char* Fingers = R"({"screen": [540, 960], "events": [
+  {"time": 0.5, "touch": {"id": 0, "phase": "down", "x": 270, "y": 100}},
+  {"time": 0.6, "touch": {"id": 0, "phase": "up"}},
+  {"time": 1.0, "touch": {"id": 1, "phase": "down", "x": 270, "y": 150}},
+  {"time": 1.4, "touch": {"id": 1, "phase": "move", "x": 340, "y": 150}},
+  {"time": 2.5, "touch": {"id": 1, "phase": "up"}}]})";
+
+TEST_F(WindowRunTest, AWindowRunOfATimelineEndsAsTheHeadlessRunDoes) {
+    std::ofstream(dir / "fingers.json") << Fingers;
+    const fs::path end = dir / "window-end.txt";
+    const ProcessResult run = RunBrindle(Arguments(
+        "window", {"--input", (dir / "fingers.json").string(), "--seconds", "3", "--end-state", end.string()}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "ran 180 frames, clock 3.000 s, scene \"Level_1\"\n");
+    const std::string windowEnd = ReadBytes(end);
+    EXPECT_EQ(windowEnd, ReplayHeadless(dir / "fingers.json", "3"));
+    EXPECT_GT(RunnerX(windowEnd), 0.1) << "the drag did not steer: " << windowEnd;
+}
+
+TEST_F(WindowRunTest, ARealDragRecordedInTheWindowReplaysHeadlessToTheSameEnd) {
+    const fs::path recording = dir / "recorded.json";
+    const fs::path end = dir / "window-end.txt";
+    BrindleProcess game(
+        Arguments("window", {"--record", recording.string(), "--seconds", "4", "--end-state", end.string()}));
+    StartWindow(game);
+    // xdotool's pixels run from the top: 860 of 960 is in the lowest 30 %.
+    Xdotool("mousemove --sync --window " + window + " 270 860");
+    Xdotool("click 1");
+    Sleep(0.5);
+    Xdotool("mousemove --sync --window " + window + " 270 800");
+    Xdotool("mousedown 1");
+    for (int x = 290; x <= 390; x += 20) {
+        Sleep(0.1);
+        Xdotool("mousemove --sync --window " + window + " " + std::to_string(x) + " 800");
+    }
+    Sleep(1.0);
+    Xdotool("mouseup 1");
+    const ProcessResult run = game.Wait(std::chrono::seconds(30));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("[App] recorded "), std::string::npos) << run.err;
+
+    const std::string windowEnd = ReadBytes(end);
+    EXPECT_GT(RunnerX(windowEnd), 0.1) << "the drag to the right did not steer right: " << windowEnd;
+    EXPECT_EQ(windowEnd, ReplayHeadless(recording, "4")) << ReadBytes(recording);
+}
+
+// Ctrl+C ends a window run in order: the recording is written, whole; a
+// recording that cannot be written is one message and exit code 1.
+TEST_F(WindowRunTest, CtrlCWritesTheRecordingAndAnUnwritableOneIsOneMessage) {
+    const fs::path recording = dir / "recorded.json";
+    const fs::path nowhere = dir / "no-such-folder" / "recorded.json";
+    for (const fs::path& file : {recording, nowhere}) {
+        BrindleProcess game(Arguments("window", {"--content", FixtureContent().string(), "--record", file.string()}));
+        StartWindow(game);
+        game.Signal(SIGINT);
+        const ProcessResult run = game.Wait(std::chrono::seconds(30));
+        if (file == nowhere) {
+            EXPECT_EQ(run.exitCode, 1) << run.err;
+            EXPECT_NE(run.err.find("brindle: cannot write the recording " + nowhere.string() + ": "), std::string::npos)
+                << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::string error;
+        const auto read = Platform::InputTimeline::LoadFile(recording, error);
+        ASSERT_TRUE(read) << error;
+        ASSERT_TRUE(read->Screen());
+        EXPECT_EQ(read->Screen()->width, 540);
+        EXPECT_EQ(read->Screen()->height, 960);
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            EXPECT_FALSE(entry.path().filename().string().find(".part-") != std::string::npos) << entry.path();
+    }
+}
+
+// A scene whose one object plays a tone from the start, over and over.
+fs::path ToneContent(const TempDir& dir) {
+    const fs::path content = dir / "content";
+    fs::create_directories(content / "scenes");
+    fs::create_directories(content / "sounds");
+    WriteTone(content / "sounds" / "tone.wav", 0.5);
+    std::ofstream(content / "sounds" / "Tone.json")
+        << R"({"asset": "AudioClip", "fields": {"name": "Tone", "file": "sounds/tone.wav"}})";
+    std::ofstream(content / "scenes" / "Level_1.json") << R"({"objects": [{"name": "Music", "components": [
+        {"type": "AudioSource", "fields": {"clip": {"asset": "sounds/Tone"}, "loop": true, "playOnAwake": true}}]}]})";
+    return content;
+}
+
+TEST_F(WindowRunTest, AnUnmappedWindowHoldsTheClockAndTheSoundAndTheRecordingReplays) {
+    UseDiskAudio(dir / "device.raw");
+    const fs::path recording = dir / "recorded.json";
+    const fs::path end = dir / "window-end.txt";
+    const std::string content = ToneContent(dir).string();
+    BrindleProcess game(Arguments("window", {"--content", content, "--record", recording.string(), "--seconds", "2",
+                                             "--end-state", end.string()}));
+    StartWindow(game);
+    Sleep(0.5);
+    const std::size_t beforeAway = PlayedSamples(dir / "device.raw").size();
+    Xdotool("windowunmap --sync " + window);
+    ASSERT_TRUE(game.WaitForError("[Window] away at clock ", std::chrono::seconds(10)));
+    Sleep(0.3);  // what was mixed before the pause drains
+    const std::size_t awayFrom = PlayedSamples(dir / "device.raw").size();
+    Sleep(2.0);
+    const std::size_t awayTo = PlayedSamples(dir / "device.raw").size();
+    Xdotool("windowmap --sync " + window);
+    ASSERT_TRUE(game.WaitForError("[Window] back at clock ", std::chrono::seconds(10)));
+    const ProcessResult run = game.Wait(std::chrono::seconds(30));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const auto clockAfter = [&](const std::string& words) {
+        const std::size_t at = run.err.find(words);
+        return at == std::string::npos ? std::string("?") : run.err.substr(at + words.size(), 5);
+    };
+    EXPECT_EQ(clockAfter("[Window] away at clock "), clockAfter("[Window] back at clock ")) << run.err;
+    const std::vector<std::int16_t> played = PlayedSamples(dir / "device.raw");
+    EXPECT_GT(awayTo, awayFrom) << "the device stopped instead of the voices holding";
+    EXPECT_GT(Loudest(std::vector<std::int16_t>(played.begin(), played.begin() + beforeAway), 0), 1000)
+        << "no music before the window went away";
+    EXPECT_EQ(Loudest(std::vector<std::int16_t>(played.begin() + awayFrom, played.begin() + awayTo), 0), 0)
+        << "the sound played on while the game was away";
+    const std::string recorded = ReadBytes(recording);
+    EXPECT_NE(recorded.find("\"focus\": false"), std::string::npos) << recorded;
+    EXPECT_EQ(ReadBytes(end), ReplayHeadless(recording, "2", {"--content", content}));
+}
+
+}  // namespace
+}  // namespace BrindleTest
