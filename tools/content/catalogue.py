@@ -6,10 +6,13 @@ from content.common import *
 
 
 def ball(i, name):
-    """About 0.35 across; a dynamic body once shot, carried without collisions before."""
+    """About 0.35 across; a dynamic body once shot, carried without collisions before.
+    The shot sets the ball's own scale back to 1, so its size lives in its
+    collider and its model, never in its root."""
     return obj(f"Ball_{name}", [("Ball", {"m_HitParticle": prefab("prefabs/effects/GoalBurst")}),
-                                ("Rigidbody", {"Mass": 0.45}), ("SphereCollider", {"Radius": 0.5}),
-                                mesh("Ball", [f"balls/Ball{i}"])], scale=[0.35, 0.35, 0.35], tag="Ball")
+                                ("Rigidbody", {"Mass": 0.45}), ("SphereCollider", {"Radius": 0.175})],
+               [obj("Model", [mesh("Ball", [f"balls/Ball{i}", "BallPatch"])], scale=[0.35, 0.35, 0.35])],
+               tag="Ball")
 
 
 def catalogue():

@@ -8,15 +8,16 @@ STORE = asset("data/DataStorage")
 ITEMS = asset("data/Items")
 
 
-def body_parts(body_materials, extra=None):
-    """About 1.3 tall from the feet (y -0.5) to the top of the big round head."""
+def body_parts(body_materials, extra=None, head="Head"):
+    """About 1.3 tall from the feet (y -0.5) to the top of the big round head,
+    its eyes forward; the enemy's head frowns."""
     parts = [
         obj("Body", [mesh("Capsule", body_materials)], position=[0, 0.05, 0], scale=[0.42, 0.5, 0.32]),
-        obj("Head", [mesh("Sphere", ["Skin", "Hair"])], position=[0, 0.58, 0], scale=[0.4, 0.4, 0.4]),
+        obj("Head", [mesh(head, ["Skin", "Hair"])], position=[0, 0.58, 0], scale=[0.4, 0.4, 0.4]),
         obj("ArmL", [mesh("Limb", ["Skin"])], position=[-0.27, 0.22, 0], scale=[0.1, 0.32, 0.1]),
         obj("ArmR", [mesh("Limb", ["Skin"])], position=[0.27, 0.22, 0], scale=[0.1, 0.32, 0.1]),
-        obj("LegL", [mesh("Limb", [body_materials[-1]])], position=[-0.11, -0.22, 0], scale=[0.12, 0.3, 0.12]),
-        obj("LegR", [mesh("Limb", [body_materials[-1]])], position=[0.11, -0.22, 0], scale=[0.12, 0.3, 0.12]),
+        obj("LegL", [mesh("Leg", [body_materials[-1]])], position=[-0.11, -0.22, 0], scale=[0.12, 0.3, 0.12]),
+        obj("LegR", [mesh("Leg", [body_materials[-1]])], position=[0.11, -0.22, 0], scale=[0.12, 0.3, 0.12]),
     ]
     return obj("Model", children=parts + (extra or []))
 
@@ -74,7 +75,7 @@ def enemy():
                    "m_HitParticle": prefab("prefabs/effects/Explosion"), "m_MainMesh": ref("Model/Body")}),
         animator("EnemyController"),
         ("CapsuleCollider", {"Radius": 0.35, "Height": 1.4, "Center": [0, 0.15, 0]})],
-        [body_parts(["EnemyBody", "EnemyDark", "EnemyDark"], extra), shadow(0.8),
+        [body_parts(["EnemyBody", "EnemyDark", "EnemyDark"], extra, head="EnemyHead"), shadow(0.8),
          obj("Ring", [mesh("Ring", ["EnemyRing"])], position=[0, -0.48, 0], scale=[1.0, 1, 1.0])],
         tag="Enemy")
 

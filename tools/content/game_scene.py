@@ -8,14 +8,35 @@ from content.materials import THEME_COLOURS
 from content.screens import screens
 
 
+# A theme's scenery materials, in the order of its mesh's parts.
+SCENERY_SLOTS = {
+    "Field": ["Accent", "Kerb", "Stripe"],
+    "Jungle": ["Accent", "Kerb"],
+    "Island": ["Accent", "Kerb", "PalmTrunk", "PalmLeaf"],
+    "Desert": ["Accent", "Kerb"],
+    "Street": ["Accent", "Kerb", "Window"],
+}
+# Each scenery piece covers 100 units of track; three cover the longest level.
+SCENERY_CENTRES = (20, 120, 220)
+
+
+def scenery(theme):
+    """The theme's scenery along both sides of the track, standing on the ground;
+    turned half round, the left side's piece lines the right."""
+    materials = [f"themes/{theme}{slot}" for slot in SCENERY_SLOTS[theme]]
+    return [obj(f"Scenery{side}{z}", [mesh(f"{theme}Scenery", materials)], position=[0, TRACK_TOP - 0.2, z],
+                **({"rotation": [0, 180, 0]} if side == "R" else {}))
+            for z in SCENERY_CENTRES for side in ("L", "R")]
+
+
 def background(theme, shown):
-    """The ground beside the track and the theme's accents far off each side."""
+    """The ground beside the track, the theme's scenery along it and its hills far off each side."""
     return obj(theme, children=[
         obj("Ground", [mesh("Box", [f"themes/{theme}Ground"])], position=[0, TRACK_TOP - 0.3, 100],
             scale=[120, 0.2, 360]),
         obj("AccentL", [mesh("Hills", [f"themes/{theme}Accent"])], position=[-30, TRACK_TOP, 120], scale=[20, 8, 300]),
         obj("AccentR", [mesh("Hills", [f"themes/{theme}Accent"])], position=[30, TRACK_TOP, 120], scale=[20, 8, 300]),
-    ], active=shown)
+    ] + scenery(theme), active=shown)
 
 
 def scene(name, level_objects):

@@ -13,7 +13,7 @@ MATERIALS = {
     "Key": ("#FFEB3B", 1.0), "Shadow": ("#000000", 0.35),
     "GoalPost": ("#FFFFFF", 1.0), "Net": ("#FFFFFF", 0.6), "TargetRing": ("#E53935", 0.9),
     "FinishStripe": ("#FFFFFF", 1.0), "Plate": ("#1E88E5", 1.0), "PlateFrame": ("#455A64", 1.0),
-    "Marker": ("#00E5FF", 0.5), "HitTarget": ("#FFB74D", 1.0),
+    "Marker": ("#00E5FF", 0.5), "HitTarget": ("#FFB74D", 1.0), "BallPatch": ("#263238", 1.0),
 }
 # theme -> (sky, ground, track, accent, kerb)
 THEME_COLOURS = {
@@ -22,6 +22,12 @@ THEME_COLOURS = {
     "Island": ("#7FD6FF", "#F4D9A0", "#FFF3D6", "#B0A48F", "#29B6F6"),
     "Desert": ("#FFE2B8", "#E0B872", "#F1D9A6", "#C17F4A", "#7CB342"),
     "Street": ("#B3E5FC", "#78909C", "#546E7A", "#90A4AE", "#ECEFF1"),
+}
+# theme -> the colours its scenery has beyond its accent and kerb
+SCENERY_COLOURS = {
+    "Field": {"Stripe": "#4CAF50"},
+    "Island": {"PalmTrunk": "#8D6E63", "PalmLeaf": "#43A047"},
+    "Street": {"Window": "#FFB74D"},
 }
 BALL_COLOURS = ["#FFFFFF", "#FFC107", "#B0BEC5", "#FF5722", "#80DEEA", "#283593", "#AB47BC", "#8D6E63",
                 "#76FF03", "#FFEE58", "#FFD600", "#4FC3F7"]
@@ -36,6 +42,9 @@ def materials():
         material(name, hex_code, alpha)
     for theme, colours in THEME_COLOURS.items():
         for part, hex_code in zip(["Sky", "Ground", "Track", "Accent", "Kerb"], colours):
+            material(f"themes/{theme}{part}", hex_code)
+    for theme, parts in SCENERY_COLOURS.items():
+        for part, hex_code in parts.items():
             material(f"themes/{theme}{part}", hex_code)
     for i, hex_code in enumerate(BALL_COLOURS):
         material(f"balls/Ball{i}", hex_code)

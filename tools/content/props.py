@@ -27,7 +27,7 @@ def pickups():
     write("prefabs/props/HitTarget", {"object": obj("HitTarget", [
         ("HitScoreObject", {"m_HitParticle": prefab("prefabs/effects/HitStar"), "m_Items": ITEMS}),
         ("BoxCollider", {"Size": [0.8, 0.8, 0.8], "IsTrigger": True}),
-        mesh("Box", ["HitTarget", "ObstacleStripe"])], scale=[1, 1, 1])})
+        mesh("HitTarget", ["HitTarget", "ObstacleStripe"])], scale=[1, 1, 1])})
     write("prefabs/props/Block", {"object": obj("Block", [
         ("BoxCollider", {"Size": [1, 1, 1]}), mesh("StripedBox", ["Obstacle", "ObstacleStripe"])], tag="Block")})
 
@@ -113,9 +113,9 @@ def finish(level_path, z, with_target):
     parts = [
         obj("FinishLine", [("FinishLine", {"m_Particles": [ref(f"{level_path}/FinishLine/ConfettiL"),
                                                           ref(f"{level_path}/FinishLine/ConfettiR")]}),
-                           mesh("Stripe", ["FinishStripe"])],
+                           mesh("Stripe", ["FinishStripe", "Pivot"])],
             [confetti("ConfettiL", -3.8), confetti("ConfettiR", 3.8)], position=[0, TRACK_TOP, z]),
-        obj("ShootTarget", [("ShootTarget", None), mesh("Ring", ["TargetRing"])], position=[0, 2.2, goal_z]),
+        obj("ShootTarget", [("ShootTarget", None), mesh("TargetRing", ["TargetRing"])], position=[0, 2.2, goal_z]),
         obj("Goal", [], [
             obj("PostL", [mesh("Cylinder", ["GoalPost"]), ("BoxCollider", None)], position=[-3.6, 1.3, 0],
                 scale=[0.15, 2.6, 0.15]),

@@ -355,10 +355,15 @@ def transition_animations():
                         {"anyState": True, "to": "Opening", "trigger": "TransitionIn"}]}})
 
 
+# Pictures drawn at the shape they are shown at, so their rounded corners stay round; the rest are square.
+TEXTURE_SIZES = {"button_green": (512, 144), "button_blue": (256, 160)}
+
+
 def textures():
     for name in TEXTURES:
+        width, height = TEXTURE_SIZES.get(name, (256, 256))
         write(f"textures/ui/{name}", {"asset": "Texture", "fields": {"file": f"textures/ui/{name}.png",
-                                                                   "width": 256, "height": 256}})
+                                                                   "width": width, "height": height}})
 
 
 def screens():

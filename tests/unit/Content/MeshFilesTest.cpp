@@ -31,9 +31,7 @@ fs::path ContentRoot() { return fs::path(BRINDLE_SOURCE_DIR) / "content"; }
 fs::path MeshFolder() { return ContentRoot() / "meshes"; }
 
 // Meshes that knowingly have fewer parts than a renderer's slots, and why.
-const std::map<std::string, std::string> FewerPartsThanSlots = {
-    {"Box", "the hit target gives a plain box a stripe slot; the HitTarget mesh has the stripes"},
-};
+const std::map<std::string, std::string> FewerPartsThanSlots = {};
 
 Json ReadJson(const fs::path& file) {
     std::ifstream in(file);
