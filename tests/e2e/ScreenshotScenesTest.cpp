@@ -125,6 +125,12 @@ void ExpectNotBlank(const Screenshot& shot) {
     EXPECT_LT(CommonestColourShare(*shot.picture, Region{}), 0.8) << Where(shot);
 }
 
+// The panel of the win or the lose screen, with its green button at the foot.
+void ExpectResultPanel(const Screenshot& shot, const char* button) {
+    EXPECT_GT(Fraction(*shot.picture, ResultButton, Near(PrimaryGreen, 6)), 0.6) << button << Where(shot);
+    EXPECT_GT(Fraction(*shot.picture, ResultPanelMargin, PanelWhite), 0.9) << "the panel" << Where(shot);
+}
+
 // ---------------------------------------------------------------- the pre-level screen
 
 struct WindowCase {
@@ -237,8 +243,7 @@ TEST(WinScreenShotTest, ShowsThePanelWithItsContinueButton) {
     ASSERT_NE(end.find("\nlevel.state 3\n"), std::string::npos) << "the level is not won: " << end;
     ASSERT_NE(end.find("\nprogress.LevelNumber 1\n"), std::string::npos) << "not the first win: " << end;
     ExpectNotBlank(shot);
-    EXPECT_GT(Fraction(*shot.picture, ResultButton, Near(PrimaryGreen, 6)), 0.6) << "continue" << Where(shot);
-    EXPECT_GT(Fraction(*shot.picture, ResultPanelMargin, PanelWhite), 0.9) << "the panel" << Where(shot);
+    ExpectResultPanel(shot, "continue");
 }
 
 // ---------------------------------------------------------------- the lose screen
@@ -262,8 +267,7 @@ TEST(LoseScreenShotTest, ShowsThePanelWithItsRetryButton) {
     const std::string end = ReadBytes(dir / "end.txt");
     ASSERT_NE(end.find("\nlevel.state 2\n"), std::string::npos) << "the level is not lost: " << end;
     ExpectNotBlank(shot);
-    EXPECT_GT(Fraction(*shot.picture, ResultButton, Near(PrimaryGreen, 6)), 0.6) << "retry" << Where(shot);
-    EXPECT_GT(Fraction(*shot.picture, ResultPanelMargin, PanelWhite), 0.9) << "the panel" << Where(shot);
+    ExpectResultPanel(shot, "retry");
 }
 
 // ---------------------------------------------------------------- Persian
@@ -290,7 +294,7 @@ TEST(PersianLabelShotTest, TheLevelLabelIsDrawnInLettersNotBoxes) {
 
     ExpectNotBlank(shot);
     EXPECT_GT(Fraction(*shot.picture, PreLevelLabel, HudWhite), 0.04) << "the label has ink" << Where(shot);
-    EXPECT_GT(FractionDiffering(*shot.picture, *boxes.picture, PreLevelLabel, 60), 0.1)
+    EXPECT_GT(FractionDiffering(*shot.picture, *boxes.picture, PreLevelLabel, 60), 0.15)
         << "the Persian label looks like box glyphs" << Where(shot);
     EXPECT_GT(FractionDiffering(*shot.picture, *english.picture, PreLevelLabel, 60), 0.1)
         << "the Persian label looks like the English one" << Where(shot);
