@@ -54,7 +54,8 @@ constexpr Region SkyAlongTheTop{0.0, 0.0, 1.0, 0.02};
 constexpr Region RunnerAtTheStart{0.35, 0.6, 0.65, 0.8};
 constexpr Region StartHint{0.1, 0.78, 0.95, 0.92};
 constexpr Region RunnerAtTheFinish{0.3, 0.72, 0.8, 0.96};
-constexpr Region GoalAhead{0.1, 0.38, 0.9, 0.6};
+// The goal's crossbar, between the posts: the posts stand on the track's white edge lines.
+constexpr Region GoalCrossbar{0.25, 0.385, 0.75, 0.43};
 // The continue button of the win screen and the retry button of the lose
 // screen sit at the same place at the foot of the panel; inside its label's margin.
 constexpr Region ResultButton{300.0 / 1080, 1240.0 / 1920, 780.0 / 1080, 1280.0 / 1920};
@@ -229,7 +230,7 @@ TEST(FinishLineShotTest, ShowsTheRunnerAtTheLineAndTheGoalAhead) {
     ASSERT_NE(end.find("\nrunner.state 3\n"), std::string::npos) << "not waiting to shoot: " << end;
     ExpectNotBlank(shot);
     EXPECT_GT(Fraction(*shot.picture, RunnerAtTheFinish, ShadeOf(RedShirt, 25)), 0.01) << "the runner" << Where(shot);
-    EXPECT_GT(Fraction(*shot.picture, GoalAhead, LitWhite), 0.01) << "the goal" << Where(shot);
+    EXPECT_GT(Fraction(*shot.picture, GoalCrossbar, LitWhite), 0.015) << "the goal's crossbar" << Where(shot);
 }
 
 // The win screen a moment after it came up (the autopilot, playing on, has
