@@ -52,6 +52,10 @@ const std::string LongRunFrameTime = "1/10";
 constexpr Region PreLevelLabel{240.0 / 1080, 60.0 / 1920, 840.0 / 1080, 170.0 / 1920};
 constexpr Region SkyAlongTheTop{0.0, 0.0, 1.0, 0.02};
 constexpr Region RunnerAtTheStart{0.35, 0.6, 0.65, 0.8};
+// The pictures on the three shop buttons, side by side above the power offer.
+constexpr Region SkinPicture{80.0 / 1080, 480.0 / 1920, 320.0 / 1080, 720.0 / 1920};
+constexpr Region OutfitPicture{420.0 / 1080, 480.0 / 1920, 660.0 / 1080, 720.0 / 1920};
+constexpr Region BallPicture{760.0 / 1080, 480.0 / 1920, 1000.0 / 1080, 720.0 / 1920};
 constexpr Region StartHint{0.1, 0.78, 0.95, 0.92};
 constexpr Region RunnerAtTheFinish{0.3, 0.72, 0.8, 0.96};
 // The goal's crossbar, between the posts: the posts stand on the track's white edge lines.
@@ -167,6 +171,20 @@ TEST_P(PreLevelShotTest, ShowsSkyRunnerLabelAndStartHintWhereTheLayoutPutsThem) 
 INSTANTIATE_TEST_SUITE_P(Windows, PreLevelShotTest,
                          ::testing::Values(WindowCase{"Phone", 540, 960}, WindowCase{"FullHd", 1080, 1920}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The pictures of the chosen skin, outfit and ball on the three shop
+// buttons: each is a drawn picture, not the plain panel, and the outfit's is
+// the red shirt of the default outfit.
+TEST(ShopPicturesShotTest, TheShopButtonsShowTheChosenItems) {
+    GTEST_SKIP() << "the catalogue's skins, outfits and balls have no icons yet (no m_Icon in content/items), so "
+                    "the shop buttons show plain white squares";
+    const Screenshot shot = TakeScreenshot(1.0, {});
+    SKIP_WITHOUT_DISPLAY(shot);
+    ASSERT_TRUE(shot.picture) << shot.failure;
+    for (const Region& picture : {SkinPicture, OutfitPicture, BallPicture})
+        EXPECT_GT(DistinctColours(*shot.picture, picture), 50u) << "a plain square" << Where(shot);
+    EXPECT_GT(Fraction(*shot.picture, OutfitPicture, ShadeOf(RedShirt, 25)), 0.05) << "the red outfit" << Where(shot);
+}
 
 // ---------------------------------------------------------------- in play
 
