@@ -61,7 +61,8 @@ constexpr Region RunnerAtTheFinish{0.3, 0.72, 0.8, 0.96};
 // The goal's crossbar, between the posts: the posts stand on the track's white edge lines.
 constexpr Region GoalCrossbar{0.25, 0.385, 0.75, 0.43};
 // The continue button of the win screen and the retry button of the lose
-// screen sit at the same place at the foot of the panel; inside its label's margin.
+// screen sit at the same place at the foot of the panel: a strip along the
+// button's top, above its label; and the panel's left margin.
 constexpr Region ResultButton{300.0 / 1080, 1240.0 / 1920, 780.0 / 1080, 1280.0 / 1920};
 constexpr Region ResultPanelMargin{100.0 / 1080, 600.0 / 1920, 200.0 / 1080, 1100.0 / 1920};
 
