@@ -151,9 +151,10 @@ def in_game_ui():
         element("Skip", rect((1, 1), (-40, -340), (220, 140)), [image("button_blue", BLUE), button()], [
             element("Icon", rect((0, 0.5), (15, 0), (80, 80)), [image("video", raycast=False)]),
             label("Label", "Skip", 48, rect((1, 0.5), (-15, 0), (120, 100)), MIDDLE_RIGHT)]),
-        element("ShootHint", rect((0.5, 0.5), (0, 300), (860, 200)), [image("panel", [0, 0, 0, 0.35], False)], [
-            element("Hand", rect((0, 0.5), (30, 0), (140, 140)), [image("hand_tap", raycast=False)]),
-            label("Label", "Tap the goal to shoot!", 60, rect((1, 0.5), (-30, 0), (660, 160)))], active=False),
+        # The hint's words are about 0.65 em a letter in the bold face: the label is sized so they clear the hand.
+        element("ShootHint", rect((0.5, 0.5), (0, 300), (960, 200)), [image("panel", [0, 0, 0, 0.35], False)], [
+            element("Hand", rect((0, 0.5), (25, 0), (140, 140)), [image("hand_tap", raycast=False)]),
+            label("Label", "Tap the goal to shoot!", 52, rect((1, 0.5), (-25, 0), (760, 160)))], active=False),
     ]
     fields = {
         "m_Back": ref(path(root, "Back")), "m_Skip": ref(path(root, "Skip")),
@@ -190,8 +191,8 @@ def level_start_ui():
         # The lowest 30 % of the screen, where a tap starts the level.
         element("StartArea", rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 0.3)), [image(color=[1, 1, 1, 0.12],
                                                                                        raycast=False)], [
-            element("Hand", rect((0.5, 0.5), (-300, 0), (150, 150)), [image("hand_tap", raycast=False)]),
-            label("Label", "Tap here to start", 72, rect((0.5, 0.5), (80, 0), (700, 150)))]),
+            element("Hand", rect((0.5, 0.5), (-340, 0), (150, 150)), [image("hand_tap", raycast=False)]),
+            label("Label", "Tap here to start", 64, rect((0.5, 0.5), (70, 0), (700, 150)))]),
         coin_panel(),
         icon_button("Btn_Exit", "exit", root, "Btn_Exit", rect((0, 1), (40, -180), ICON_BUTTON)),
         label("Level", "Level 1", 72, rect((0.5, 1), (0, -60), (600, 110))),
@@ -254,7 +255,8 @@ def lose_ui():
         dim(),
         result_panel("Level failed", [
             label("Level", "Level 1", 56, rect((0.5, 1), (0, -210), (700, 90)), color=DARK),
-            element("Player", rect((0.5, 1), (0, -520), (340, 340)), [image("runner_down", raycast=False)]),
+            # Between the level label and the skip button's top.
+            element("Player", rect((0.5, 1), (0, -320), (300, 300)), [image("runner_down", raycast=False)]),
             wide_button("Skip", "Skip level", BLUE, root, "Skip", rect((0.5, 0), (0, 320), WIDE_BUTTON),
                         icon="video"),
             wide_button("Retry", "Retry", GREEN, root, "Retry", rect((0.5, 0), (0, 120), WIDE_BUTTON))]),
