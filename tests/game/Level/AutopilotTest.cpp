@@ -26,7 +26,6 @@ using Brindle::AttemptEnd;
 using Brindle::Autopilot;
 using Brindle::ShownNames;
 
-constexpr float Width = 1080.0f;
 constexpr float Height = 1920.0f;
 
 // The game's running step in small: full speed ahead, steered across by the joystick, kept on the track.
