@@ -37,6 +37,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnParentChanged() {
+    m_Scene->NoteHierarchyChanged();
     if (!m_Destroyed) RefreshActiveInHierarchy();
 }
 

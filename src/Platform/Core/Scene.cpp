@@ -40,6 +40,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 
 GameObject& Scene::CreateHiddenObject(std::string name, Transform* parent) {
     m_Objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    NoteHierarchyChanged();
     GameObject& object = *m_Objects.back();
     object.m_ActiveSelf = false;
     object.m_ActiveInHierarchy = false;
@@ -50,20 +51,31 @@ GameObject& Scene::CreateHiddenObject(std::string name, Transform* parent) {
 GameObject* Scene::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    for (const auto& object : m_Objects) {
-        if (object->IsDestroyed() || object->IsParked() || object->GetTransform().Parent() != nullptr ||
-            object->Name() != rootName)
-            continue;
-        if (slash == std::string_view::npos) return object.get();
-        if (Transform* found = object->GetTransform().Find(path.substr(slash + 1))) return &found->Object();
+    for (GameObject* root : Roots()) {
+        if (root->Name() != rootName) continue;
+        if (slash == std::string_view::npos) return root;
+        if (Transform* found = root->GetTransform().Find(path.substr(slash + 1))) return &found->Object();
     }
     return nullptr;
 }
 
 void Scene::GetRoots(std::vector<GameObject*>& out) const {
-    for (const auto& object : m_Objects)
-        if (!object->IsDestroyed() && !object->IsParked() && object->GetTransform().Parent() == nullptr)
-            out.push_back(object.get());
+    const std::vector<GameObject*>& roots = Roots();
+    out.insert(out.end(), roots.begin(), roots.end());
+}
+
+// The top objects are asked for every frame (screens, the track ahead) but
+// change only when an object is made, re-parented, destroyed or parked: the
+// list is kept and made again only then, in creation order as before.
+const std::vector<GameObject*>& Scene::Roots() const {
+    if (m_RootsStale) {
+        m_Roots.clear();
+        for (const auto& object : m_Objects)
+            if (!object->IsDestroyed() && !object->IsParked() && object->GetTransform().Parent() == nullptr)
+                m_Roots.push_back(object.get());
+        m_RootsStale = false;
+    }
+    return m_Roots;
 }
 
 void Scene::Register(Component& component) {
@@ -130,6 +142,7 @@ void Scene::RunPhase(std::vector<Component*>& running, void (Component::*step)()
 
 void Scene::SendDestroyCalls(GameObject& object) {
     object.m_Destroyed = true;
+    NoteHierarchyChanged();
     NoteActivationChanged();
     for (std::size_t i = 0; i < object.m_Components.size(); ++i) {
         Component& component = *object.m_Components[i];
@@ -174,6 +187,7 @@ void Scene::CollectDestroyed(double clock) {
     NoteActivationChanged();
     m_Physics.ForgetDestroyed();
     std::erase_if(m_Objects, [](const std::unique_ptr<GameObject>& o) { return o->m_Destroyed; });
+    NoteHierarchyChanged();
 }
 
 void Scene::Unload() {
@@ -194,6 +208,7 @@ void Scene::Unload() {
     m_Physics.ForgetDestroyed();
     // Children first is not needed: objects only point at each other.
     m_Objects.clear();
+    NoteHierarchyChanged();
     m_HasDestroyed = false;
 }
 
@@ -276,6 +291,7 @@ void Scene::Park(GameObject& copy) {
 // leave the scene's lists and run no more until renewed.
 void Scene::EndComponents(GameObject& object) {
     object.m_Parked = true;
+    NoteHierarchyChanged();
     for (std::size_t i = 0; i < object.m_Components.size(); ++i) {
         Component& component = *object.m_Components[i];
         if (component.m_Destroyed) continue;
@@ -308,6 +324,7 @@ bool Scene::SameShape(const GameObject& copy, const GameObject& source) {
 // As Copier::CopyTree, over the memory of a parked copy of the same shape.
 void Scene::Renew(GameObject& copy, const GameObject& source) {
     copy.m_Parked = false;
+    NoteHierarchyChanged();
     const Transform& from = source.GetTransform();
     Transform& to = copy.GetTransform();
     to.SetLocalPosition(from.LocalPosition());

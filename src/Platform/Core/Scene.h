@@ -52,6 +52,9 @@ public:
     void Register(Component& component);
     // An object was shown or hidden: which components run, and which may
     // start, is worked out again before the next phase that needs it.
+    // An object was made, re-parented, destroyed or parked: the top objects
+    // are listed again when next asked for.
+    void NoteHierarchyChanged() { m_RootsStale = true; }
     void NoteActivationChanged() {
         m_RunningStale = true;
         m_StartsDue = true;
@@ -114,6 +117,7 @@ private:
     void Renew(GameObject& copy, const GameObject& source);
     static bool Runs(const Component& component);
     void RefreshRunning();
+    const std::vector<GameObject*>& Roots() const;
     void RunPhase(std::vector<Component*>& running, void (Component::*step)(), bool Component::*unused);
 
     Engine* m_Engine;
@@ -131,6 +135,8 @@ private:
     // something. Rebuilt when something was shown, hidden, added or
     // destroyed, or was found to have no step; their capacity is kept, so
     // steady frames allocate nothing.
+    mutable std::vector<GameObject*> m_Roots;
+    mutable bool m_RootsStale = true;
     std::vector<Component*> m_Running;
     std::vector<Component*> m_Updating;
     std::vector<Component*> m_LateUpdating;
