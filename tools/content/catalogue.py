@@ -20,16 +20,17 @@ def catalogue():
         write(f"prefabs/runners/Runner{i}", {"object": runner(name)})
         write(f"items/skins/Skin{i}", {"asset": "PlayerSkin", "fields": {
             "m_TitleFarsi": SKINS_FA[i], "m_TitleEnglish": name, "m_Price": 1000,
-            "m_Template": prefab(f"prefabs/runners/Runner{i}")}})
+            "m_Template": prefab(f"prefabs/runners/Runner{i}"), "m_Icon": asset(f"icons/Skin{i}")}})
     for i, (name, rgb) in enumerate(OUTFITS):
         write(f"materials/outfits/Outfit{i}", {"asset": "Material", "fields": {"color": rgb + [1.0]}})
         write(f"items/outfits/Outfit{i}", {"asset": "Outfit", "fields": {
             "m_TitleFarsi": OUTFITS_FA[i], "m_TitleEnglish": name, "m_Price": 1000,
-            "m_Material": asset(f"materials/outfits/Outfit{i}")}})
+            "m_Material": asset(f"materials/outfits/Outfit{i}"), "m_Icon": asset(f"icons/Outfit{i}")}})
     for i, name in enumerate(BALLS):
         write(f"prefabs/balls/Ball{i}", {"object": ball(i, name)})
         write(f"items/balls/Ball{i}", {"asset": "BallItem", "fields": {
-            "m_Title": name, "m_Price": 1000, "m_Template": prefab(f"prefabs/balls/Ball{i}")}})
+            "m_Title": name, "m_Price": 1000, "m_Template": prefab(f"prefabs/balls/Ball{i}"),
+            "m_Icon": asset(f"icons/Ball{i}")}})
     # A popup grows quickly, holds, and shrinks away over its two seconds.
     write("prefabs/ScoreText", {"object": obj(
         "ScoreText", [("ScoreText", {"m_ScaleCurve": curve((0, 0, 0, 8), (0.15, 1.2, 0, 0), (0.8, 1, 0, 0),

@@ -3,7 +3,7 @@
 // its corners clear; a
 // picture that some image tints with a colour is drawn in greys, so that the
 // tint reads as the designer chose it. The pictures together stay small
-// enough to ship with the game.
+// enough to ship with the game, and every catalogue item has an icon of its own.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,7 @@ using nlohmann::json;
 
 const fs::path ContentRoot = fs::path(BRINDLE_SOURCE_DIR) / "content";
 constexpr std::uintmax_t TextureFolderBudget = 1500u * 1000u;
+constexpr std::uintmax_t IconFolderBudget = 600u * 1000u;
 
 struct TextureAsset {
     std::string name;  // "textures/ui/back", as content refers to it
@@ -178,6 +179,32 @@ TEST(PictureFolderTest, TintedPicturesAreFoundAndThePicturesStayWithinTheirBudge
     for (const auto& entry : fs::recursive_directory_iterator(ContentRoot / "textures"))
         if (entry.is_regular_file()) bytes += entry.file_size();
     EXPECT_LT(bytes, TextureFolderBudget) << "content/textures holds " << bytes << " bytes";
+}
+
+// A catalogue item without an icon is a blank card on the pre-level screen and in the shops.
+TEST(PictureFolderTest, EveryCatalogueItemShowsAnIconOfItsOwnWithinTheIconBudget) {
+    const json items = ReadJson(ContentRoot / "data/Items.json");
+    ASSERT_TRUE(items.is_object() && items.contains("fields")) << "content/data/Items.json";
+    std::set<std::string> icons;
+    std::size_t count = 0;
+    for (const char* list : {"m_PlayerSkins", "m_Outfits", "m_balls"}) {
+        ASSERT_TRUE(items["fields"].contains(list)) << "content/data/Items.json has no " << list;
+        for (const json& reference : items["fields"][list]) {
+            const std::string item = StringField(reference, "asset");
+            const json fields = ReadJson(ContentRoot / (item + ".json")).value("fields", json::object());
+            const std::string icon = fields.contains("m_Icon") ? StringField(fields["m_Icon"], "asset") : "";
+            ASSERT_FALSE(icon.empty()) << item << " has no m_Icon";
+            EXPECT_EQ(StringField(ReadJson(ContentRoot / (icon + ".json")), "asset"), "Texture")
+                << item << ": m_Icon " << icon << " is not a Texture asset";
+            icons.insert(icon);
+            ++count;
+        }
+    }
+    EXPECT_EQ(icons.size(), count) << "two catalogue items share one icon";
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(ContentRoot / "icons"))
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    EXPECT_LT(bytes, IconFolderBudget) << "content/icons holds " << bytes << " bytes";
 }
 
 }  // namespace
