@@ -177,8 +177,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, PreLevelShotTest,
 // buttons: each is a drawn picture, not the plain panel, and the outfit's is
 // the red shirt of the default outfit.
 TEST(ShopPicturesShotTest, TheShopButtonsShowTheChosenItems) {
-    GTEST_SKIP() << "the catalogue's skins, outfits and balls have no icons yet (no m_Icon in content/items), so "
-                    "the shop buttons show plain white squares";
     const Screenshot shot = TakeScreenshot(1.0, {});
     SKIP_WITHOUT_DISPLAY(shot);
     ASSERT_TRUE(shot.picture) << shot.failure;
