@@ -17,7 +17,7 @@ def ball(i, name):
 
 def catalogue():
     for i, name in enumerate(SKINS):
-        write(f"prefabs/runners/Runner{i}", {"object": runner(name)})
+        write(f"prefabs/runners/Runner{i}", {"object": runner(name, i)})
         write(f"items/skins/Skin{i}", {"asset": "PlayerSkin", "fields": {
             "m_TitleFarsi": SKINS_FA[i], "m_TitleEnglish": name, "m_Price": 1000,
             "m_Template": prefab(f"prefabs/runners/Runner{i}"), "m_Icon": asset(f"icons/Skin{i}")}})

@@ -8,14 +8,14 @@ STORE = asset("data/DataStorage")
 ITEMS = asset("data/Items")
 
 
-def body_parts(body_materials, extra=None, head="Head"):
+def body_parts(body_materials, extra=None, head="Head", face="Skin", hair="Hair"):
     """About 1.3 tall from the feet (y -0.5) to the top of the big round head,
     its eyes forward; the enemy's head frowns."""
     parts = [
         obj("Body", [mesh("Capsule", body_materials)], position=[0, 0.05, 0], scale=[0.42, 0.5, 0.32]),
-        obj("Head", [mesh(head, ["Skin", "Hair"])], position=[0, 0.58, 0], scale=[0.4, 0.4, 0.4]),
-        obj("ArmL", [mesh("Limb", ["Skin"])], position=[-0.27, 0.22, 0], scale=[0.1, 0.32, 0.1]),
-        obj("ArmR", [mesh("Limb", ["Skin"])], position=[0.27, 0.22, 0], scale=[0.1, 0.32, 0.1]),
+        obj("Head", [mesh(head, [face, hair])], position=[0, 0.58, 0], scale=[0.4, 0.4, 0.4]),
+        obj("ArmL", [mesh("Limb", [face])], position=[-0.27, 0.22, 0], scale=[0.1, 0.32, 0.1]),
+        obj("ArmR", [mesh("Limb", [face])], position=[0.27, 0.22, 0], scale=[0.1, 0.32, 0.1]),
         obj("LegL", [mesh("Leg", [body_materials[-1]])], position=[-0.11, -0.22, 0], scale=[0.12, 0.3, 0.12]),
         obj("LegR", [mesh("Leg", [body_materials[-1]])], position=[0.11, -0.22, 0], scale=[0.12, 0.3, 0.12]),
     ]
@@ -30,7 +30,7 @@ def animator(controller):
     return ("Animator", {"controller": asset(f"animations/{controller}")})
 
 
-def runner(name):
+def runner(name, look=0):
     """A runner skin: the Player with his ball point, body (slot 0 takes the chosen
     outfit), dash trail, clips, and a collider that floor buttons feel."""
     player = ("Player", {
@@ -41,7 +41,7 @@ def runner(name):
         player, animator("RunnerController"),
         # No body: the collider follows the runner, the ball bounces off him and floor buttons feel him.
         ("CapsuleCollider", {"Radius": 0.3, "Height": 1.3, "Center": [0, 0.15, 0]})],
-        [body_parts(["outfits/Outfit0", "Shorts", "Socks"]), shadow(),
+        [body_parts(["outfits/Outfit0", "Shorts", "Socks"], face=f"skins/Face{look}", hair=f"skins/Hair{look}"), shadow(),
          obj("BallPoint", position=[0, -0.25, 0.3]),
          obj("DashTrail", [("ParticleEffect", {"playOnAwake": False, "loop": True, "count": 16,
                                                "color": colour("#FFFFFF", 0.8), "duration": 0.4, "speed": 1.0})],

@@ -7,6 +7,9 @@ import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 SKINS = ["Striker", "Keeper", "Captain", "Winger", "Sweeper", "Playmaker", "Libero", "Rookie"]
+# Each skin's own look: the colour of its face and hands, and of its hair.
+SKIN_LOOKS = [("#F1C27D", "#4E342E"), ("#C68642", "#1B1B1B"), ("#FFDBAC", "#E6B422"), ("#8D5524", "#212121"),
+              ("#E0AC69", "#A0522D"), ("#F1C27D", "#D84315"), ("#FFE0BD", "#5D4037"), ("#C68642", "#ECEFF1")]
 SKINS_FA = ["مهاجم", "دروازه‌بان", "کاپیتان", "وینگر", "دفاع آخر", "هافبک", "لیبرو", "تازه‌کار"]
 OUTFITS = [("Red", [0.85, 0.15, 0.15]), ("Blue", [0.15, 0.35, 0.9]), ("Green", [0.15, 0.7, 0.25]),
            ("Yellow", [0.95, 0.85, 0.15]), ("White", [0.95, 0.95, 0.95]), ("Black", [0.1, 0.1, 0.1]),

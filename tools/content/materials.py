@@ -46,5 +46,8 @@ def materials():
     for theme, parts in SCENERY_COLOURS.items():
         for part, hex_code in parts.items():
             material(f"themes/{theme}{part}", hex_code)
+    for i, (face, hair) in enumerate(SKIN_LOOKS):
+        material(f"skins/Face{i}", face)
+        material(f"skins/Hair{i}", hair)
     for i, hex_code in enumerate(BALL_COLOURS):
         material(f"balls/Ball{i}", hex_code)
