@@ -55,11 +55,9 @@ GlCanvasBatch::GlCanvasBatch(Log& log) {
     m_GlyphsUniform = m_Program.Uniform("u_Glyphs");
     m_TextureUniform = m_Program.Uniform("u_Texture");
     glGenVertexArrays(1, &m_VertexArray);
-    glGenBuffers(1, &m_VertexBuffer);
-    glGenBuffers(1, &m_IndexBuffer);
     glBindVertexArray(m_VertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer.Id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer.Id());
     constexpr auto stride = static_cast<GLsizei>(sizeof(CanvasVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
@@ -73,8 +71,6 @@ GlCanvasBatch::GlCanvasBatch(Log& log) {
 }
 
 GlCanvasBatch::~GlCanvasBatch() {
-    if (m_IndexBuffer) glDeleteBuffers(1, &m_IndexBuffer);
-    if (m_VertexBuffer) glDeleteBuffers(1, &m_VertexBuffer);
     if (m_VertexArray) glDeleteVertexArrays(1, &m_VertexArray);
 }
 
@@ -118,21 +114,9 @@ void GlCanvasBatch::AddQuad(const std::array<Vec3, 4>& corners, Vec2 uvTopLeft, 
 }
 
 void GlCanvasBatch::Upload() {
-    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
-    const std::size_t vertexBytes = m_Vertices.size() * sizeof(CanvasVertex);
-    // The store grows when a pass needs more, and is otherwise written in place.
-    if (vertexBytes > m_VertexCapacity) {
-        m_VertexCapacity = std::max(vertexBytes, 2 * m_VertexCapacity);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_VertexCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), m_Vertices.data());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
-    const std::size_t indexBytes = m_Indices.size() * sizeof(std::uint32_t);
-    if (indexBytes > m_IndexCapacity) {
-        m_IndexCapacity = std::max(indexBytes, 2 * m_IndexCapacity);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_IndexCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), m_Indices.data());
+    // The element buffer is bound into the vertex array, which is bound here.
+    m_VertexBuffer.Upload(m_Vertices);
+    m_IndexBuffer.Upload(m_Indices);
 }
 
 void GlCanvasBatch::Draw(const Mat4& transform, const std::vector<unsigned>& glyphPages, RenderStats& stats) {

@@ -14,6 +14,7 @@
 
 #include "Platform/Math/Math.h"
 #include "Platform/Render/Gl/GlProgram.h"
+#include "Platform/Render/Gl/GlStreamBuffer.h"
 #include "Platform/Render/Renderer.h"
 
 namespace Platform {
@@ -69,10 +70,8 @@ private:
     int m_GlyphsUniform = -1;
     int m_TextureUniform = -1;
     unsigned m_VertexArray = 0;
-    unsigned m_VertexBuffer = 0;
-    unsigned m_IndexBuffer = 0;
-    std::size_t m_VertexCapacity = 0;
-    std::size_t m_IndexCapacity = 0;
+    GlStreamBuffer m_VertexBuffer;
+    GlStreamBuffer m_IndexBuffer{GlStreamBuffer::Kind::Indices};
     std::vector<CanvasVertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
     std::vector<Run> m_Runs;

@@ -1,5 +1,6 @@
 #pragma once
-// A vertex buffer rewritten every frame (instances, particle quads). It grows
+// A buffer rewritten every frame (instances, particle quads, the canvases'
+// vertices and indices). It grows
 // to the largest frame yet, in one go, and is rewritten in place after that,
 // so a steady frame asks the driver for no new storage.
 
@@ -10,7 +11,9 @@ namespace Platform {
 
 class GlStreamBuffer {
 public:
-    GlStreamBuffer();
+    enum class Kind { Vertices, Indices };
+
+    explicit GlStreamBuffer(Kind kind = Kind::Vertices);
     ~GlStreamBuffer();
     GlStreamBuffer(const GlStreamBuffer&) = delete;
     GlStreamBuffer& operator=(const GlStreamBuffer&) = delete;
@@ -27,6 +30,7 @@ public:
 private:
     void Upload(const void* data, std::size_t bytes, std::size_t capacityBytes);
 
+    unsigned m_Target;
     unsigned m_Buffer = 0;
     std::size_t m_CapacityBytes = 0;
 };
