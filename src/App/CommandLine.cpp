@@ -5,7 +5,10 @@
 #include <charconv>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
+#include "App/OutputFile.h"
 #include "Platform/Backends/Headless/HeadlessBackend.h"
 #include "Platform/Core/Time.h"
 
@@ -164,8 +167,9 @@ constexpr std::array OptionTable{
     OptionRow{"--at", "S", "game clock of the --screenshot frame in seconds, 0 to 1000000000", "", SetScreenshotAt},
     OptionRow{"--record", "FILE", "keep what the player does in the window as an input timeline in FILE", "",
               SetPath<&RunOptions::recordFile>},
-    OptionRow{"--end-state", "FILE", "write where the run ended (runner, counters, stored progress) as lines of text to FILE",
-              "", SetPath<&RunOptions::endStateFile>},
+    OptionRow{"--end-state", "FILE",
+              "write where the run ended (runner, counters, stored progress) as lines of text to FILE", "",
+              SetPath<&RunOptions::endStateFile>},
     OptionRow{"--help", "", "print this help", "", TurnOn<&RunOptions::help>},
 };
 
@@ -233,6 +237,50 @@ ParsedCommandLine CommandLine::Parse(std::span<const std::string_view> arguments
     if (options.dataDir.empty() && !options.help && !options.checkContent)
         return Refuse("no place for the preferences: set HOME or XDG_DATA_HOME, or give --data-dir");
     return ParsedCommandLine{options, {}};
+}
+
+namespace {
+
+struct NamedFile {
+    std::string role;
+    std::filesystem::path path;
+};
+
+// Each file the run reads or writes, with the option that names it; the
+// preferences only when the run keeps them.
+std::vector<NamedFile> FilesOfTheRun(const RunOptions& options) {
+    std::vector<NamedFile> files;
+    const auto add = [&files](std::string role, const std::filesystem::path& path) {
+        if (!path.empty()) files.push_back(NamedFile{std::move(role), path});
+    };
+    add("--input", options.inputFile);
+    add("--screenshot", options.screenshotFile);
+    add("--record", options.recordFile);
+    add("--end-state", options.endStateFile);
+    add("the preferences", options.PreferencesFile());
+    return files;
+}
+
+std::string Named(const NamedFile& file) { return file.role + " \"" + file.path.string() + "\""; }
+
+}  // namespace
+
+std::optional<std::string> CommandLine::CheckFiles(const RunOptions& options) {
+    if (options.help || options.checkContent) return std::nullopt;
+    for (const auto& [role, file] :
+         {std::pair{"--screenshot", options.screenshotFile}, std::pair{"--record", options.recordFile},
+          std::pair{"--end-state", options.endStateFile}}) {
+        if (file.empty()) continue;
+        if (const std::optional<std::string> problem = OutputFile::Problem(file))
+            return std::string(role) + " \"" + file.string() + "\": cannot be written there: " + *problem;
+    }
+    // One file written twice, or written over what the run reads, is lost.
+    const std::vector<NamedFile> files = FilesOfTheRun(options);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        for (std::size_t j = i + 1; j < files.size(); ++j)
+            if (OutputFile::SameFile(files[i].path, files[j].path))
+                return Named(files[i]) + " and " + Named(files[j]) + " are the same file";
+    return std::nullopt;
 }
 
 std::string CommandLine::HelpText() {

@@ -26,6 +26,12 @@ public:
     // `arguments` without the program name. The environment gives the default
     // data directory.
     static ParsedCommandLine Parse(std::span<const std::string_view> arguments, const Environment& environment);
+    // What the files named would do to each other or to the run, found
+    // before it starts: an output that cannot be written where it is named
+    // (no such folder, a folder in its place), or two of the input, the
+    // outputs and the preferences that are one file once links are
+    // followed. Nothing when all is well.
+    static std::optional<std::string> CheckFiles(const RunOptions& options);
     // One line per option.
     static std::string HelpText();
 

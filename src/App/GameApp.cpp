@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string>
 
-#include "App/AtomicFile.h"
 #include "App/EndState.h"
 #include "App/GameTypes.h"
+#include "App/OutputFile.h"
 #include "App/StopSignal.h"
 #include "Autopilot/Autopilot.h"
 #include "Data/DataStorage.h"
@@ -17,6 +17,7 @@
 #include "Platform/Backends/Sdl/SdlBackend.h"
 #include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Services/StoreLock.h"
 
 namespace Brindle {
 
@@ -77,6 +78,13 @@ int GameApp::Play() {
     // A bad timeline stops the run before the engine touches the preferences.
     std::optional<Platform::InputTimeline> timeline = LoadTimeline();
     if (!timeline) return 1;
+    // Held until the engine has saved and gone: the store is this game's alone.
+    const Platform::StoreLock lock(m_Options.PreferencesFile());
+    if (lock.GetState() == Platform::StoreLock::State::HeldElsewhere) {
+        m_Err << "brindle: another game is playing on the preferences " << m_Options.PreferencesFile().string()
+              << ": one game at a time on a store, or give this one its own --data-dir\n";
+        return 1;
+    }
     StopSignal::Install();
     Platform::Engine engine(EngineSettingsFor(true));
     RegisterTypes(engine);
@@ -272,7 +280,7 @@ void GameApp::PrintSummary(Platform::Engine& engine, long long frames) const {
 bool GameApp::WriteEndState(Platform::Engine& engine, long long frames) const {
     if (m_Options.endStateFile.empty()) return true;
     std::string error;
-    if (WriteFileAtomically(m_Options.endStateFile, EndState::Describe(engine, frames), error)) return true;
+    if (OutputFile::Write(m_Options.endStateFile, EndState::Describe(engine, frames), error)) return true;
     m_Err << "brindle: cannot write the end state " << m_Options.endStateFile.string() << ": " << error << "\n";
     return false;
 }
@@ -286,8 +294,9 @@ bool GameApp::WriteScreenshot(Platform::Engine& engine, const Platform::SdlBacke
         return false;
     }
     std::string error;
-    if (Platform::WritePng(m_Options.screenshotFile, *picture, error)) return true;
-    m_Err << "brindle: " << m_Options.screenshotFile.string() << ": " << error << "\n";
+    const std::optional<std::string> png = Platform::EncodePng(*picture, error);
+    if (png && OutputFile::Write(m_Options.screenshotFile, *png, error)) return true;
+    m_Err << "brindle: cannot write the screenshot " << m_Options.screenshotFile.string() << ": " << error << "\n";
     return false;
 }
 
@@ -295,7 +304,7 @@ bool GameApp::WriteRecording(Platform::Engine& engine, const Platform::SdlBacken
     const Platform::InputTimeline* recording = backend.Recording();
     if (m_Options.recordFile.empty() || !recording) return true;
     std::string error;
-    if (WriteFileAtomically(m_Options.recordFile, recording->ToJson(), error)) {
+    if (OutputFile::Write(m_Options.recordFile, recording->ToJson(), error)) {
         engine.GetLog().Info("App", "recorded " + std::to_string(recording->Events().size()) + " input events into " +
                                         m_Options.recordFile.string());
         return true;

@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,10 @@ int main(int argc, char** argv) {
     const Brindle::ParsedCommandLine parsed = Brindle::CommandLine::Parse(arguments, std::getenv);
     if (!parsed.options) {
         std::cerr << "brindle: " << parsed.error << "\n";
+        return 2;
+    }
+    if (const std::optional<std::string> refused = Brindle::CommandLine::CheckFiles(*parsed.options)) {
+        std::cerr << "brindle: " << *refused << "\n";
         return 2;
     }
     if (parsed.options->help) {

@@ -71,11 +71,12 @@ TEST(ScreenshotFileTest, AFileThatCannotBeWrittenIsOneMessageAndExitCode1) {
     SKIP_WITHOUT_XVFB(display);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     TempDir data;
-    const std::string file = (data / "no-such-folder" / "shot.png").string();
+    // A device is written in place, and this one is always full.
+    const std::string file = "/dev/full";
     const ProcessResult run = RunBrindle({"--screenshot", file, "--at", "0.1", "--content", FixtureContent().string(),
                                           "--data-dir", data.Path().string()});
     EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_NE(run.err.find("brindle: " + file + ": cannot write the picture"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("brindle: cannot write the screenshot /dev/full: the disk is full\n"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -70,6 +70,26 @@ bool WritePng(const std::filesystem::path& file, const RgbaImage& image, std::st
     return true;
 }
 
+std::optional<std::string> EncodePng(const RgbaImage& image, std::string& error) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    // The first call only measures; the second fills the bytes.
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr)) {
+        std::string bytes(size, '\0');
+        if (png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr)) {
+            bytes.resize(size);
+            return bytes;
+        }
+    }
+    error = std::string("cannot make the picture: ") + png.message;
+    return std::nullopt;
+}
+
 void FlipRows(RgbaImage& image) {
     const std::size_t row = static_cast<std::size_t>(image.width) * 4;
     for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom)

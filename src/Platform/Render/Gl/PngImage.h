@@ -28,6 +28,8 @@ inline constexpr int MaxPngSide = 8192;
 std::optional<RgbaImage> ReadPng(const std::filesystem::path& file, std::string& error);
 std::optional<RgbaImage> DecodePng(const std::string& bytes, std::string& error);
 bool WritePng(const std::filesystem::path& file, const RgbaImage& image, std::string& error);
+// The PNG file's bytes, for a caller that writes them its own way.
+std::optional<std::string> EncodePng(const RgbaImage& image, std::string& error);
 
 // OpenGL reads the framebuffer bottom row first; pictures run from the top.
 void FlipRows(RgbaImage& image);
