@@ -76,7 +76,7 @@ Target NewTarget(const fs::path& file) {
     if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
         return Refuse("no such folder " + folder.string());
     std::error_code error;
-    fs::path whole = fs::weakly_canonical(path, error);
+    fs::path whole = fs::weakly_canonical(fs::absolute(path, error), error);
     if (error) return Refuse(error.message());
     return Target{TargetKind::NewFile, std::move(whole), -1, {}};
 }
@@ -193,7 +193,7 @@ Identity IdentityOf(const fs::path& file) {
     const Target target = NewTarget(file);
     if (target.kind == TargetKind::NewFile) return Identity{false, 0, 0, target.path};
     std::error_code ignored;
-    return Identity{false, 0, 0, fs::weakly_canonical(file, ignored)};
+    return Identity{false, 0, 0, fs::weakly_canonical(fs::absolute(file, ignored), ignored)};
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "e2e/BrindleProcess.h"
+#include "e2e/TempDir.h"
 
 namespace BrindleTest {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(CommandLineTest, HelpListsEveryOptionOnItsOwnLine) {
     const ProcessResult run = RunBrindle({"--help"});
@@ -109,8 +114,80 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"UnknownInternet", {"--internet", "wifi"}, "--internet \"wifi\": expected none, mobile or lan"},
         BadCommandLine{"SwitchWithAValue", {"--android=yes"}, "--android takes no value"},
         BadCommandLine{"EmptyDataDir", {"--data-dir="}, "--data-dir \"\": expected a path, not empty"},
-        BadCommandLine{"EmptyScene", {"--scene", ""}, "--scene \"\": expected a scene name, not empty"}),
+        BadCommandLine{"EmptyScene", {"--scene", ""}, "--scene \"\": expected a scene name, not empty"},
+        // Files that would be lost: one written over another, or over what the run reads.
+        BadCommandLine{"EndStateOverTheInput",
+                       {"--headless", "--frames", "1", "--input", "in.json", "--end-state", "in.json"},
+                       "--input \"in.json\" and --end-state \"in.json\" are the same file"},
+        BadCommandLine{"ScreenshotOverTheInput",
+                       {"--input", "in.json", "--screenshot", "./in.json", "--at", "1"},
+                       "--input \"in.json\" and --screenshot \"./in.json\" are the same file"},
+        BadCommandLine{"RecordAndScreenshot",
+                       {"--record", "x", "--screenshot", "x", "--at", "1"},
+                       "--screenshot \"x\" and --record \"x\" are the same file"},
+        BadCommandLine{"RecordAndEndState",
+                       {"--record", "x", "--end-state", "x"},
+                       "--record \"x\" and --end-state \"x\" are the same file"},
+        BadCommandLine{"EndStateAndScreenshot",
+                       {"--end-state", "x", "--screenshot", "./x", "--at", "1"},
+                       "--screenshot \"./x\" and --end-state \"x\" are the same file"},
+        BadCommandLine{"EndStateOverThePreferences",
+                       {"--headless", "--frames", "1", "--data-dir", ".", "--end-state", "preferences.sqlite"},
+                       "--end-state \"preferences.sqlite\" and the preferences \"./preferences.sqlite\" are the same "
+                       "file"},
+        // Found before the run, not after a whole session is played.
+        BadCommandLine{"EndStateInAMissingFolder",
+                       {"--headless", "--frames", "1", "--end-state", "no-such-folder/end.txt"},
+                       "--end-state \"no-such-folder/end.txt\": cannot be written there: no such folder no-such-folder"},
+        BadCommandLine{"RecordInAMissingFolder",
+                       {"--record", "no-such-folder/r.json"},
+                       "--record \"no-such-folder/r.json\": cannot be written there: no such folder no-such-folder"},
+        BadCommandLine{"ScreenshotOnAFolder",
+                       {"--screenshot", ".", "--at", "1"},
+                       "--screenshot \".\": cannot be written there: a folder, not a file"}),
     [](const ::testing::TestParamInfo<BadCommandLine>& info) { return std::string(info.param.name); });
+
+// A link or a second name is the file it leads to: a screenshot through a link
+// to the store would turn the player's progress into a picture.
+TEST(CommandLineFilesTest, FilesAreComparedAfterFollowingLinks) {
+    TempDir dir;
+    const fs::path store = dir / "data" / "preferences.sqlite";
+    fs::create_directories(store.parent_path());
+    std::ofstream(store) << "progress";
+    std::ofstream(dir / "in.json") << "{}";
+    fs::create_symlink(store, dir / "shot.png");
+    fs::create_symlink(dir / "in.json", dir / "end.txt");
+    fs::create_hard_link(dir / "in.json", dir / "record.json");
+    // A link to a file that is not there yet still leads to it.
+    fs::create_symlink(dir / "later.txt", dir / "dangling.txt");
+    const std::string data = (dir / "data").string();
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--screenshot", (dir / "shot.png").string(), "--at", "1", "--data-dir", data},
+         "--screenshot \"" + (dir / "shot.png").string() + "\" and the preferences \"" + store.string() +
+             "\" are the same file"},
+        {{"--headless", "--input", (dir / "in.json").string(), "--end-state", (dir / "end.txt").string(),
+          "--data-dir", data},
+         "--input \"" + (dir / "in.json").string() + "\" and --end-state \"" + (dir / "end.txt").string() +
+             "\" are the same file"},
+        {{"--record", (dir / "record.json").string(), "--end-state", (dir / "in.json").string(), "--data-dir", data},
+         "--record \"" + (dir / "record.json").string() + "\" and --end-state \"" + (dir / "in.json").string() +
+             "\" are the same file"},
+        {{"--headless", "--end-state", (dir / "dangling.txt").string(), "--input", (dir / "later.txt").string(),
+          "--data-dir", data},
+         "--input \"" + (dir / "later.txt").string() + "\" and --end-state \"" + (dir / "dangling.txt").string() +
+             "\" are the same file"},
+    };
+    for (const auto& test : cases) {
+        const ProcessResult run = RunBrindle(test.arguments);
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_EQ(run.err, "brindle: " + test.message + "\n");
+    }
+    EXPECT_EQ(ReadBytes(store), "progress");
+    EXPECT_EQ(ReadBytes(dir / "in.json"), "{}");
+}
 
 }  // namespace
 }  // namespace BrindleTest

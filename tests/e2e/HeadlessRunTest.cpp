@@ -262,5 +262,60 @@ TEST_F(HeadlessRunTest, ReaderThatGoesAwayDoesNotKillTheGame) {
     ExpectPlayersProgress(data / "preferences.sqlite");
 }
 
+// Where an end state may go: a device or a pipe is written in place (it stays
+// what it is), a link leads to the file that is replaced, and the link stays.
+TEST_F(HeadlessRunTest, EndStateGoesWhereItsPathLeads) {
+    std::ofstream(data / "old-end.txt") << "an older end state\n";
+    fs::create_symlink(data / "old-end.txt", data / "latest-end.txt");
+    const std::string summary = "ran 2 frames, clock 0.033 s, scene \"Level_1\"\n";
+    const struct {
+        const char* name;
+        std::string file;
+        std::string out;  // "end" for the end state itself
+    } cases[] = {
+        {"the null device", "/dev/null", summary},
+        {"standard output", "/dev/stdout", summary + "end"},
+        {"a link to a file", (data / "latest-end.txt").string(), summary},
+    };
+    for (const auto& test : cases) {
+        const ProcessResult run = RunBrindle(Arguments({"--frames", "2", "--end-state", test.file}));
+        EXPECT_EQ(run.exitCode, 0) << test.name << "\n" << run.err;
+        if (!test.out.ends_with("end")) {
+            EXPECT_EQ(run.out, test.out) << test.name;
+            continue;
+        }
+        EXPECT_TRUE(run.out.starts_with(summary + "scene \"Level_1\"\nframes 2\n")) << test.name << "\n" << run.out;
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_symlink(data / "latest-end.txt"));
+    EXPECT_TRUE(ReadBytes(data / "old-end.txt").starts_with("scene \"Level_1\"\nframes 2\n"))
+        << ReadBytes(data / "old-end.txt");
+}
+
+// Two games saving into one store would each keep only their own progress:
+// the second one does not start, and a game that was killed holds nothing.
+TEST_F(HeadlessRunTest, ASecondGameOnAStoreAnotherGameHoldsDoesNotStart) {
+    SavePlayersProgress(data / "preferences.sqlite");
+    BrindleProcess first(Arguments({}));
+    ASSERT_TRUE(first.WaitForError("[App] running scene \"Level_1\"")) << "the first game did not start";
+    const ProcessResult second = RunBrindle(Arguments({"--frames", "5"}));
+    EXPECT_EQ(second.exitCode, 1) << second.err;
+    EXPECT_EQ(second.err, "brindle: another game is playing on the preferences " +
+                              (data / "preferences.sqlite").string() +
+                              ": one game at a time on a store, or give this one its own --data-dir\n");
+    EXPECT_EQ(second.out, "");
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait().exitCode, 0);
+    ExpectPlayersProgress(data / "preferences.sqlite");
+
+    BrindleProcess killed(Arguments({}));
+    ASSERT_TRUE(killed.WaitForError("[App] running scene \"Level_1\""));
+    killed.Signal(SIGKILL);
+    EXPECT_EQ(killed.Wait().exitCode, -SIGKILL);
+    const ProcessResult next = RunBrindle(Arguments({"--frames", "5"}));
+    EXPECT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(next.out, "ran 5 frames, clock 0.083 s, scene \"Level_1\"\n");
+}
+
 }  // namespace
 }  // namespace BrindleTest

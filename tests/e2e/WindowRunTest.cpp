@@ -138,7 +138,8 @@ TEST_F(WindowRunTest, ARealDragRecordedInTheWindowReplaysHeadlessToTheSameEnd) {
 // recording that cannot be written is one message and exit code 1.
 TEST_F(WindowRunTest, CtrlCWritesTheRecordingAndAnUnwritableOneIsOneMessage) {
     const fs::path recording = dir / "recorded.json";
-    const fs::path nowhere = dir / "no-such-folder" / "recorded.json";
+    // Written in place, as a device is, and always full.
+    const fs::path nowhere = "/dev/full";
     for (const fs::path& file : {recording, nowhere}) {
         BrindleProcess game(Arguments("window", {"--content", FixtureContent().string(), "--record", file.string()}));
         StartWindow(game);
@@ -146,7 +147,8 @@ TEST_F(WindowRunTest, CtrlCWritesTheRecordingAndAnUnwritableOneIsOneMessage) {
         const ProcessResult run = game.Wait(std::chrono::seconds(30));
         if (file == nowhere) {
             EXPECT_EQ(run.exitCode, 1) << run.err;
-            EXPECT_NE(run.err.find("brindle: cannot write the recording " + nowhere.string() + ": "), std::string::npos)
+            EXPECT_NE(run.err.find("brindle: cannot write the recording /dev/full: the disk is full\n"),
+                      std::string::npos)
                 << run.err;
             continue;
         }

@@ -67,12 +67,20 @@ std::optional<long long> WholeNumberIn(const Json& value, long long low, long lo
 // ("events[3]: touch: x"), so that a number too large for a double, which the
 // parser refuses before the reader sees it, is reported at its event.
 // It also stops a document nested deeper than any timeline is, before a
-// file of nothing but brackets fills the memory.
+// file of nothing but brackets fills the memory, and hands each element of
+// "events" over as soon as it is read, then drops it: a long recording is
+// never held whole as a document.
 class ParsePlace {
 public:
     // A timeline is four levels deep at most: {"events": [{"touch": {...}}]}.
     static constexpr std::size_t MaxNesting = 16;
     struct TooDeep {};
+    // The event handler refused an element (it has set the error).
+    struct EventRefused {};
+    // Reads one element of "events" (by its index); false refuses it.
+    using EventReader = std::function<bool(const Json&, std::size_t)>;
+
+    explicit ParsePlace(EventReader readEvent) : m_ReadEvent(std::move(readEvent)) {}
 
     bool operator()(int, Json::parse_event_t event, const Json& parsed) {
         switch (event) {
@@ -88,11 +96,9 @@ public:
             case Json::parse_event_t::object_end:
             case Json::parse_event_t::array_end:
                 m_Levels.pop_back();
-                ValueDone();
-                break;
+                return ValueDone(parsed);
             case Json::parse_event_t::value:
-                ValueDone();
-                break;
+                return ValueDone(parsed);
         }
         return true;
     }
@@ -121,10 +127,20 @@ private:
         m_Levels.push_back(std::move(level));
     }
 
-    void ValueDone() {
+    // Whether the value just read is kept in the document.
+    bool ValueDone(const Json& value) {
+        const bool event = InEvents();
+        if (event && !m_ReadEvent(value, m_Levels.back().index)) throw EventRefused{};
         if (!m_Levels.empty() && m_Levels.back().array) ++m_Levels.back().index;
+        return !event;
     }
 
+    // Right inside the top object's "events" array.
+    bool InEvents() const {
+        return m_Levels.size() == 2 && !m_Levels[0].array && m_Levels[0].key == "events" && m_Levels[1].array;
+    }
+
+    EventReader m_ReadEvent;
     std::vector<Level> m_Levels;
 };
 
@@ -143,30 +159,39 @@ class InputTimeline::Reader {
 public:
     Reader(std::string_view source, std::string& error) : m_Source(source), m_Error(error) {}
 
-    std::optional<InputTimeline> Read(const Json& root) {
-        InputTimeline timeline;
-        if (!ReadTimeline(root, timeline)) return std::nullopt;
-        return timeline;
-    }
-
-private:
+    // The fields around the events, once the whole document is read.
     bool ReadTimeline(const Json& root, InputTimeline& timeline) {
         if (!root.is_object()) return Fail("", "the timeline is not a JSON object");
-        if (!OnlyFields(root, "", {"screen", "events"})) return false;
+        if (!OnlyFields(root, "", {"screen", "events", "end"})) return false;
         if (root.contains("screen")) {
             ScreenEvent screen;
             if (!ReadScreen(root["screen"], "screen", screen)) return false;
             timeline.m_Screen = screen;
         }
-        if (!root.contains("events")) return true;
-        const Json& events = root["events"];
-        if (!events.is_array()) return Fail("events", "is not an array");
-        timeline.m_Events.reserve(events.size());
-        for (std::size_t i = 0; i < events.size(); ++i) {
-            TimelineEvent event;
-            if (!ReadEvent(events[i], "events[" + std::to_string(i) + "]", event)) return false;
-            timeline.m_Events.push_back(event);
-        }
+        if (root.contains("events") && !root["events"].is_array()) return Fail("events", "is not an array");
+        if (root.contains("end")) return ReadEnd(root["end"], timeline);
+        return true;
+    }
+
+    // One element of "events", as the parser finishes it.
+    bool ReadOneEvent(const Json& value, std::size_t index, InputTimeline& timeline) {
+        TimelineEvent event;
+        if (!ReadEvent(value, "events[" + std::to_string(index) + "]", event)) return false;
+        timeline.m_Events.push_back(event);
+        return true;
+    }
+
+private:
+    bool ReadEnd(const Json& value, InputTimeline& timeline) {
+        if (!value.is_number()) return Fail("end", "is the clock of the last frame, a number of seconds");
+        const double end = value.get<double>();
+        if (end < 0.0) return Fail("end", value.dump() + " is negative");
+        const auto& events = timeline.m_Events;
+        const auto after = std::find_if(events.begin(), events.end(), [end](const auto& e) { return e.time > end; });
+        if (after != events.end())
+            return Fail("events[" + std::to_string(after - events.begin()) + "]",
+                        "time " + Json(after->time).dump() + " comes after the timeline's end " + value.dump());
+        timeline.m_End = end;
         return true;
     }
 
@@ -393,17 +418,36 @@ std::string EventJson(const TimelineEvent& event) {
 
 }  // namespace
 
-std::string InputTimeline::ToJson() const {
-    std::string text = "{";
+InputTimeline::Written InputTimeline::WriteJson(std::size_t maxBytes) const {
+    Written written;
+    std::string& text = written.text;
+    text = "{";
     if (m_Screen) text += "\"screen\": " + ScreenJson(*m_Screen).dump() + ",\n ";
     text += "\"events\": [";
-    for (std::size_t i = 0; i < m_Events.size(); ++i) text += (i ? ",\n   " : "\n   ") + EventJson(m_Events[i]);
-    return text + "]}\n";
+    // Room kept for the closing lines, whose end is never longer than this.
+    constexpr std::size_t ClosingBytes = 64;
+    for (const TimelineEvent& event : m_Events) {
+        const std::string line = (written.events ? ",\n   " : "\n   ") + EventJson(event);
+        if (text.size() + line.size() + ClosingBytes > maxBytes) break;
+        text += line;
+        ++written.events;
+    }
+    text += "]";
+    // A cut timeline ends where its last event came.
+    const bool cut = written.events < m_Events.size();
+    if (cut && written.events > 0)
+        text += ",\n \"end\": " + Json(m_Events[written.events - 1].time).dump();
+    else if (cut)
+        text += ",\n \"end\": 0";
+    else if (m_End)
+        text += ",\n \"end\": " + Json(*m_End).dump();
+    text += "}\n";
+    return written;
 }
 
 std::optional<InputTimeline> InputTimeline::LoadFile(const std::filesystem::path& file, std::string& error) {
     std::string why;
-    const std::optional<std::string> text = ReadTextFile(file, why);
+    const std::optional<std::string> text = ReadTextFile(file, why, MaxFileBytes);
     if (!text) {
         error = file.string() + ": cannot read the input timeline: " + why;
         return std::nullopt;
@@ -412,8 +456,12 @@ std::optional<InputTimeline> InputTimeline::LoadFile(const std::filesystem::path
 }
 
 std::optional<InputTimeline> InputTimeline::Parse(std::string_view text, std::string_view source, std::string& error) {
+    InputTimeline timeline;
+    Reader reader(source, error);
+    ParsePlace place([&reader, &timeline](const Json& event, std::size_t index) {
+        return reader.ReadOneEvent(event, index, timeline);
+    });
     Json root;
-    ParsePlace place;
     try {
         root = Json::parse(text, std::ref(place));
     } catch (const Json::parse_error& failure) {
@@ -428,8 +476,11 @@ std::optional<InputTimeline> InputTimeline::Parse(std::string_view text, std::st
         error = std::string(source) + ": " + place.Describe() + ": nested deeper than " +
                 std::to_string(ParsePlace::MaxNesting) + " levels";
         return std::nullopt;
+    } catch (const ParsePlace::EventRefused&) {
+        return std::nullopt;
     }
-    return Reader(source, error).Read(root);
+    if (!reader.ReadTimeline(root, timeline)) return std::nullopt;
+    return timeline;
 }
 
 std::string_view InputTimeline::KeyName(Key key) {

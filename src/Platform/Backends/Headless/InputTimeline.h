@@ -13,7 +13,12 @@
 //      {"time": 1.25, "key": {"name": "Space", "down": false}},
 //      {"time": 2.00, "screen": [1920, 1080]},
 //      {"time": 3.00, "focus": false},
-//      {"time": 3.00, "focus": true}]}
+//      {"time": 3.00, "focus": true}],
+//    "end": 4.00}
+//
+// "end" (optional) is the clock of the timeline's last frame: a run of it
+// ends there (unless told how long to run), as the recorded run did; no
+// event comes after it. A recording always has one.
 //
 // "screen" (optional, default 1080 x 1920) is the screen size in whole pixels,
 // each side from 1 to 65536, from the first frame on; a "screen" event
@@ -49,11 +54,14 @@
 // mouse button that goes down and up between two frames is seen down for
 // that one frame.
 //
-// A bad file (missing, a folder or device, not JSON, an unknown field or key
+// A bad file (missing, a folder or device, larger than MaxFileBytes, not JSON, an unknown field or key
 // name, a number out of its range or too large for any number, a negative or
 // out-of-order time, a finger that lifts before going down, a later time
 // while the game is away) is one error
 // naming the file and the event's index, and the run does not start.
+//
+// A file is read one event at a time, so a long recording takes about as
+// much memory as its events, not many times its text.
 
 #include <cstddef>
 #include <filesystem>
@@ -105,6 +113,15 @@ struct TimelineEvent {
 
 class InputTimeline {
 public:
+    // Some eight hours of a finger dragging at sixty frames a second.
+    static constexpr std::size_t MaxFileBytes = 128u * 1024u * 1024u;
+
+    // A timeline as file text, and how many of its events it holds.
+    struct Written {
+        std::string text;
+        std::size_t events = 0;
+    };
+
     // Nothing happens: no fingers, no keys, the default phone screen.
     InputTimeline() = default;
 
@@ -115,15 +132,20 @@ public:
     static std::optional<InputTimeline> Parse(std::string_view text, std::string_view source, std::string& error);
 
     const std::optional<ScreenEvent>& Screen() const { return m_Screen; }
+    const std::optional<double>& End() const { return m_End; }
     const std::vector<TimelineEvent>& Events() const { return m_Events; }
 
     // Building a timeline as a player plays (a recording). Events come in
     // time order; the caller keeps the rules above.
     void SetScreen(ScreenEvent screen) { m_Screen = screen; }
+    void SetEnd(double end) { m_End = end; }
     void Append(const TimelineEvent& event) { m_Events.push_back(event); }
     // The timeline as a file that LoadFile reads back to the same events:
-    // times and positions are written exactly, one event a line.
-    std::string ToJson() const;
+    // times and positions are written exactly, one event a line. One that
+    // would be larger than `maxBytes` keeps the events that fit and ends
+    // at the last of them, so what is written always replays.
+    Written WriteJson(std::size_t maxBytes = MaxFileBytes) const;
+    std::string ToJson() const { return WriteJson().text; }
 
     // The timeline's name of a key ("Space"), and back.
     static std::string_view KeyName(Key key);
@@ -133,6 +155,7 @@ private:
     class Reader;
 
     std::optional<ScreenEvent> m_Screen;
+    std::optional<double> m_End;
     std::vector<TimelineEvent> m_Events;
 };
 
