@@ -1,6 +1,6 @@
 // Input timelines (`brindle --input FILE`): the input is the file's text. A
 // timeline that loads must keep the file's promises (times finite, not
-// negative, in order), and is then played into the input state as the
+// negative, in order, none after its end), and is then played into the input state as the
 // headless backend plays it, one frame at each event's time, so that what the
 // loader let through is also what the fingers, mouse and keys receive.
 
@@ -28,6 +28,12 @@ void RequireTimesInOrder(const Platform::InputTimeline& timeline) {
             std::abort();
         }
         previous = event.time;
+    }
+    const std::optional<double>& end = timeline.End();
+    if (end && (!std::isfinite(*end) || *end < previous)) {
+        std::fprintf(stderr, "fuzz: the timeline was loaded with its end at %g before an event at %g\n", *end,
+                     previous);
+        std::abort();
     }
 }
 

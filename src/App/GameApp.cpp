@@ -46,6 +46,24 @@ bool StaysAway(const Platform::HeadlessBackend& backend) {
 // A window comes back when the player does.
 bool StaysAway(const Platform::SdlBackend&) { return false; }
 
+std::string SizeText(const Platform::ScreenEvent& screen) {
+    return std::to_string(screen.width) + "x" + std::to_string(screen.height);
+}
+
+bool FitsAWindow(const Platform::ScreenEvent& screen) {
+    return screen.width <= Platform::WindowSize::MaxSide && screen.height <= Platform::WindowSize::MaxSide;
+}
+
+// Where the first screen size no window can take comes in the timeline ("events[3]: screen: 20000x900").
+std::optional<std::string> ScreenNoWindowTakes(const Platform::InputTimeline& timeline) {
+    if (timeline.Screen() && !FitsAWindow(*timeline.Screen())) return "screen: " + SizeText(*timeline.Screen());
+    const auto& events = timeline.Events();
+    for (std::size_t i = 0; i < events.size(); ++i)
+        if (const auto* screen = std::get_if<Platform::ScreenEvent>(&events[i].action); screen && !FitsAWindow(*screen))
+            return "events[" + std::to_string(i) + "]: screen: " + SizeText(*screen);
+    return std::nullopt;
+}
+
 std::string ClockText(double clock) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", clock);
@@ -77,7 +95,7 @@ int GameApp::CheckContent() {
 int GameApp::Play() {
     // A bad timeline stops the run before the engine touches the preferences.
     std::optional<Platform::InputTimeline> timeline = LoadTimeline();
-    if (!timeline) return 1;
+    if (!timeline || !FitsTheWindow(*timeline)) return 1;
     // Held until the engine has saved and gone: the store is this game's alone.
     const Platform::StoreLock lock(m_Options.PreferencesFile());
     if (lock.GetState() == Platform::StoreLock::State::HeldElsewhere) {
@@ -210,6 +228,27 @@ std::optional<Platform::InputTimeline> GameApp::LoadTimeline() {
     return timeline;
 }
 
+// A window replay is drawn at the timeline's screen, as the headless run lays
+// the game out: the window takes each size the timeline gives, or the run
+// says at once that it cannot.
+bool GameApp::FitsTheWindow(Platform::InputTimeline& timeline) const {
+    if (m_Options.headless || m_Options.inputFile.empty()) return true;
+    if (!timeline.Screen()) timeline.SetScreen(Platform::ScreenEvent{});
+    const Platform::ScreenEvent first = *timeline.Screen();
+    std::string problem;
+    if (m_Options.window && (m_Options.window->width != first.width || m_Options.window->height != first.height))
+        problem = "screen: " + SizeText(first) + " is not the window's " +
+                  SizeText({m_Options.window->width, m_Options.window->height}) +
+                  ": a window replays a timeline at its own screen size (give --window " + SizeText(first) +
+                  ", or none)";
+    else if (const std::optional<std::string> where = ScreenNoWindowTakes(timeline))
+        problem = *where + " is larger than a window can be (" + std::to_string(Platform::WindowSize::MaxSide) +
+                  " pixels a side): replay it with --headless";
+    if (problem.empty()) return true;
+    m_Err << "error: " << m_Options.inputFile.string() << ": " << problem << "\n";
+    return false;
+}
+
 Platform::EngineSettings GameApp::EngineSettingsFor(bool keepPreferences) const {
     Platform::EngineSettings settings;
     settings.seed = m_Options.seed;
@@ -222,6 +261,8 @@ Platform::EngineSettings GameApp::EngineSettingsFor(bool keepPreferences) const 
 Platform::SdlSettings GameApp::WindowSettings(Platform::InputTimeline timeline) const {
     Platform::SdlSettings settings;
     if (m_Options.window) settings.window = *m_Options.window;
+    if (const auto& screen = timeline.Screen(); screen && !m_Options.inputFile.empty())
+        settings.window = Platform::WindowSize{screen->width, screen->height};
     settings.timeline = std::move(timeline);
     if (m_Options.WindowKeepsFixedFrames()) settings.fixedFrameTime = m_Options.frameTime;
     settings.keepToWallClock = m_Options.WindowKeepsToWallClock();
@@ -264,6 +305,9 @@ bool GameApp::RunIsOver(Platform::Engine& engine, const Backend& backend) const 
     if (m_Options.frames) return backend.FramesRendered() >= *m_Options.frames;
     if (const std::optional<double> end = RunEndsAt())
         return Platform::TimelinePlayer::ClockHasReached(engine.GetTime().Clock(), *end);
+    // Told nothing of how long to run, a replay stops where its recording did.
+    if (const std::optional<double> end = backend.TimelineEnd())
+        return Platform::TimelinePlayer::ClockHasReached(engine.GetTime().Clock(), *end);
     return false;
 }
 
@@ -304,9 +348,15 @@ bool GameApp::WriteRecording(Platform::Engine& engine, const Platform::SdlBacken
     const Platform::InputTimeline* recording = backend.Recording();
     if (m_Options.recordFile.empty() || !recording) return true;
     std::string error;
-    if (OutputFile::Write(m_Options.recordFile, recording->ToJson(), error)) {
-        engine.GetLog().Info("App", "recorded " + std::to_string(recording->Events().size()) + " input events into " +
-                                        m_Options.recordFile.string());
+    const Platform::InputTimeline::Written json = recording->WriteJson();
+    if (json.events < recording->Events().size())
+        engine.GetLog().Warning(
+            "App", "the recording is cut after " + std::to_string(json.events) + " of " +
+                       std::to_string(recording->Events().size()) + " input events: an input timeline is at most " +
+                       std::to_string(Platform::InputTimeline::MaxFileBytes / (1024 * 1024)) + " MiB");
+    if (OutputFile::Write(m_Options.recordFile, json.text, error)) {
+        engine.GetLog().Info(
+            "App", "recorded " + std::to_string(json.events) + " input events into " + m_Options.recordFile.string());
         return true;
     }
     m_Err << "brindle: cannot write the recording " << m_Options.recordFile.string() << ": " << error << "\n";

@@ -60,6 +60,8 @@ private:
     // Loads the first scene; false, after a message, when it did not load.
     bool StartScene(Platform::Engine& engine) const;
     std::optional<Platform::InputTimeline> LoadTimeline();
+    // False, after one message, when a window cannot replay the timeline at its screen sizes.
+    bool FitsTheWindow(Platform::InputTimeline& timeline) const;
     Platform::EngineSettings EngineSettingsFor(bool keepPreferences) const;
     Platform::SdlSettings WindowSettings(Platform::InputTimeline timeline) const;
     void RegisterTypes(Platform::Engine& engine) const;

@@ -136,9 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "--end-state \"preferences.sqlite\" and the preferences \"./preferences.sqlite\" are the same "
                        "file"},
         // Found before the run, not after a whole session is played.
-        BadCommandLine{"EndStateInAMissingFolder",
-                       {"--headless", "--frames", "1", "--end-state", "no-such-folder/end.txt"},
-                       "--end-state \"no-such-folder/end.txt\": cannot be written there: no such folder no-such-folder"},
+        BadCommandLine{
+            "EndStateInAMissingFolder",
+            {"--headless", "--frames", "1", "--end-state", "no-such-folder/end.txt"},
+            "--end-state \"no-such-folder/end.txt\": cannot be written there: no such folder no-such-folder"},
         BadCommandLine{"RecordInAMissingFolder",
                        {"--record", "no-such-folder/r.json"},
                        "--record \"no-such-folder/r.json\": cannot be written there: no such folder no-such-folder"},
@@ -168,8 +169,8 @@ TEST(CommandLineFilesTest, FilesAreComparedAfterFollowingLinks) {
         {{"--screenshot", (dir / "shot.png").string(), "--at", "1", "--data-dir", data},
          "--screenshot \"" + (dir / "shot.png").string() + "\" and the preferences \"" + store.string() +
              "\" are the same file"},
-        {{"--headless", "--input", (dir / "in.json").string(), "--end-state", (dir / "end.txt").string(),
-          "--data-dir", data},
+        {{"--headless", "--input", (dir / "in.json").string(), "--end-state", (dir / "end.txt").string(), "--data-dir",
+          data},
          "--input \"" + (dir / "in.json").string() + "\" and --end-state \"" + (dir / "end.txt").string() +
              "\" are the same file"},
         {{"--record", (dir / "record.json").string(), "--end-state", (dir / "in.json").string(), "--data-dir", data},

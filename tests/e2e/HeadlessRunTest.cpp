@@ -34,6 +34,12 @@ std::vector<std::string> ErrorLines(const std::string& err) {
     return lines;
 }
 
+// A recording of half a second, which says so at its end.
+std::string RecordedHalfSecond() {
+    return (fs::path(BRINDLE_SOURCE_DIR) / "tests" / "e2e" / "fixtures" / "timelines" / "ends-at-half-a-second.json")
+        .string();
+}
+
 class HeadlessRunTest : public ::testing::Test {
 protected:
     // A headless run on the fixture content with its own data directory.
@@ -78,6 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--seconds", "1", "--frame-time", "1/3"},
                                 "ran 3 frames, clock 1.000 s, scene \"Level_1\""},
                       // Long runs end on the frame they should: the clock does not drift.
+                      // Told nothing else, a replay stops where its recording ended...
+                      RunLength{"ReplayEndsWhereItsRecordingEnded",
+                                {"--input", RecordedHalfSecond()},
+                                "ran 30 frames, clock 0.500 s, scene \"Level_1\""},
+                      // ...and runs as long as it is told when it is.
+                      RunLength{"ReplayRunsAsLongAsTold",
+                                {"--input", RecordedHalfSecond(), "--frames", "45"},
+                                "ran 45 frames, clock 0.750 s, scene \"Level_1\""},
                       RunLength{"LongRunEndsOnTime",
                                 {"--seconds", "100000", "--frame-time", "0.1"},
                                 "ran 1000000 frames, clock 100000.000 s, scene \"Level_1\""}),

@@ -129,7 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadTimeline{"HalfAPosition", R"({"events": [{"time": 0, "mouse": {"x": 5}}]})",
                     R"(events[0]: mouse: "x" and "y" are pixel numbers and come together)"},
         BadTimeline{"EmptyMouse", R"({"events": [{"time": 0, "mouse": {}}]})",
-                    R"(events[0]: mouse: a mouse event needs "button" or "x" and "y")"}),
+                    R"(events[0]: mouse: a mouse event needs "button" or "x" and "y")"},
+        BadTimeline{"EndNotANumber", R"({"end": "soon"})", "end: is the clock of the last frame, a number of seconds"},
+        BadTimeline{"EndNegative", R"({"end": -1})", "end: -1 is negative"},
+        // The end is the last frame: nothing happens after it.
+        BadTimeline{"EventAfterTheEnd", R"({"end": 2, "events": [{"time": 1, "key": {"name": "Space", "down": true}},
+                                                       {"time": 2.5, "key": {"name": "Space", "down": false}}]})",
+                    "events[1]: time 2.5 comes after the timeline's end 2"}),
     [](const ::testing::TestParamInfo<BadTimeline>& info) { return std::string(info.param.name); });
 
 TEST(InputTimelineFileTest, MissingOrBadFileIsNamedByItsPath) {
@@ -166,6 +172,41 @@ TEST(InputTimelineFileTest, GoodTimelineKeepsEveryEventInOrder) {
     EXPECT_EQ(touch.position, Platform::Vec2(540.0f, 300.0f));
     EXPECT_EQ(std::get<Platform::KeyEvent>(timeline->Events()[1].action).key, Platform::Key::Return);
     EXPECT_DOUBLE_EQ(timeline->Events()[3].time, 2.0);
+}
+
+// Hours of play make a recording of many megabytes: whatever --record
+// writes, --input reads back, and one too long for a file is cut where it
+// still replays.
+TEST(InputTimelineFileTest, ALongRecordingReadsBackAndOneTooLongIsCutWhereItStillReplays) {
+    Platform::InputTimeline long_;
+    long_.SetScreen({540, 960});
+    const double frame = 1.0 / 60.0;
+    // Over 16 MiB: about an hour of a finger on the screen.
+    const int frames = 170000;
+    long_.Append({0.0, Platform::TouchEvent{2147483647, Platform::TouchPhase::Down, Platform::Vec2(0.0f, 0.0f)}});
+    for (int i = 1; i <= frames; ++i)
+        long_.Append(
+            {i * frame, Platform::TouchEvent{2147483647, Platform::TouchPhase::Move,
+                                             Platform::Vec2(-0.1f * static_cast<float>(i % 5000), 1.0f / 3.0f)}});
+    long_.SetEnd(frames * frame);
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("brindle-long-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file, std::ios::binary) << long_.ToJson();
+    ASSERT_GT(std::filesystem::file_size(file), 16u * 1024u * 1024u);
+    std::string error;
+    const auto read = Platform::InputTimeline::LoadFile(file, error);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->Events().size(), long_.Events().size());
+    EXPECT_EQ(read->End(), long_.End());
+
+    const Platform::InputTimeline::Written cut = long_.WriteJson(4096);
+    EXPECT_LE(cut.text.size(), 4096u);
+    const auto replay = Platform::InputTimeline::Parse(cut.text, "cut.json", error);
+    ASSERT_TRUE(replay) << error << "\n" << cut.text;
+    ASSERT_GT(cut.events, 10u);
+    EXPECT_EQ(replay->Events().size(), cut.events);
+    EXPECT_EQ(replay->End(), long_.Events()[cut.events - 1].time);
 }
 
 // A recording is written as a file and played back: every event must read

@@ -276,7 +276,9 @@ TEST_F(SdlBackendTest, AWindowRunPlaysItsTimelineBesideTheRealInput) {
     ASSERT_EQ(input.TouchCount(), 1);
     EXPECT_EQ(input.GetTouch(0).id, 4);
     EXPECT_EQ(input.GetTouch(0).position, Vec2(10.0f, 20.0f));
-    EXPECT_EQ(input.ScreenWidth(), 540) << "the window, not the timeline, is the screen";
+    // A replay is laid out as the headless run is: at the timeline's screen, not the window's.
+    EXPECT_EQ(input.ScreenWidth(), 1080);
+    EXPECT_EQ(input.ScreenHeight(), 1920);
     EXPECT_EQ(backend->EventsPlayed(), 2u);
 }
 

@@ -1,6 +1,7 @@
 // A recording, played back headless, gives the frames the window saw: each
-// change is stamped with the clock of the frame that saw it, in order, and
-// moves within a frame keep only where the pointer ended up.
+// change is stamped with the clock of the frame that saw it, in order, moves
+// within a frame keep only where the pointer ended up, and the recording
+// ends at the last frame that ran.
 
 #include "Platform/Backends/Sdl/TimelineRecorder.h"
 
@@ -48,7 +49,8 @@ TEST(TimelineRecorderTest, ChangesTakeTheClockOfTheFrameThatSawThemAndMovesInAFr
               "   {\"time\": 0.75, \"touch\": {\"id\":0,\"phase\":\"move\",\"x\":8.0,\"y\":8.0}},\n"
               "   {\"time\": 0.75, \"touch\": {\"id\":1,\"phase\":\"down\",\"x\":9.0,\"y\":9.0}},\n"
               "   {\"time\": 0.75, \"touch\": {\"id\":1,\"phase\":\"move\",\"x\":10.0,\"y\":10.0}},\n"
-              "   {\"time\": 0.75, \"touch\": {\"id\":0,\"phase\":\"move\",\"x\":11.0,\"y\":11.0}}]}\n");
+              "   {\"time\": 0.75, \"touch\": {\"id\":0,\"phase\":\"move\",\"x\":11.0,\"y\":11.0}}],\n"
+              " \"end\": 0.75}\n");
 }
 
 using RecordingReplayTest = EngineFixture;

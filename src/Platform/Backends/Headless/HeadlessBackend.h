@@ -7,6 +7,7 @@
 // Tests and `brindle --headless` run the game on it.
 
 #include <cstddef>
+#include <optional>
 
 #include "Platform/Backends/Headless/InputTimeline.h"
 #include "Platform/Backends/Headless/LiveInput.h"
@@ -44,6 +45,8 @@ public:
     // How many of the timeline's events have been played so far.
     std::size_t EventsPlayed() const { return m_Player.EventsPlayed(); }
     std::size_t EventCount() const { return m_Player.EventCount(); }
+    // Where the timeline says its run ended (a recording's last frame).
+    const std::optional<double>& TimelineEnd() const { return m_Player.End(); }
 
 private:
     void PollInput();

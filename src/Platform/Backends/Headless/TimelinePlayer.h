@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "Platform/Backends/Headless/InputTimeline.h"
 #include "Platform/Input/Input.h"
@@ -29,6 +30,9 @@ public:
     bool Away() const { return m_Away; }
     std::size_t EventsPlayed() const { return m_Next; }
     std::size_t EventCount() const { return m_Timeline.Events().size(); }
+    // The clock of the timeline's last frame, when it has one.
+    const std::optional<double>& End() const { return m_Timeline.End(); }
+    const InputTimeline& Timeline() const { return m_Timeline; }
 
 private:
     struct HeldFinger {

@@ -76,7 +76,11 @@ bool SdlBackend::Open(const SdlSettings& settings) {
     m_CaptureAt = settings.captureAt;
     m_Player.emplace(settings.timeline);
     m_Player->Begin(m_Engine.GetInput());
-    PresentScreen();
+    m_ScreenFromTimeline = settings.timeline.Screen().has_value();
+    if (m_ScreenFromTimeline)
+        FollowTimelineScreen();
+    else
+        PresentScreen();
     if (settings.record) {
         m_Recorder.emplace();
         m_Recorder->Begin(ScreenEvent{static_cast<int>(m_Screen.x), static_cast<int>(m_Screen.y)});
@@ -160,6 +164,8 @@ void SdlBackend::RunFrame() {
     if (m_FrameRan) m_Engine.GetInput().BeginFrame();
     m_FrameRan = false;
     PollEvents();
+    if (m_FullScreenWanted) ToggleFullScreen();
+    m_FullScreenWanted = false;
     if (Away()) {
         SDL_WaitEventTimeout(nullptr, AwayWaitMilliseconds);
         return;
@@ -173,10 +179,16 @@ void SdlBackend::RunFrame() {
     m_FrameRan = true;
 }
 
-// Phase 1: every event the window has for us.
+// Phase 1: the events the window had for us when the frame began, and no
+// more, so that a stream of them never holds the frame back; a closed window
+// is seen at once, however many come before it.
 void SdlBackend::PollEvents() {
+    SDL_PumpEvents();
+    if (SDL_HasEvent(SDL_QUIT)) m_Engine.App().Quit();
+    const int waiting = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
+    for (int i = 0; i < waiting && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1; ++i)
+        Handle(event);
 }
 
 void SdlBackend::Handle(const SDL_Event& event) {
@@ -249,7 +261,8 @@ void SdlBackend::SetAway(bool hidden, bool unfocused) {
 void SdlBackend::HandleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
     const bool down = key.type == SDL_KEYDOWN;
-    if (down && key.keysym.scancode == SDL_SCANCODE_F11) ToggleFullScreen();
+    // A switch waits for the window manager: one a frame at most, after the events.
+    if (down && key.keysym.scancode == SDL_SCANCODE_F11) m_FullScreenWanted = true;
     if (const auto gameKey = GameKey(key.keysym.scancode)) {
         m_Engine.GetInput().SetKey(*gameKey, down);
         Record(KeyEvent{*gameKey, down});
@@ -266,10 +279,10 @@ void SdlBackend::HandleFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     const Vec2 at(finger.x, finger.y);
     if (event.type == SDL_FINGERDOWN) {
-        if (const auto touch = m_Pointers.FingerDown(finger.fingerId, at, SurfaceSize()))
+        if (const auto touch = m_Pointers.FingerDown(finger.fingerId, at, GameScreen()))
             Record(TouchEvent{touch->id, TouchPhase::Down, touch->position});
     } else if (event.type == SDL_FINGERMOTION) {
-        if (const auto touch = m_Pointers.FingerMove(finger.fingerId, at, SurfaceSize()))
+        if (const auto touch = m_Pointers.FingerMove(finger.fingerId, at, GameScreen()))
             Record(TouchEvent{touch->id, TouchPhase::Move, touch->position});
     } else if (const auto touch = m_Pointers.FingerUp(finger.fingerId)) {
         Record(TouchEvent{touch->id, TouchPhase::Up, std::nullopt});
@@ -280,14 +293,14 @@ void SdlBackend::HandleFinger(const SDL_Event& event) {
 void SdlBackend::HandleMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-        const Vec2 at = m_Pointers.MouseMove(Vec2(event.motion.x, event.motion.y), WindowPoints(), SurfaceSize());
+        const Vec2 at = m_Pointers.MouseMove(Vec2(event.motion.x, event.motion.y), WindowPoints(), GameScreen());
         Record(MouseEvent{std::nullopt, at});
         return;
     }
     const SDL_MouseButtonEvent& button = event.button;
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    const Vec2 at = m_Pointers.MouseMove(Vec2(button.x, button.y), WindowPoints(), SurfaceSize());
+    const Vec2 at = m_Pointers.MouseMove(Vec2(button.x, button.y), WindowPoints(), GameScreen());
     m_Pointers.MouseButton(down);
     Record(MouseEvent{down, at});
 }
@@ -305,7 +318,10 @@ void SdlBackend::FeedInput(float frameTime) {
     const bool timeline = m_Player->EventCount() > 0;
     if (timeline) m_Player->Feed(input, frameClock);
     m_Pointers.Present(input, timeline);
-    PresentScreen();
+    if (m_ScreenFromTimeline)
+        FollowTimelineScreen();
+    else
+        PresentScreen();
     if (m_LivePlayer) m_LivePlayer->Feed(input, frameClock);
     if (m_Recorder) m_Recorder->Stamp(frameClock);
 }
@@ -316,6 +332,25 @@ void SdlBackend::PresentScreen() {
     if (surface == m_Screen) return;
     m_Screen = surface;
     Record(ScreenEvent{static_cast<int>(surface.x), static_cast<int>(surface.y)});
+}
+
+// A replay's screen is the timeline's, as in a headless run: the window is
+// sized to each screen the timeline gives.
+void SdlBackend::FollowTimelineScreen() {
+    const Input& input = m_Engine.GetInput();
+    const Vec2 screen(static_cast<float>(input.ScreenWidth()), static_cast<float>(input.ScreenHeight()));
+    if (screen == m_Screen) return;
+    m_Screen = screen;
+    SDL_SetWindowSize(m_Window, input.ScreenWidth(), input.ScreenHeight());
+    m_Engine.GetLog().Info("Window", "the input timeline's screen is " + std::to_string(input.ScreenWidth()) + "x" +
+                                         std::to_string(input.ScreenHeight()));
+}
+
+// The pixels the game's screen has: the window's, or a replay's timeline's.
+Vec2 SdlBackend::GameScreen() const {
+    if (!m_ScreenFromTimeline) return SurfaceSize();
+    const Input& input = m_Engine.GetInput();
+    return Vec2(static_cast<float>(input.ScreenWidth()), static_cast<float>(input.ScreenHeight()));
 }
 
 // Phase 2's input: the fixed frame time, or the real length of the last frame.

@@ -26,7 +26,11 @@
 // and the preferences are flushed.
 //
 // Keys: Escape and Android's back key are the game's Escape (its back key);
-// F11 switches full screen.
+// F11 switches full screen, once a frame at most.
+//
+// A replay (a timeline with a screen size) is laid out at the timeline's
+// screen, as the headless run is: the window is sized to each screen size
+// the timeline gives, and the real pointers are read in its pixels.
 
 #include <cstdint>
 #include <memory>
@@ -77,6 +81,8 @@ public:
     long long FramesRendered() const { return m_FramesRendered; }
     std::size_t EventsPlayed() const { return m_Player ? m_Player->EventsPlayed() : 0; }
     std::size_t EventCount() const { return m_Player ? m_Player->EventCount() : 0; }
+    // Where the timeline says its run ended (a recording's last frame).
+    std::optional<double> TimelineEnd() const { return m_Player ? m_Player->End() : std::nullopt; }
     // What the player did so far, when recording; null otherwise.
     const InputTimeline* Recording() const { return m_Recorder ? &m_Recorder->Recording() : nullptr; }
     // The frame read back at the settings' captureAt, once it has been drawn.
@@ -101,6 +107,8 @@ private:
     void Record(const TimelineAction& action);
     void FeedInput(float frameTime);
     void PresentScreen();
+    void FollowTimelineScreen();
+    Vec2 GameScreen() const;
     float NextFrameTime();
     float MeasureFrameTime();
     void Render();
@@ -136,6 +144,10 @@ private:
     std::optional<RgbaImage> m_Capture;
     // The screen size Input was last given.
     Vec2 m_Screen{0.0f};
+    // A replay: the timeline, not the window, gives the screen size.
+    bool m_ScreenFromTimeline = false;
+    // F11 was pressed in this frame's events.
+    bool m_FullScreenWanted = false;
     long long m_FramesRendered = 0;
     // Made with the context, gone before it.
     std::unique_ptr<GlRenderer> m_Renderer;

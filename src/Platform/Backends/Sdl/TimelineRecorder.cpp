@@ -20,7 +20,11 @@ std::optional<int> FingerMoving(const TimelineAction& action) {
 
 TimelineRecorder::TimelineRecorder() { m_Waiting.reserve(WaitingReserve); }
 
-void TimelineRecorder::Begin(ScreenEvent screen) { m_Timeline.SetScreen(screen); }
+// Until a frame runs, the recording ends before the first.
+void TimelineRecorder::Begin(ScreenEvent screen) {
+    m_Timeline.SetScreen(screen);
+    m_Timeline.SetEnd(0.0);
+}
 
 void TimelineRecorder::Record(const TimelineAction& action) {
     if (ReplacesLast(action))
@@ -40,6 +44,7 @@ bool TimelineRecorder::ReplacesLast(const TimelineAction& action) const {
 void TimelineRecorder::Stamp(double frameClock) {
     for (const TimelineAction& action : m_Waiting) m_Timeline.Append(TimelineEvent{frameClock, action});
     m_Waiting.clear();
+    m_Timeline.SetEnd(frameClock);
 }
 
 }  // namespace Platform

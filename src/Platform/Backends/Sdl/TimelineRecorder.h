@@ -8,7 +8,8 @@
 // the frame that first sees it, the clock a timeline event needs to apply in
 // that same frame, so the player's order within a frame is kept and nothing
 // shorter than a frame is lost. Changes that no frame saw (the last ones
-// before the run ends) are left out: they changed nothing.
+// before the run ends) are left out: they changed nothing. The recording
+// ends at the clock of the last frame that ran, so its replay stops there.
 
 #include <cstddef>
 #include <optional>
@@ -26,7 +27,8 @@ public:
     void Begin(ScreenEvent screen);
     // One change, waiting for the frame that sees it.
     void Record(const TimelineAction& action);
-    // The waiting changes took effect in the frame whose clock is `frameClock`.
+    // The waiting changes took effect in the frame whose clock is
+    // `frameClock`, which is the last frame so far.
     void Stamp(double frameClock);
 
     const InputTimeline& Recording() const { return m_Timeline; }
