@@ -169,15 +169,15 @@ TEST(CommandLineFilesTest, FilesAreComparedAfterFollowingLinks) {
         {{"--screenshot", (dir / "shot.png").string(), "--at", "1", "--data-dir", data},
          "--screenshot \"" + (dir / "shot.png").string() + "\" and the preferences \"" + store.string() +
              "\" are the same file"},
-        {{"--headless", "--input", (dir / "in.json").string(), "--end-state", (dir / "end.txt").string(), "--data-dir",
-          data},
+        {{"--headless", "--frames", "1", "--input", (dir / "in.json").string(), "--end-state",
+          (dir / "end.txt").string(), "--data-dir", data},
          "--input \"" + (dir / "in.json").string() + "\" and --end-state \"" + (dir / "end.txt").string() +
              "\" are the same file"},
         {{"--record", (dir / "record.json").string(), "--end-state", (dir / "in.json").string(), "--data-dir", data},
          "--record \"" + (dir / "record.json").string() + "\" and --end-state \"" + (dir / "in.json").string() +
              "\" are the same file"},
-        {{"--headless", "--end-state", (dir / "dangling.txt").string(), "--input", (dir / "later.txt").string(),
-          "--data-dir", data},
+        {{"--headless", "--frames", "1", "--end-state", (dir / "dangling.txt").string(), "--input",
+          (dir / "later.txt").string(), "--data-dir", data},
          "--input \"" + (dir / "later.txt").string() + "\" and --end-state \"" + (dir / "dangling.txt").string() +
              "\" are the same file"},
     };

@@ -76,7 +76,8 @@ TEST(ScreenshotFileTest, AFileThatCannotBeWrittenIsOneMessageAndExitCode1) {
     const ProcessResult run = RunBrindle({"--screenshot", file, "--at", "0.1", "--content", FixtureContent().string(),
                                           "--data-dir", data.Path().string()});
     EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_NE(run.err.find("brindle: cannot write the screenshot /dev/full: the disk is full\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("brindle: cannot write the screenshot /dev/full: the disk is full\n"), std::string::npos)
+        << run.err;
 }
 
 }  // namespace

@@ -5,18 +5,21 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Platform/Backends/Headless/InputTimeline.h"
+#include "Platform/Render/Gl/PngImage.h"
 #include "e2e/BrindleProcess.h"
 #include "e2e/ContentPaths.h"
 #include "e2e/TempDir.h"
@@ -60,12 +63,13 @@ protected:
         return arguments;
     }
 
-    // The end state of a headless replay of `timeline` for `seconds`.
+    // The end state of a headless replay of `timeline`, for `seconds` or, with none, as long as the timeline says.
     std::string ReplayHeadless(const fs::path& timeline, const std::string& seconds,
                                std::vector<std::string> more = {}) {
         const fs::path end = dir / "headless-end.txt";
-        std::vector<std::string> arguments = Arguments("headless", {"--headless", "--input", timeline.string(),
-                                                                    "--seconds", seconds, "--end-state", end.string()});
+        std::vector<std::string> arguments =
+            Arguments("headless", {"--headless", "--input", timeline.string(), "--end-state", end.string()});
+        if (!seconds.empty()) more.insert(more.end(), {"--seconds", seconds});
         arguments.insert(arguments.end(), more.begin(), more.end());
         const ProcessResult run = RunBrindle(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -131,7 +135,8 @@ TEST_F(WindowRunTest, ARealDragRecordedInTheWindowReplaysHeadlessToTheSameEnd) {
 
     const std::string windowEnd = ReadBytes(end);
     EXPECT_GT(RunnerX(windowEnd), 0.1) << "the drag to the right did not steer right: " << windowEnd;
-    EXPECT_EQ(windowEnd, ReplayHeadless(recording, "4")) << ReadBytes(recording);
+    // The replay is told nothing of how long the run was: the recording ends where it did.
+    EXPECT_EQ(windowEnd, ReplayHeadless(recording, "")) << ReadBytes(recording);
 }
 
 // Ctrl+C ends a window run in order: the recording is written, whole; a
@@ -211,7 +216,96 @@ TEST_F(WindowRunTest, AnUnmappedWindowHoldsTheClockAndTheSoundAndTheRecordingRep
         << "the sound played on while the game was away";
     const std::string recorded = ReadBytes(recording);
     EXPECT_NE(recorded.find("\"focus\": false"), std::string::npos) << recorded;
-    EXPECT_EQ(ReadBytes(end), ReplayHeadless(recording, "2", {"--content", content}));
+    EXPECT_EQ(ReadBytes(end), ReplayHeadless(recording, "", {"--content", content}));
+}
+
+// A timeline laid out at another screen than the window's, and turned half
+// way: the window follows it, so the drag steers as much as it does headless.
+TEST_F(WindowRunTest, AWindowReplayFollowsTheTimelinesScreenSizes) {
+    std::ofstream(dir / "turned.json") << R"({"screen": [720, 1280], "events": [
+      {"time": 0.5, "touch": {"id": 0, "phase": "down", "x": 360, "y": 120}},
+      {"time": 0.6, "touch": {"id": 0, "phase": "up"}},
+      {"time": 1.0, "touch": {"id": 1, "phase": "down", "x": 360, "y": 200}},
+      {"time": 1.4, "touch": {"id": 1, "phase": "move", "x": 470, "y": 200}},
+      {"time": 1.8, "screen": [600, 900]},
+      {"time": 2.2, "touch": {"id": 1, "phase": "move", "x": 200, "y": 200}},
+      {"time": 2.5, "touch": {"id": 1, "phase": "up"}}],
+     "end": 3})";
+    const fs::path end = dir / "window-end.txt";
+    const ProcessResult run =
+        RunBrindle(Arguments("window", {"--input", (dir / "turned.json").string(), "--end-state", end.string()}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "ran 180 frames, clock 3.000 s, scene \"Level_1\"\n");
+    EXPECT_EQ(ReadBytes(end), ReplayHeadless(dir / "turned.json", ""));
+
+    // A window cannot be of every size a timeline may give: that is said before the run.
+    std::ofstream(dir / "huge.json") << R"({"screen": [540, 960], "events": [{"time": 1, "screen": [20000, 960]}]})";
+    const ProcessResult huge = RunBrindle(Arguments("window", {"--input", (dir / "huge.json").string()}));
+    EXPECT_EQ(huge.exitCode, 1);
+    EXPECT_EQ(huge.err, "error: " + (dir / "huge.json").string() +
+                            ": events[0]: screen: 20000x960 is larger than a window can be (16384 pixels a side): "
+                            "replay it with --headless\n");
+    const ProcessResult other =
+        RunBrindle(Arguments("window", {"--input", (dir / "turned.json").string(), "--window", "540x960"}));
+    EXPECT_EQ(other.exitCode, 1);
+    EXPECT_EQ(other.err, "error: " + (dir / "turned.json").string() +
+                             ": screen: 720x1280 is not the window's 540x960: a window replays a timeline at its own "
+                             "screen size (give --window 720x1280, or none)\n");
+}
+
+// The disk fills up while the picture is written: files of the game started
+// here cannot grow past `bytes` (writes past it fail, as on a full disk).
+class DiskFullAt {
+public:
+    explicit DiskFullAt(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_Limit);
+        rlimit full = m_Limit;
+        full.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &full);
+        m_Handler = signal(SIGXFSZ, SIG_IGN);
+    }
+    ~DiskFullAt() {
+        setrlimit(RLIMIT_FSIZE, &m_Limit);
+        signal(SIGXFSZ, m_Handler);
+    }
+    DiskFullAt(const DiskFullAt&) = delete;
+    DiskFullAt& operator=(const DiskFullAt&) = delete;
+
+private:
+    rlimit m_Limit{};
+    sighandler_t m_Handler = SIG_DFL;
+};
+
+// A screenshot is written whole or not at all: through a link it replaces
+// the file the link leads to, and a write that fails keeps the old picture.
+TEST_F(WindowRunTest, AScreenshotReplacesThePictureWholeOrNotAtAll) {
+    const std::string content = FixtureContent().string();
+    std::ofstream(dir / "old.png") << "the old picture";
+    fs::create_symlink(dir / "old.png", dir / "latest.png");
+    const ProcessResult run = RunBrindle(
+        Arguments("window", {"--content", content, "--screenshot", (dir / "latest.png").string(), "--at", "0.1"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(dir / "latest.png"));
+    std::string error;
+    const std::optional<Platform::RgbaImage> picture = Platform::ReadPng(dir / "old.png", error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->width, 540);
+
+    const std::string old = ReadBytes(dir / "old.png");
+    std::optional<ProcessResult> full;
+    {
+        // The store and its journal stay well below this; the picture does not.
+        const std::size_t room = old.size() / 2;
+        const DiskFullAt disk(room);
+        BrindleProcess game(
+            Arguments("window", {"--content", content, "--screenshot", (dir / "old.png").string(), "--at", "0.1"}));
+        full = game.Wait(std::chrono::seconds(60));
+    }
+    EXPECT_EQ(full->exitCode, 1) << full->err;
+    EXPECT_NE(full->err.find("brindle: cannot write the screenshot " + (dir / "old.png").string() + ": "),
+              std::string::npos)
+        << full->err;
+    EXPECT_TRUE(ReadBytes(dir / "old.png") == old) << "the old picture is lost";
 }
 
 }  // namespace

@@ -282,6 +282,35 @@ TEST_F(SdlBackendTest, AWindowRunPlaysItsTimelineBesideTheRealInput) {
     EXPECT_EQ(backend->EventsPlayed(), 2u);
 }
 
+// F11 pressed over and over must not freeze the window: each switch waits on
+// the window manager, so there is one a frame at most, and a close queued
+// behind the presses is seen in the same frame.
+TEST_F(SdlBackendTest, F11SwitchesOnceAFrameAndAQuitBehindThePressesIsSeenAtOnce) {
+    Open();
+    const auto pushF11 = [](Uint32 type) {
+        SDL_Event key{};
+        key.type = type;
+        key.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        key.key.keysym.scancode = SDL_SCANCODE_F11;
+        SDL_PushEvent(&key);
+    };
+    for (int press = 0; press < 4; ++press) {
+        pushF11(SDL_KEYDOWN);
+        pushF11(SDL_KEYUP);
+    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    const long long framesBefore = backend->FramesRendered();
+    backend->RunFrame();
+    EXPECT_TRUE(engine.App().QuitRequested());
+    EXPECT_EQ(backend->FramesRendered(), framesBefore + 1) << "the frame was not drawn";
+    // Four presses in one frame are one switch, not four: the window is full screen.
+    EXPECT_NE(SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    backend->RunFrame();
+    EXPECT_NE(SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+}
+
 TEST_F(SdlBackendTest, ClosingTheWindowAsksTheGameToQuit) {
     Open();
     SDL_Event quit{};

@@ -180,11 +180,11 @@ void SdlBackend::RunFrame() {
 }
 
 // Phase 1: the events the window had for us when the frame began, and no
-// more, so that a stream of them never holds the frame back; a closed window
-// is seen at once, however many come before it.
+// more, so that a stream of them never holds the frame back and a closed
+// window is seen in this frame, however many come before it (none of them
+// waits: F11's switch comes after them).
 void SdlBackend::PollEvents() {
     SDL_PumpEvents();
-    if (SDL_HasEvent(SDL_QUIT)) m_Engine.App().Quit();
     const int waiting = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_Event event;
     for (int i = 0; i < waiting && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1; ++i)
