@@ -113,7 +113,7 @@ struct TimelineEvent {
 
 class InputTimeline {
 public:
-    // Some eight hours of a finger dragging at sixty frames a second.
+    // About seven hours of a finger moving every frame at sixty frames a second.
     static constexpr std::size_t MaxFileBytes = 128u * 1024u * 1024u;
 
     // A timeline as file text, and how many of its events it holds.
