@@ -1,8 +1,11 @@
 // Whole headless runs of the built game: how long they run, where the
 // preferences go, and how a run ends.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -276,34 +279,35 @@ TEST_F(HeadlessRunTest, ReaderThatGoesAwayDoesNotKillTheGame) {
     ExpectPlayersProgress(data / "preferences.sqlite");
 }
 
-// Where an end state may go: a device or a pipe is written in place (it stays
-// what it is), a link leads to the file that is replaced, and the link stays.
+// Where an end state may go: a pipe is written in place (it stays a pipe),
+// so is the run's own standard output (as `--end-state /dev/stdout` names
+// it), and a link leads to the file that is replaced, while the link stays.
+// (Only the test's own files are targets: a game that replaced them as it
+// once did, run as root, would replace a system's /dev/null.)
 TEST_F(HeadlessRunTest, EndStateGoesWhereItsPathLeads) {
     std::ofstream(data / "old-end.txt") << "an older end state\n";
     fs::create_symlink(data / "old-end.txt", data / "latest-end.txt");
+    ASSERT_EQ(mkfifo((data / "pipe").c_str(), 0600), 0);
+    const int reader = open((data / "pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
     const std::string summary = "ran 2 frames, clock 0.033 s, scene \"Level_1\"\n";
-    const struct {
-        const char* name;
-        std::string file;
-        std::string out;  // "end" for the end state itself
-    } cases[] = {
-        {"the null device", "/dev/null", summary},
-        {"standard output", "/dev/stdout", summary + "end"},
-        {"a link to a file", (data / "latest-end.txt").string(), summary},
-    };
-    for (const auto& test : cases) {
-        const ProcessResult run = RunBrindle(Arguments({"--frames", "2", "--end-state", test.file}));
-        EXPECT_EQ(run.exitCode, 0) << test.name << "\n" << run.err;
-        if (!test.out.ends_with("end")) {
-            EXPECT_EQ(run.out, test.out) << test.name;
-            continue;
-        }
-        EXPECT_TRUE(run.out.starts_with(summary + "scene \"Level_1\"\nframes 2\n")) << test.name << "\n" << run.out;
+    const std::string endStarts = "scene \"Level_1\"\nframes 2\n";
+    for (const fs::path& file : {data / "pipe", fs::path("/proc/self/fd/1"), data / "latest-end.txt"}) {
+        const ProcessResult run = RunBrindle(Arguments({"--frames", "2", "--end-state", file.string()}));
+        EXPECT_EQ(run.exitCode, 0) << file << "\n" << run.err;
+        EXPECT_TRUE(run.out.starts_with(summary)) << file << "\n" << run.out;
+        EXPECT_EQ(run.out.substr(std::min(summary.size(), run.out.size())).starts_with(endStarts),
+                  file == "/proc/self/fd/1")
+            << file << "\n"
+            << run.out;
     }
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    std::string piped(4096, '\0');
+    const ssize_t got = read(reader, piped.data(), piped.size());
+    close(reader);
+    EXPECT_TRUE(piped.substr(0, static_cast<std::size_t>(std::max<ssize_t>(got, 0))).starts_with(endStarts)) << piped;
+    EXPECT_TRUE(fs::is_fifo(data / "pipe"));
     EXPECT_TRUE(fs::is_symlink(data / "latest-end.txt"));
-    EXPECT_TRUE(ReadBytes(data / "old-end.txt").starts_with("scene \"Level_1\"\nframes 2\n"))
-        << ReadBytes(data / "old-end.txt");
+    EXPECT_TRUE(ReadBytes(data / "old-end.txt").starts_with(endStarts)) << ReadBytes(data / "old-end.txt");
 }
 
 // Two games saving into one store would each keep only their own progress:

@@ -66,18 +66,18 @@ TEST(ScreenshotRunTest, TheAutopilotPlaysInTheWindowUpToTheScreenshot) {
     EXPECT_NE(end.find("\nlevel.state 1\n"), std::string::npos) << "the level is not in play: " << end;
 }
 
-TEST(ScreenshotFileTest, AFileThatCannotBeWrittenIsOneMessageAndExitCode1) {
+// Found before the run: a whole session is not played for a picture that cannot be kept.
+TEST(ScreenshotFileTest, AFileThatCannotBeWrittenIsOneMessageBeforeTheRun) {
     XvfbDisplay display;
     SKIP_WITHOUT_XVFB(display);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     TempDir data;
-    // A device is written in place, and this one is always full.
-    const std::string file = "/dev/full";
+    const std::string file = (data / "no-such-folder" / "shot.png").string();
     const ProcessResult run = RunBrindle({"--screenshot", file, "--at", "0.1", "--content", FixtureContent().string(),
                                           "--data-dir", data.Path().string()});
-    EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_NE(run.err.find("brindle: cannot write the screenshot /dev/full: the disk is full\n"), std::string::npos)
-        << run.err;
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_EQ(run.err, "brindle: --screenshot \"" + file + "\": cannot be written there: no such folder " +
+                           (data / "no-such-folder").string() + "\n");
 }
 
 }  // namespace

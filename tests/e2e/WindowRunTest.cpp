@@ -140,19 +140,22 @@ TEST_F(WindowRunTest, ARealDragRecordedInTheWindowReplaysHeadlessToTheSameEnd) {
 }
 
 // Ctrl+C ends a window run in order: the recording is written, whole; a
-// recording that cannot be written is one message and exit code 1.
+// recording that cannot be written (its folder gone while the game ran) is
+// one message and exit code 1.
 TEST_F(WindowRunTest, CtrlCWritesTheRecordingAndAnUnwritableOneIsOneMessage) {
     const fs::path recording = dir / "recorded.json";
-    // Written in place, as a device is, and always full.
-    const fs::path nowhere = "/dev/full";
+    const fs::path nowhere = dir / "going" / "recorded.json";
+    fs::create_directories(nowhere.parent_path());
     for (const fs::path& file : {recording, nowhere}) {
         BrindleProcess game(Arguments("window", {"--content", FixtureContent().string(), "--record", file.string()}));
         StartWindow(game);
+        if (file == nowhere) fs::remove_all(nowhere.parent_path());
         game.Signal(SIGINT);
         const ProcessResult run = game.Wait(std::chrono::seconds(30));
         if (file == nowhere) {
             EXPECT_EQ(run.exitCode, 1) << run.err;
-            EXPECT_NE(run.err.find("brindle: cannot write the recording /dev/full: the disk is full\n"),
+            EXPECT_NE(run.err.find("brindle: cannot write the recording " + nowhere.string() + ": no such folder " +
+                                   nowhere.parent_path().string() + "\n"),
                       std::string::npos)
                 << run.err;
             continue;

@@ -14,6 +14,17 @@ namespace {
 // A PNG compresses well below this; the cap only stops a huge file early.
 constexpr std::size_t MaxPngBytes = 64u * 1024u * 1024u;
 
+// libpng's description of an RGBA picture to be written.
+png_image PngOf(const RgbaImage& image) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    return png;
+}
+
 }  // namespace
 
 std::uint32_t RgbaImage::At(int x, int y) const {
@@ -57,12 +68,7 @@ std::optional<RgbaImage> DecodePng(const std::string& bytes, std::string& error)
 }
 
 bool WritePng(const std::filesystem::path& file, const RgbaImage& image, std::string& error) {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.width);
-    png.height = static_cast<png_uint_32>(image.height);
-    png.format = PNG_FORMAT_RGBA;
+    png_image png = PngOf(image);
     if (!png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), 0, nullptr)) {
         error = std::string("cannot write the picture: ") + png.message;
         return false;
@@ -71,12 +77,7 @@ bool WritePng(const std::filesystem::path& file, const RgbaImage& image, std::st
 }
 
 std::optional<std::string> EncodePng(const RgbaImage& image, std::string& error) {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.width);
-    png.height = static_cast<png_uint_32>(image.height);
-    png.format = PNG_FORMAT_RGBA;
+    png_image png = PngOf(image);
     // The first call only measures; the second fills the bytes.
     png_alloc_size_t size = 0;
     if (png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr)) {
