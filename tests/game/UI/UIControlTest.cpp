@@ -1,6 +1,6 @@
 // The screen controller in the real game scene: every screen canvas, hidden
 // ones too, is drawn through the event camera; the transition's cover is
-// fitted to the screen and stays drawn from "TransitionOut"
+// fitted to the screen, fades in once on "TransitionOut" and stays drawn
 // until the reloaded scene's first frame; only the pre-level screen shows at
 // the start; a screen is drawn with its set-up done from the frame it is shown.
 
@@ -95,6 +95,28 @@ protected:
     }
 };
 
+// The cover starts opaque and fades away as the scene starts; "TransitionOut"
+// brings it back, growing every frame until it is opaque 0.8 s later;
+// asking again while it comes does not start it over.
+TEST_F(TransitionTest, TransitionOutFadesTheCoverInOnceAndASecondCallDoesNotRestartIt) {
+    StartGame();
+    RunSeconds(1.0);
+    ASSERT_EQ(CoverAlpha(), 0.0f) << "the opening fade has taken the cover away";
+    Screens().TransitionOut();
+    std::vector<float> alphas;
+    for (int frame = 1; frame <= 10; ++frame) {
+        if (frame == 6) Screens().TransitionOut();
+        Frames();
+        alphas.push_back(CoverAlpha());
+    }
+    // The first frame enters the fade at its start; 0.8 s on, in the eighth, it is opaque.
+    EXPECT_GE(alphas[0], 0.0f);
+    for (std::size_t i = 1; i < 7; ++i) EXPECT_GT(alphas[i], alphas[i - 1]) << "frame " << i + 1;
+    EXPECT_LT(alphas[6], 1.0f) << "0.75 s in";
+    for (std::size_t i = 7; i < alphas.size(); ++i) EXPECT_FLOAT_EQ(alphas[i], 1.0f) << "frame " << i + 1;
+    EXPECT_EQ(Screens().m_TransitionAnimator->TriggerCount("TransitionOut"), 1);
+}
+
 // Restart tapped in play: the cover comes up during the second before the
 // reload and is still drawn, opaque, in the frame of the load, under which
 // the reloaded scene starts; the reloaded scene's own cover then fades away.
@@ -112,6 +134,21 @@ TEST_F(TransitionTest, TheCoverStaysDrawnFromTheRestartTapToTheReloadedScenesFir
     Frames();
     EXPECT_GT(CoverAlpha(), 0.5f) << "the reloaded scene's first frame";
     EXPECT_LT(CoverAlpha(), 1.0f) << "the reloaded scene's cover fades";
+}
+
+// Two restart taps 0.75 s apart: the reload, 1 s after the first, comes under
+// the cover the first one brought up.
+TEST_F(TransitionTest, ASecondRestartTapReloadsUnderTheFirstTapsCover) {
+    StartGame();
+    StartLevel();
+    engine.ActiveScene().CreateObject("OldScene");
+    ASSERT_TRUE(Tap("UI/InGameUI/Restart"));
+    RunSeconds(0.5);
+    ASSERT_TRUE(Tap("UI/InGameUI/Restart"));
+    const std::vector<float> alphas = FramesUntilReloaded("OldScene");
+    ASSERT_FALSE(alphas.empty());
+    EXPECT_FLOAT_EQ(alphas.back(), 1.0f) << "the old scene's last frame";
+    EXPECT_FLOAT_EQ(CoverAlpha(), 1.0f) << "the frame of the load";
 }
 
 // ---------------------------------------------------------------- a screen's first frame
