@@ -49,7 +49,7 @@ const PixelTest PanelWhite = Whitish(225);
 const std::string LongRunFrameTime = "1/10";
 
 // Regions of the screens' layout.
-constexpr Region PreLevelLabel{240.0 / 1080, 60.0 / 1920, 840.0 / 1080, 170.0 / 1920};
+constexpr Region PreLevelLabel{240.0 / 1080, 190.0 / 1920, 840.0 / 1080, 300.0 / 1920};
 constexpr Region SkyAlongTheTop{0.0, 0.0, 1.0, 0.02};
 constexpr Region RunnerAtTheStart{0.35, 0.6, 0.65, 0.8};
 // The pictures on the three shop buttons, side by side above the power offer.
@@ -63,7 +63,7 @@ constexpr Region GoalCrossbar{0.25, 0.385, 0.75, 0.43};
 // The continue button of the win screen and the retry button of the lose
 // screen sit at the same place at the foot of the panel: a strip along the
 // button's top, above its label; and the panel's left margin.
-constexpr Region ResultButton{300.0 / 1080, 1240.0 / 1920, 780.0 / 1080, 1280.0 / 1920};
+constexpr Region ResultButton{300.0 / 1080, 1270.0 / 1920, 780.0 / 1080, 1310.0 / 1920};
 constexpr Region ResultPanelMargin{100.0 / 1080, 600.0 / 1920, 200.0 / 1080, 1100.0 / 1920};
 
 #define SKIP_WITHOUT_DISPLAY(shot) \
