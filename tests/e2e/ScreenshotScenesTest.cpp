@@ -65,6 +65,11 @@ constexpr Region GoalCrossbar{0.25, 0.385, 0.75, 0.43};
 // button's top, above its label; and the panel's left margin.
 constexpr Region ResultButton{300.0 / 1080, 1270.0 / 1920, 780.0 / 1080, 1310.0 / 1920};
 constexpr Region ResultPanelMargin{100.0 / 1080, 600.0 / 1920, 200.0 / 1080, 1100.0 / 1920};
+// On the win screen's panel: the level label, and the row where the three
+// gold bars show once counted with three held; and the coins at the top left.
+constexpr Region WinLevelLabel{540.0 / 1080, 510.0 / 1920, 700.0 / 1080, 600.0 / 1920};
+constexpr Region WinGoldRow{250.0 / 1080, 800.0 / 1920, 830.0 / 1080, 960.0 / 1920};
+constexpr Region CoinAmount{150.0 / 1080, 45.0 / 1920, 350.0 / 1080, 145.0 / 1920};
 
 #define SKIP_WITHOUT_DISPLAY(shot) \
     if ((shot).failure.starts_with("Xvfb cannot start")) GTEST_SKIP() << (shot).failure
@@ -262,6 +267,47 @@ TEST(WinScreenShotTest, ShowsThePanelWithItsContinueButton) {
     ASSERT_NE(end.find("\nprogress.LevelNumber 1\n"), std::string::npos) << "not the first win: " << end;
     ExpectNotBlank(shot);
     ExpectResultPanel(shot, "continue");
+}
+
+// Level 1 played straight down its middle, at frames of 1/8 s that add up
+// exactly: the runner waits at the line from about 20 s; the shot tap at
+// 22 s shoots; the level is finished 2 s later, and the win screen comes up
+// 3 s after that, at 27 s.
+constexpr double WinScreenComesUp = 27.0;
+
+// The frame the win screen comes up in (the frame before has none of it)
+// shows what the screen shows a few frames on (but for the count, which climbs): the level won's label, the
+// banked coins, and no gold bars with fewer than three held; not the three
+// gold bars, "Level 1" and 0 coins it was authored with.
+TEST(WinScreenShotTest, ItsFirstFrameShowsItsOwnValuesNotItsPlaceholders) {
+    TempDir dir;
+    std::vector<std::string> events = StartTap();
+    events.push_back(Touch(22.0, "down", 270, 700));
+    events.push_back(Touch(22.125, "up"));
+    const fs::path timeline = WriteFile(dir / "straight-and-shoot.json", Timeline(events));
+    const auto shotAt = [&](double at, const char* name) {
+        const fs::path data = dir / name;
+        fs::create_directories(data);
+        StorePreferences(data, {{"Coin", 345}}, {});
+        return TakeScreenshot(at, {"--input", timeline.string(), "--frame-time", "1/8", "--data-dir", data.string(),
+                                   "--end-state", (dir / (std::string(name) + ".txt")).string()});
+    };
+    const Screenshot later = shotAt(WinScreenComesUp + 0.5, "later");
+    SKIP_WITHOUT_DISPLAY(later);
+    ASSERT_TRUE(later.picture) << later.failure;
+    const Screenshot before = shotAt(WinScreenComesUp - 0.125, "before");
+    ASSERT_TRUE(before.picture) << before.failure;
+    ASSERT_LT(Fraction(*before.picture, ResultButton, Near(PrimaryGreen, 6)), 0.1)
+        << "the win screen came up earlier" << Where(before);
+    const Screenshot first = shotAt(WinScreenComesUp, "first");
+    ASSERT_TRUE(first.picture) << first.failure;
+    const std::string end = ReadBytes(dir / "first.txt");
+    ASSERT_NE(end.find("\nlevel.state 3\n"), std::string::npos) << "the level is not won: " << end;
+    ExpectResultPanel(first, "continue");
+    EXPECT_LT(FractionDiffering(*first.picture, *later.picture, WinLevelLabel, 24), 0.01)
+        << "the level" << Where(first);
+    EXPECT_LT(FractionDiffering(*first.picture, *later.picture, WinGoldRow, 24), 0.01) << "gold bars" << Where(first);
+    EXPECT_LT(FractionDiffering(*first.picture, *later.picture, CoinAmount, 48), 0.01) << "the coins" << Where(first);
 }
 
 // ---------------------------------------------------------------- the lose screen
