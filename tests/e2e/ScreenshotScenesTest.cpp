@@ -1,7 +1,7 @@
 // The game's screens as a player sees them in a window: the pre-level
 // screen at two window sizes, the joystick under a held finger, the runner
-// at the finish line, the win and the lose screen, and the Persian level
-// label drawn in real letters. Each case keeps its picture as
+// at the finish line, the win screen and the frame it comes up in, the lose
+// screen, and the Persian level label drawn in real letters. Each case keeps its picture as
 // <build>/screenshots/<Suite>.<Case>.png; a case that compares with a second
 // run takes that one first, so the picture kept is the case's own.
 //
