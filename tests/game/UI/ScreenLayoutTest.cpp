@@ -173,6 +173,9 @@ INSTANTIATE_TEST_SUITE_P(UI, ScreenLayoutTest, ::testing::ValuesIn(Shapes),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(UI, ScreenOverlapTest, ::testing::ValuesIn(Shapes),
                          [](const auto& info) { return std::string(info.param.name); });
+// A desktop window turned on its side: small, but all of it there and readable.
+INSTANTIATE_TEST_SUITE_P(Window, ScreenOverlapTest, ::testing::Values(ShapeCase{"Landscape1920x1080", 1920, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ScreenTest
