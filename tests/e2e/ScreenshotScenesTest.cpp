@@ -1,7 +1,8 @@
 // The game's screens as a player sees them in a window: the pre-level
 // screen at two window sizes, the joystick under a held finger, the runner
-// at the finish line, the win screen and the frame it comes up in, the lose
-// screen, and the Persian level label drawn in real letters. Each case keeps its picture as
+// at the finish line, the win screen and the frame it comes up in, the frame
+// of a reload under the cover, the lose screen, and the Persian level label
+// drawn in real letters. Each case keeps its picture as
 // <build>/screenshots/<Suite>.<Case>.png; a case that compares with a second
 // run takes that one first, so the picture kept is the case's own.
 //
@@ -308,6 +309,30 @@ TEST(WinScreenShotTest, ItsFirstFrameShowsItsOwnValuesNotItsPlaceholders) {
         << "the level" << Where(first);
     EXPECT_LT(FractionDiffering(*first.picture, *later.picture, WinGoldRow, 24), 0.01) << "gold bars" << Where(first);
     EXPECT_LT(FractionDiffering(*first.picture, *later.picture, CoinAmount, 48), 0.01) << "the coins" << Where(first);
+}
+
+// ---------------------------------------------------------------- the reload
+
+// The transition's cover (content/scenes/Level_1.json, UI/Transition/Cover).
+constexpr Rgb CoverColour{13, 13, 20};
+
+// Restart tapped in play (the in-game restart button at the top right, at
+// 1/8 s frames): the cover comes up, and the frame in which the scene
+// reloads, 1 s after the tap, is drawn under it, all of it, not the bright
+// new scene behind.
+TEST(ReloadShotTest, TheFrameOfTheReloadIsDrawnUnderTheCover) {
+    TempDir dir;
+    std::vector<std::string> events = StartTap();
+    events.push_back(Touch(1.5, "down", 482, 833));
+    events.push_back(Touch(1.625, "up"));
+    const fs::path timeline = WriteFile(dir / "restart.json", Timeline(events));
+    const Screenshot shot = TakeScreenshot(
+        2.625, {"--input", timeline.string(), "--frame-time", "1/8", "--end-state", (dir / "end.txt").string()});
+    SKIP_WITHOUT_DISPLAY(shot);
+    ASSERT_TRUE(shot.picture) << shot.failure;
+    const std::string end = ReadBytes(dir / "end.txt");
+    ASSERT_NE(end.find("\nlevel.state 0\n"), std::string::npos) << "the scene did not reload: " << end;
+    EXPECT_GT(Fraction(*shot.picture, Region{}, Near(CoverColour, 3)), 0.99) << "the cover" << Where(shot);
 }
 
 // ---------------------------------------------------------------- the lose screen
