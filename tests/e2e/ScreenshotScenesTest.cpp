@@ -109,6 +109,14 @@ std::string Timeline(const std::vector<std::string>& events) {
 // The start tap: low in the lowest 30 % of the screen, clear of its buttons.
 std::vector<std::string> StartTap() { return {Touch(0.5, "down", 270, 60), Touch(0.6, "up")}; }
 
+// A timeline file: the start tap, then a tap at (x, y) at `time` that lifts a frame of 1/8 s later.
+fs::path StartThenTap(const TempDir& dir, const char* file, double time, int x, int y) {
+    std::vector<std::string> events = StartTap();
+    events.push_back(Touch(time, "down", x, y));
+    events.push_back(Touch(time + 0.125, "up"));
+    return WriteFile(dir / file, Timeline(events));
+}
+
 // A drag of the finger from x0 by dx every tenth of a second, then lifted.
 void Drag(std::vector<std::string>& events, double from, double to, int x0, int dx, int y) {
     events.push_back(Touch(from, "down", x0, y));
@@ -277,15 +285,13 @@ TEST(WinScreenShotTest, ShowsThePanelWithItsContinueButton) {
 constexpr double WinScreenComesUp = 27.0;
 
 // The frame the win screen comes up in (the frame before has none of it)
-// shows what the screen shows a few frames on (but for the count, which climbs): the level won's label, the
-// banked coins, and no gold bars with fewer than three held; not the three
-// gold bars, "Level 1" and 0 coins it was authored with.
+// shows what the screen shows a few frames on, but for the count, which
+// climbs: the level's label, the banked coins, and no gold bars with fewer
+// than three held; not the three gold bars, "Level 1" and 0 coins it was
+// authored with.
 TEST(WinScreenShotTest, ItsFirstFrameShowsItsOwnValuesNotItsPlaceholders) {
     TempDir dir;
-    std::vector<std::string> events = StartTap();
-    events.push_back(Touch(22.0, "down", 270, 700));
-    events.push_back(Touch(22.125, "up"));
-    const fs::path timeline = WriteFile(dir / "straight-and-shoot.json", Timeline(events));
+    const fs::path timeline = StartThenTap(dir, "straight-and-shoot.json", 22.0, 270, 700);
     const auto shotAt = [&](double at, const char* name) {
         const fs::path data = dir / name;
         fs::create_directories(data);
@@ -322,10 +328,7 @@ constexpr Rgb CoverColour{13, 13, 20};
 // new scene behind.
 TEST(ReloadShotTest, TheFrameOfTheReloadIsDrawnUnderTheCover) {
     TempDir dir;
-    std::vector<std::string> events = StartTap();
-    events.push_back(Touch(1.5, "down", 482, 833));
-    events.push_back(Touch(1.625, "up"));
-    const fs::path timeline = WriteFile(dir / "restart.json", Timeline(events));
+    const fs::path timeline = StartThenTap(dir, "restart.json", 1.5, 482, 833);
     const Screenshot shot = TakeScreenshot(
         2.625, {"--input", timeline.string(), "--frame-time", "1/8", "--end-state", (dir / "end.txt").string()});
     SKIP_WITHOUT_DISPLAY(shot);
