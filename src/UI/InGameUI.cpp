@@ -50,23 +50,28 @@ void InGameUI::OnStart() {
     RequestAd();
     if (m_Back) m_Back->onClick.AddListener([this] { BtnBack(); });
     if (m_Skip) m_Skip->onClick.AddListener([this] { BtnSkip(); });
-    if (HasProgress()) SetNumber(m_CoinAmount, m_DataStorage->Coin);
     if (m_ShootHint) m_ShootHint->SetActive(false);
+    // Drawn in the frame it is shown, before its first step.
+    ShowProgress();
 }
 
 void InGameUI::OnDestroy() { RewardedVideo::Forget(*this); }
 
 void InGameUI::OnUpdate() {
+    ShowProgress();
+    const TouchControl* touch = TouchControl::CurrentTouchControl();
+    ScaleJoystick(touch && touch->IsTouching());
+    PlaceJoystick(touch ? touch->InitPosition() : Platform::Vec3{0.0f},
+                  touch ? touch->CurrentPosition() : Platform::Vec3{0.0f});
+}
+
+void InGameUI::ShowProgress() {
     if (HasProgress()) {
         ShowLevel();
         ShowCoins();
         ShowGoldBars();
     }
     ShowHearts();
-    const TouchControl* touch = TouchControl::CurrentTouchControl();
-    ScaleJoystick(touch && touch->IsTouching());
-    PlaceJoystick(touch ? touch->InitPosition() : Platform::Vec3{0.0f},
-                  touch ? touch->CurrentPosition() : Platform::Vec3{0.0f});
 }
 
 bool InGameUI::HasProgress() {

@@ -71,6 +71,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ShowProgress();
     void ShowLevel();
     void ShowCoins();
     void ShowGoldBars();

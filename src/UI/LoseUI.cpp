@@ -36,7 +36,8 @@ void LoseUI::Read(Platform::Authored& a) {
 
 void LoseUI::OnStart() {
     RequestAd();
-    if (m_DataStorage) SetNumber(m_CoinAmount, m_DataStorage->Coin);
+    // Drawn in the frame it is shown, before its first step.
+    if (m_DataStorage) ShowProgress();
 }
 
 void LoseUI::OnDestroy() { RewardedVideo::Forget(*this); }
@@ -44,6 +45,10 @@ void LoseUI::OnDestroy() { RewardedVideo::Forget(*this); }
 void LoseUI::OnUpdate() {
     if (!m_DataStorage)
         return Platform::ReportBadField(*this, TypeName, "m_DataStorage", "is not set; the screen shows nothing");
+    ShowProgress();
+}
+
+void LoseUI::ShowProgress() {
     SetLevelLabel(m_Level, m_DataStorage->LevelNumber + 1, GetEngine().Localization().CurrentLanguage());
     SetNumber(m_CoinAmount, m_DataStorage->Coin);
 }

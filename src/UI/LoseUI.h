@@ -43,6 +43,9 @@ protected:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
+
+private:
+    void ShowProgress();
 };
 
 }  // namespace Dunro::Brindle::UI

@@ -55,10 +55,15 @@ void UIControl::DrawCanvasesThroughEventCamera() {
 }
 
 void UIControl::TransitionIn() {
+    m_TransitioningOut = false;
     if (m_TransitionAnimator) m_TransitionAnimator->SetTrigger("TransitionIn");
 }
 
+// A second tap on restart while the cover comes up leaves it coming: started
+// again, it would be almost clear when the reload, due from the first tap, comes.
 void UIControl::TransitionOut() {
+    if (m_TransitioningOut) return;
+    m_TransitioningOut = true;
     if (m_TransitionAnimator) m_TransitionAnimator->SetTrigger("TransitionOut");
 }
 

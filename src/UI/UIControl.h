@@ -54,6 +54,9 @@ protected:
 private:
     void DrawCanvasesThroughEventCamera();
 
+    // The cover is coming up for a reload, or is up.
+    bool m_TransitioningOut = false;
+
     static inline UIControl* m_Current = nullptr;
 };
 

@@ -55,6 +55,11 @@ void WinUI::OnStart() {
     for (std::size_t i = 0; i < m_GoldImages.size(); ++i) SetGoldImageShown(i, false);
     m_State = State_Counting;
     m_CoinCounter = 0;
+    // Drawn in the frame it is shown, before its first step: the real level
+    // and coins, and the count at its start.
+    if (!m_DataStorage) return;
+    SetPrefixedNumber(m_Reward, "+ ", m_CoinCounter);
+    ShowProgress();
 }
 
 void WinUI::OnDestroy() { RewardedVideo::Forget(*this); }
@@ -63,6 +68,10 @@ void WinUI::OnUpdate() {
     if (!m_DataStorage)
         return Platform::ReportBadField(*this, TypeName, "m_DataStorage", "is not set; the screen shows nothing");
     if (m_State == State_Counting) CountCoins();
+    ShowProgress();
+}
+
+void WinUI::ShowProgress() {
     ShowLevel();
     SetNumber(m_CoinAmount, m_DataStorage->Coin);
 }

@@ -67,6 +67,7 @@ protected:
 
 private:
     void CountCoins();
+    void ShowProgress();
     void ShowLevel();
     void SetGoldImageShown(std::size_t index, bool shown);
 };

@@ -1,7 +1,8 @@
 // The game's screens as a player sees them in a window: the pre-level
 // screen at two window sizes, the joystick under a held finger, the runner
-// at the finish line, the win and the lose screen, and the Persian level
-// label drawn in real letters. Each case keeps its picture as
+// at the finish line, the win screen and the frame it comes up in, the frame
+// of a reload under the cover, the lose screen, and the Persian level label
+// drawn in real letters. Each case keeps its picture as
 // <build>/screenshots/<Suite>.<Case>.png; a case that compares with a second
 // run takes that one first, so the picture kept is the case's own.
 //
@@ -49,7 +50,7 @@ const PixelTest PanelWhite = Whitish(225);
 const std::string LongRunFrameTime = "1/10";
 
 // Regions of the screens' layout.
-constexpr Region PreLevelLabel{240.0 / 1080, 60.0 / 1920, 840.0 / 1080, 170.0 / 1920};
+constexpr Region PreLevelLabel{240.0 / 1080, 190.0 / 1920, 840.0 / 1080, 300.0 / 1920};
 constexpr Region SkyAlongTheTop{0.0, 0.0, 1.0, 0.02};
 constexpr Region RunnerAtTheStart{0.35, 0.6, 0.65, 0.8};
 // The pictures on the three shop buttons, side by side above the power offer.
@@ -63,8 +64,13 @@ constexpr Region GoalCrossbar{0.25, 0.385, 0.75, 0.43};
 // The continue button of the win screen and the retry button of the lose
 // screen sit at the same place at the foot of the panel: a strip along the
 // button's top, above its label; and the panel's left margin.
-constexpr Region ResultButton{300.0 / 1080, 1240.0 / 1920, 780.0 / 1080, 1280.0 / 1920};
+constexpr Region ResultButton{300.0 / 1080, 1270.0 / 1920, 780.0 / 1080, 1310.0 / 1920};
 constexpr Region ResultPanelMargin{100.0 / 1080, 600.0 / 1920, 200.0 / 1080, 1100.0 / 1920};
+// On the win screen's panel: the level label, and the row where the three
+// gold bars show once counted with three held; and the coins at the top left.
+constexpr Region WinLevelLabel{540.0 / 1080, 510.0 / 1920, 700.0 / 1080, 600.0 / 1920};
+constexpr Region WinGoldRow{250.0 / 1080, 800.0 / 1920, 830.0 / 1080, 960.0 / 1920};
+constexpr Region CoinAmount{150.0 / 1080, 45.0 / 1920, 350.0 / 1080, 145.0 / 1920};
 
 #define SKIP_WITHOUT_DISPLAY(shot) \
     if ((shot).failure.starts_with("Xvfb cannot start")) GTEST_SKIP() << (shot).failure
@@ -102,6 +108,14 @@ std::string Timeline(const std::vector<std::string>& events) {
 
 // The start tap: low in the lowest 30 % of the screen, clear of its buttons.
 std::vector<std::string> StartTap() { return {Touch(0.5, "down", 270, 60), Touch(0.6, "up")}; }
+
+// A timeline file: the start tap, then a tap at (x, y) at `time` that lifts a frame of 1/8 s later.
+fs::path StartThenTap(const TempDir& dir, const char* file, double time, int x, int y) {
+    std::vector<std::string> events = StartTap();
+    events.push_back(Touch(time, "down", x, y));
+    events.push_back(Touch(time + 0.125, "up"));
+    return WriteFile(dir / file, Timeline(events));
+}
 
 // A drag of the finger from x0 by dx every tenth of a second, then lifted.
 void Drag(std::vector<std::string>& events, double from, double to, int x0, int dx, int y) {
@@ -262,6 +276,66 @@ TEST(WinScreenShotTest, ShowsThePanelWithItsContinueButton) {
     ASSERT_NE(end.find("\nprogress.LevelNumber 1\n"), std::string::npos) << "not the first win: " << end;
     ExpectNotBlank(shot);
     ExpectResultPanel(shot, "continue");
+}
+
+// Level 1 played straight down its middle, at frames of 1/8 s that add up
+// exactly: the runner waits at the line from about 20 s; the shot tap at
+// 22 s shoots; the level is finished 2 s later, and the win screen comes up
+// 3 s after that, at 27 s.
+constexpr double WinScreenComesUp = 27.0;
+
+// The frame the win screen comes up in (the frame before has none of it)
+// shows what the screen shows a few frames on, but for the count, which
+// climbs: the level's label, the banked coins, and no gold bars with fewer
+// than three held; not the three gold bars, "Level 1" and 0 coins it was
+// authored with.
+TEST(WinScreenShotTest, ItsFirstFrameShowsItsOwnValuesNotItsPlaceholders) {
+    TempDir dir;
+    const fs::path timeline = StartThenTap(dir, "straight-and-shoot.json", 22.0, 270, 700);
+    const auto shotAt = [&](double at, const char* name) {
+        const fs::path data = dir / name;
+        fs::create_directories(data);
+        StorePreferences(data, {{"Coin", 345}}, {});
+        return TakeScreenshot(at, {"--input", timeline.string(), "--frame-time", "1/8", "--data-dir", data.string(),
+                                   "--end-state", (dir / (std::string(name) + ".txt")).string()});
+    };
+    const Screenshot later = shotAt(WinScreenComesUp + 0.5, "later");
+    SKIP_WITHOUT_DISPLAY(later);
+    ASSERT_TRUE(later.picture) << later.failure;
+    const Screenshot before = shotAt(WinScreenComesUp - 0.125, "before");
+    ASSERT_TRUE(before.picture) << before.failure;
+    ASSERT_LT(Fraction(*before.picture, ResultButton, Near(PrimaryGreen, 6)), 0.1)
+        << "the win screen came up earlier" << Where(before);
+    const Screenshot first = shotAt(WinScreenComesUp, "first");
+    ASSERT_TRUE(first.picture) << first.failure;
+    const std::string end = ReadBytes(dir / "first.txt");
+    ASSERT_NE(end.find("\nlevel.state 3\n"), std::string::npos) << "the level is not won: " << end;
+    ExpectResultPanel(first, "continue");
+    EXPECT_LT(FractionDiffering(*first.picture, *later.picture, WinLevelLabel, 24), 0.01)
+        << "the level" << Where(first);
+    EXPECT_LT(FractionDiffering(*first.picture, *later.picture, WinGoldRow, 24), 0.01) << "gold bars" << Where(first);
+    EXPECT_LT(FractionDiffering(*first.picture, *later.picture, CoinAmount, 48), 0.01) << "the coins" << Where(first);
+}
+
+// ---------------------------------------------------------------- the reload
+
+// The transition's cover (content/scenes/Level_1.json, UI/Transition/Cover).
+constexpr Rgb CoverColour{13, 13, 20};
+
+// Restart tapped in play (the in-game restart button at the top right, at
+// 1/8 s frames): the cover comes up, and the frame in which the scene
+// reloads, 1 s after the tap, is drawn under it, all of it, not the bright
+// new scene behind.
+TEST(ReloadShotTest, TheFrameOfTheReloadIsDrawnUnderTheCover) {
+    TempDir dir;
+    const fs::path timeline = StartThenTap(dir, "restart.json", 1.5, 482, 833);
+    const Screenshot shot = TakeScreenshot(
+        2.625, {"--input", timeline.string(), "--frame-time", "1/8", "--end-state", (dir / "end.txt").string()});
+    SKIP_WITHOUT_DISPLAY(shot);
+    ASSERT_TRUE(shot.picture) << shot.failure;
+    const std::string end = ReadBytes(dir / "end.txt");
+    ASSERT_NE(end.find("\nlevel.state 0\n"), std::string::npos) << "the scene did not reload: " << end;
+    EXPECT_GT(Fraction(*shot.picture, Region{}, Near(CoverColour, 3)), 0.99) << "the cover" << Where(shot);
 }
 
 // ---------------------------------------------------------------- the lose screen

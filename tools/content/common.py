@@ -26,12 +26,41 @@ CHARACTER_Y = 1.5
 
 
 
-def write(path, data):
+def write(path, data, tree=False):
+    """Pretty-printed, or with `tree` one object of the object tree a line:
+    a scene holds thousands of objects, and indenting every field of each
+    made the game scene four times the size of its data."""
     full = os.path.join(ROOT, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=2)
+        if tree:
+            f.write(tree_json(data, 0))
+        else:
+            json.dump(data, f, ensure_ascii=False, indent=2)
         f.write("\n")
+
+
+# The lists of an object tree: a scene's top objects and each object's children.
+TREE_LISTS = ("objects", "children")
+
+
+def tree_json(value, depth):
+    """JSON without spaces, but each element of a tree list on a line of its
+    own, indented by its depth, so that a change or a load error names a line
+    of one object."""
+    if isinstance(value, dict):
+        fields = []
+        for key, item in value.items():
+            name = json.dumps(key, ensure_ascii=False)
+            if key in TREE_LISTS and isinstance(item, list) and item:
+                line = "\n" + "  " * (depth + 1)
+                fields.append(f"{name}:[{line}" + f",{line}".join(tree_json(o, depth + 1) for o in item) + "]")
+            else:
+                fields.append(f"{name}:{tree_json(item, depth)}")
+        return "{" + ",".join(fields) + "}"
+    if isinstance(value, list):
+        return "[" + ",".join(tree_json(item, depth) for item in value) + "]"
+    return json.dumps(value, ensure_ascii=False)
 
 
 def ref(path):

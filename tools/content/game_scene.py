@@ -68,7 +68,7 @@ def scene(name, level_objects):
     ]
     sky = colour(THEME_COLOURS["Field"][0])
     write(f"scenes/{name}", {"fog": {"enabled": True, "color": sky, "start": 25, "end": 90},
-                             "ambient": [round(c * 0.45, 3) for c in sky[:3]], "objects": objects})
+                             "ambient": [round(c * 0.45, 3) for c in sky[:3]], "objects": objects}, tree=True)
 
 
 def game_scene():

@@ -1,8 +1,11 @@
 """The screens of the game scene: the screen controller and every screen root
 below the UI object, laid out for a portrait phone (designed at 1080 x 1920,
-scaled with the screen), with their pictures as named textures and the
-transition's clips. screens() returns the UI object for the scene and writes
-the textures and clips the screens use."""
+scaled with the screen so that the whole design fits on any shape: a taller
+or wider screen only moves what is anchored to its edges apart), with their
+pictures as named textures and the transition's clips. No element lies over
+a text or picture of its screen that it does not belong to. screens()
+returns the UI object for the scene and writes the textures and clips the
+screens use."""
 
 from content.common import *
 
@@ -25,7 +28,7 @@ EMPTY_SLOT = [0.0, 0.0, 0.0, 0.2]
 MIDDLE_LEFT, MIDDLE_CENTER, MIDDLE_RIGHT = 3, 4, 5
 
 # Thumb-sized buttons: about 9 mm on a 6-inch phone.
-ICON_BUTTON = [140, 140]
+ICON_BUTTON = [150, 150]
 WIDE_BUTTON = [620, 160]
 
 TEXTURES = [
@@ -85,17 +88,24 @@ def label(name, value, size, placement, align=MIDDLE_CENTER, color=WHITE):
     return element(name, placement, [text(value, size, align, color)])
 
 
-def canvas(sorting=0, reference=(1080, 1920), match=0.5):
+def canvas(sorting=0, reference=(1080, 1920)):
+    """Expanding: the canvas is at least the design size both ways."""
     return ("Canvas", {"renderMode": 1, "sortingOrder": sorting, "scaleMode": 1,
-                       "referenceResolution": list(reference), "matchWidthOrHeight": match})
+                       "referenceResolution": list(reference), "screenMatchMode": 1})
 
 
 def screen(name, components, children, sorting=0, active=False):
     return obj(name, [canvas(sorting)] + components, children, active=active)
 
 
+def inset(left, right):
+    """Stretched over the parent's height, between these margins."""
+    return rect((0, 0), ((left - right) / 2, 0), (-(left + right), 0), (0.5, 0.5), (1, 1))
+
+
 def wide_button(name, caption, color, target, method, placement, icon=None, **extra):
-    children = [label("Label", caption, 60, stretch())]
+    # The caption keeps to the right of the icon.
+    children = [label("Label", caption, 60, inset(140, 10) if icon else stretch())]
     if icon:
         children.insert(0, element("Icon", rect((0, 0.5), (30, 0), (100, 100)), [image(icon, raycast=False)]))
     return element(name, placement, [image("button_green", color), button(target, method)], children, **extra)
@@ -148,9 +158,9 @@ def in_game_ui():
         label("Level", "Level 1", 52, rect((0.5, 1), (0, -165), (600, 80))),
         icon_button("Back", "back", None, None, rect((0, 1), (40, -180), ICON_BUTTON)),
         icon_button("Restart", "restart", root, "BtnRestart", rect((1, 1), (-40, -180), ICON_BUTTON)),
-        element("Skip", rect((1, 1), (-40, -340), (220, 140)), [image("button_blue", BLUE), button()], [
+        element("Skip", rect((1, 1), (-40, -350), (250, 150)), [image("button_blue", BLUE), button()], [
             element("Icon", rect((0, 0.5), (15, 0), (80, 80)), [image("video", raycast=False)]),
-            label("Label", "Skip", 48, rect((1, 0.5), (-15, 0), (120, 100)), MIDDLE_RIGHT)]),
+            label("Label", "Skip", 48, rect((1, 0.5), (-15, 0), (130, 100)), MIDDLE_RIGHT)]),
         # The hint's words are about 0.65 em a letter in the bold face: the label is sized so they clear the hand.
         element("ShootHint", rect((0.5, 0.5), (0, 300), (960, 200)), [image("panel", [0, 0, 0, 0.35], False)], [
             element("Hand", rect((0, 0.5), (25, 0), (140, 140)), [image("hand_tap", raycast=False)]),
@@ -178,7 +188,7 @@ SHOPS = [("Skins", "Btn_Skins", "SkinImage", "Skins"), ("Outfits", "Btn_Outfits"
 def level_start_ui():
     root = path(UI, "LevelStartUI")
     shops = [element(f"Btn_{name}", rect((0.5, 0.5), (x, 330), (300, 340)), [image("panel", PANEL), button(root, method)], [
-        element(picture, rect((0.5, 1), (0, -20), (240, 240)), [image(raycast=False)]),
+        element(picture, rect((0.5, 1), (0, -15), (230, 230)), [image(raycast=False)]),
         label("Label", caption, 48, rect((0.5, 0), (0, 15), (280, 70)), color=DARK)])
         for (name, method, picture, caption), x in zip(SHOPS, [-340, 0, 340])]
     powers = [element(f"Btn_Power_{name}", rect((0.5, 0.5), (0, -40), (700, 200)),
@@ -191,11 +201,12 @@ def level_start_ui():
         # The lowest 30 % of the screen, where a tap starts the level.
         element("StartArea", rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 0.3)), [image(color=[1, 1, 1, 0.12],
                                                                                        raycast=False)], [
-            element("Hand", rect((0.5, 0.5), (-340, 0), (150, 150)), [image("hand_tap", raycast=False)]),
-            label("Label", "Tap here to start", 64, rect((0.5, 0.5), (70, 0), (700, 150)))]),
+            element("Hand", rect((0.5, 0.5), (-360, 0), (150, 150)), [image("hand_tap", raycast=False)]),
+            label("Label", "Tap here to start", 64, rect((0.5, 0.5), (80, 0), (700, 150)))]),
         coin_panel(),
         icon_button("Btn_Exit", "exit", root, "Btn_Exit", rect((0, 1), (40, -180), ICON_BUTTON)),
-        label("Level", "Level 1", 72, rect((0.5, 1), (0, -60), (600, 110))),
+        # Below the coins, between the exit and the settings buttons.
+        label("Level", "Level 1", 72, rect((0.5, 1), (0, -190), (600, 110))),
         icon_button("Settings", "settings", None, None, rect((1, 1), (-40, -40), ICON_BUTTON)),
         # Waits behind the settings button.
         icon_button("Mute", "sound_on", root, "BtnMute", rect((1, 1), (-40, -200), ICON_BUTTON), active=False),
@@ -215,21 +226,22 @@ def level_start_ui():
 
 
 def result_panel(title, children):
-    return element("Panel", rect((0.5, 0.5), (0, 40), (920, 1180)), [image("panel", PANEL)],
+    return element("Panel", rect((0.5, 0.5), (0, 40), (920, 1240)), [image("panel", PANEL)],
                    [label("Title", title, 88, rect((0.5, 1), (0, -90), (860, 120)), color=DARK)] + children)
 
 
 def win_ui():
     root = path(UI, "WinUI")
     panel = path(root, "Panel")
-    gold = [element(f"Gold_{i}", rect((0.5, 1), (x, -620), (160, 160)), [image("gold_bar", raycast=False)])
+    # The gold bars between the count and the video button, clear of both.
+    gold = [element(f"Gold_{i}", rect((0.5, 1), (x, -500), (160, 160)), [image("gold_bar", raycast=False)])
             for i, x in enumerate([-210, 0, 210])]
     children = [
         dim(),
         result_panel("Well played!", [
             label("Level", "Level 1", 56, rect((0.5, 1), (0, -210), (700, 90)), color=DARK),
-            element("CoinIcon", rect((0.5, 1), (-220, -380), (120, 120)), [image("coin", raycast=False)]),
-            label("Reward", "+ 0", 100, rect((0.5, 1), (60, -380), (420, 140)), MIDDLE_LEFT, GOLD),
+            element("CoinIcon", rect((0.5, 1), (-220, -330), (120, 120)), [image("coin", raycast=False)]),
+            label("Reward", "+ 0", 100, rect((0.5, 1), (60, -320), (420, 140)), MIDDLE_LEFT, GOLD),
         ] + gold + [
             wide_button("WatchVideo", "+100", BLUE, root, "WatchVideo", rect((0.5, 0), (0, 320), WIDE_BUTTON),
                         icon="video"),
@@ -308,8 +320,8 @@ def reward_unlock_ui():
     children = [
         dim(),
         result_panel("New item!", [
-            element("Gift", rect((0.5, 1), (0, -420), (360, 360)), [image("gift", raycast=False)]),
-            label("CoinAmount", "", 56, rect((0.5, 1), (0, -650), (700, 90)), color=DARK),
+            element("Gift", rect((0.5, 1), (0, -240), (360, 360)), [image("gift", raycast=False)]),
+            label("CoinAmount", "", 56, rect((0.5, 1), (0, -620), (700, 90)), color=DARK),
             wide_button("WatchVideo", "+100", BLUE, root, "WatchVideo", rect((0.5, 0), (0, 320), WIDE_BUTTON),
                         icon="video"),
             wide_button("Continue", "Continue", GREEN, root, "Continue", rect((0.5, 0), (0, 120), WIDE_BUTTON))]),

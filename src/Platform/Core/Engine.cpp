@@ -54,6 +54,11 @@ void Engine::Frame(float frameTime) {
     scene.CollectDestroyed(m_Time.Clock());
     // 9. A requested scene load happens here, at the end of the frame.
     m_Scenes->ApplyPendingLoad();
+    // 9b. What was shown during the frame, and a scene loaded just now, gets
+    //     its start call before anything is drawn: a screen shown by a step
+    //     or a delayed call is drawn first with its set-up done, not with
+    //     its authored placeholders, and a reloaded scene with its cover.
+    ActiveScene().RunStarts();
     // 10. The backend renders and presents after this call.
 }
 

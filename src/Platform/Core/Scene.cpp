@@ -109,16 +109,20 @@ const std::vector<Component*>& Scene::Running() {
 }
 
 void Scene::RunStarts() {
-    if (!m_StartsDue) return;
-    m_StartsDue = false;
-    // By index: a start may create objects whose starts belong to this frame too.
-    for (std::size_t i = 0; i < m_PendingStart.size(); ++i) {
-        Component* component = m_PendingStart[i];
-        if (component->m_Started || !Runs(*component)) continue;
-        component->m_Started = true;
-        component->OnStart();
+    // Again while a start shows something: what it shows may come earlier in
+    // creation order than itself, and is drawn this frame too. Each component
+    // starts once, so this ends.
+    while (m_StartsDue) {
+        m_StartsDue = false;
+        // By index: a start may create objects whose starts belong to this frame too.
+        for (std::size_t i = 0; i < m_PendingStart.size(); ++i) {
+            Component* component = m_PendingStart[i];
+            if (component->m_Started || !Runs(*component)) continue;
+            component->m_Started = true;
+            component->OnStart();
+        }
+        std::erase_if(m_PendingStart, [](const Component* c) { return c->m_Started || c->m_Destroyed; });
     }
-    std::erase_if(m_PendingStart, [](const Component* c) { return c->m_Started || c->m_Destroyed; });
 }
 
 void Scene::RunUpdates() { RunPhase(m_Updating, &Component::OnUpdate, &Component::m_NoUpdate); }

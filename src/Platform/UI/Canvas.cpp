@@ -1,5 +1,6 @@
 #include "Platform/UI/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/Content/Authored.h"
@@ -20,6 +21,7 @@ void Canvas::Read(Authored& a) {
     a("sortingOrder", m_SortingOrder);
     a("scaleMode", m_ScaleMode);
     a("referenceResolution", m_ReferenceResolution);
+    a("screenMatchMode", m_ScreenMatchMode);
     a("matchWidthOrHeight", m_MatchWidthOrHeight);
     a("scaleFactor", m_ScaleFactor);
 }
@@ -36,6 +38,11 @@ void Canvas::OnCreate() {
     if (!UsableSize(m_ReferenceResolution)) {
         ReportBadField(*this, TypeName, "referenceResolution", "must be two sizes above 0; 1080 x 1920 used");
         m_ReferenceResolution = DefaultReferenceResolution;
+    }
+    if (m_ScreenMatchMode != CanvasScreenMatchMode::MatchWidthOrHeight &&
+        m_ScreenMatchMode != CanvasScreenMatchMode::Expand) {
+        ReportBadField(*this, TypeName, "screenMatchMode", "is not 0 (match) or 1 (expand); 0 used");
+        m_ScreenMatchMode = CanvasScreenMatchMode::MatchWidthOrHeight;
     }
     if (!(m_MatchWidthOrHeight >= 0.0f && m_MatchWidthOrHeight <= 1.0f)) {
         ReportBadField(*this, TypeName, "matchWidthOrHeight", "must lie in 0..1; clamped");
@@ -60,6 +67,7 @@ float Canvas::ScaleFactor() const {
     if (m_ScaleMode == CanvasScaleMode::ConstantPixelSize) return UsableFactor(m_ScaleFactor) ? m_ScaleFactor : 1.0f;
     const Vec2 reference = UsableSize(m_ReferenceResolution) ? m_ReferenceResolution : DefaultReferenceResolution;
     const Vec2 ratio = ScreenSize() / reference;
+    if (m_ScreenMatchMode == CanvasScreenMatchMode::Expand) return std::min(ratio.x, ratio.y);
     const float match = std::isfinite(m_MatchWidthOrHeight) ? Math::Clamp01(m_MatchWidthOrHeight) : 0.0f;
     return std::exp2(Math::Lerp(std::log2(ratio.x), std::log2(ratio.y), match));
 }

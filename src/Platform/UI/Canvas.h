@@ -3,7 +3,8 @@
 // pixels: with a reference resolution (designed at 1080 x 1920) the canvas
 // grows or shrinks with the screen, matching its width, its height or a
 // blend of both (0 width, 1 height, taken on a logarithmic scale so that a
-// blend of 0.5 keeps the area); with a constant pixel size one unit is
+// blend of 0.5 keeps the area), or expanding so that the whole reference
+// rectangle fits on any shape of screen; with a constant pixel size one unit is
 // `m_ScaleFactor` pixels. The canvas covers the whole screen; its own
 // rectangle, if it has one, is driven by it.
 //
@@ -21,6 +22,10 @@ namespace Platform {
 
 enum class CanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
 enum class CanvasScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+// Scaled with the screen: by the blend of width and height, or as large as
+// keeps the reference size inside the screen (the canvas is then at least
+// the reference size in both directions).
+enum class CanvasScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1 };
 
 class Canvas : public Component {
 public:
@@ -48,6 +53,7 @@ public:
     int m_SortingOrder = 0;
     CanvasScaleMode m_ScaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vec2 m_ReferenceResolution = DefaultReferenceResolution;
+    CanvasScreenMatchMode m_ScreenMatchMode = CanvasScreenMatchMode::MatchWidthOrHeight;
     float m_MatchWidthOrHeight = 0.0f;
     float m_ScaleFactor = 1.0f;
 

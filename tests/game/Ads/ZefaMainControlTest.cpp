@@ -36,10 +36,10 @@ TEST_F(ZefaMainControlTest, AReloadLeavesNoCallbackOfTheOldScene) {
     StartLevel();
     ASSERT_EQ(engine.Ads().RewardedVideoOwner(), &Get<Dunro::Brindle::UI::InGameUI>("UI/InGameUI"))
         << "the display shown last registered last";
+    engine.Destroy(Find("UI/InGameUI"));
+    EXPECT_EQ(engine.Ads().RewardedVideoOwner(), nullptr) << "the display took its callback with it";
     engine.Scenes().LoadScene("Level_1");
-    Frames();
-    EXPECT_EQ(engine.Ads().RewardedVideoOwner(), nullptr) << "the old screens took theirs with them";
-    Frames();
+    Frames();  // the old scene goes, and the new one starts under its cover
     const void* owner = engine.Ads().RewardedVideoOwner();
     EXPECT_TRUE(owner == ZefaMainControl::MainZefaControl() ||
                 owner == &Get<Dunro::Brindle::UI::LevelStartUI>("UI/LevelStartUI"))

@@ -17,8 +17,8 @@ constexpr const char* NotCached = "[Zefa Hub] Interstitial ad has not been cache
 
 class WinUITest : public ScreenFixture {
 protected:
-    // A won level with these coins and gold bars; the win screen is shown
-    // and has not run a frame yet.
+    // A won level with these coins and gold bars; the win screen is shown,
+    // its set-up done, and has not run a step yet.
     void Win(int levelCoins, int goldBars, int levelNumber = 0) {
         engine.Preferences().SetInt("LevelNumber", levelNumber);
         StartGame();
@@ -109,9 +109,8 @@ class WinInterstitialTest : public WinUITest, public ::testing::WithParamInterfa
 TEST_P(WinInterstitialTest, AsksForAnInterstitialAfterEveryFourthLevel) {
     const InterstitialCase& c = GetParam();
     Win(0, 0, c.wonLevel);
-    const std::size_t before = engine.GetLog().Count(NotCached);
     Frames();
-    EXPECT_EQ(engine.GetLog().Count(NotCached) - before, c.asks ? 1u : 0u);
+    EXPECT_EQ(engine.GetLog().Count(NotCached), c.asks ? 1u : 0u) << "once, as the screen comes up";
 }
 
 INSTANTIATE_TEST_SUITE_P(UI, WinInterstitialTest,

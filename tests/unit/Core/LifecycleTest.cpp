@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Content/Authored.h"
@@ -18,9 +19,11 @@ public:
     static void RegisterMethods(MethodTable<Recorder>& methods) {
         methods.Add("Call", &Recorder::Call);
         methods.Add("DestroyVictim", &Recorder::DestroyVictim);
+        methods.Add("ShowVictim", &Recorder::ShowVictim);
     }
     void Call() { g_Calls.push_back(label + ".call"); }
     void DestroyVictim() { GetEngine().Destroy(*victim); }
+    void ShowVictim() { victim->SetActive(true); }
     Routine ResumeNextFrame() {
         co_await WaitSeconds(0.0f);
         g_Calls.push_back(label + ".resume");
@@ -28,13 +31,22 @@ public:
 
     std::string label = "r";
     GameObject* victim = nullptr;
+    // What it shows in its start, or in its first per-frame step.
+    GameObject* showAtStart = nullptr;
+    GameObject* showAtUpdate = nullptr;
 
 protected:
     void OnCreate() override { g_Calls.push_back(label + ".create"); }
     void OnEnable() override { g_Calls.push_back(label + ".enable"); }
     void OnDisable() override { g_Calls.push_back(label + ".disable"); }
-    void OnStart() override { g_Calls.push_back(label + ".start"); }
-    void OnUpdate() override { g_Calls.push_back(label + ".update"); }
+    void OnStart() override {
+        g_Calls.push_back(label + ".start");
+        if (showAtStart) std::exchange(showAtStart, nullptr)->SetActive(true);
+    }
+    void OnUpdate() override {
+        g_Calls.push_back(label + ".update");
+        if (showAtUpdate) std::exchange(showAtUpdate, nullptr)->SetActive(true);
+    }
     void OnLateUpdate() override { g_Calls.push_back(label + ".late"); }
     void OnDestroy() override { g_Calls.push_back(label + ".destroy"); }
 };
@@ -83,6 +95,35 @@ TEST_F(LifecycleTest, HiddenObjectsGetNoCallsUntilShownAndThenCreateOnce) {
     Step();
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"c.create", "c.enable", "c.start", "c.update", "c.late", "c.disable",
                                                  "c.enable", "c.update", "c.late"}));
+}
+
+// Whatever a frame shows (in a per-frame step, a delayed call, or a start
+// that shows an object made before its own) has its start call before the
+// frame ends, so the frame is drawn with its set-up done; its first
+// per-frame step comes in the next frame, in creation order.
+TEST_F(LifecycleTest, WhatAFrameShowsStartsBeforeTheFrameEndsAndStepsFromTheNext) {
+    GameObject& early = scene().CreateObject("Early");
+    GameObject& byStep = scene().CreateObject("ByStep");
+    GameObject& byCall = scene().CreateObject("ByCall");
+    for (GameObject* hidden : {&early, &byStep, &byCall}) hidden->SetActive(false);
+    AddRecorder(early, "e");
+    AddRecorder(byStep, "s");
+    AddRecorder(byCall, "c");
+    Recorder& shower = AddRecorder(scene().CreateObject("Shower"), "x");
+    shower.showAtUpdate = &byStep;
+    shower.victim = &byCall;
+    shower.Invoke("ShowVictim", 0.0f);
+    Step();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"x.create", "x.enable", "x.start", "x.update", "s.create", "s.enable",
+                                                 "c.create", "c.enable", "x.late", "s.start", "c.start"}));
+    g_Calls.clear();
+    // A start that shows an object made before its own: that one starts in this frame too.
+    Recorder& late = AddRecorder(scene().CreateObject("Late"), "l");
+    late.showAtStart = &early;
+    Step();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"l.create", "l.enable", "l.start", "e.create", "e.enable", "e.start",
+                                                 "e.update", "s.update", "c.update", "x.update", "l.update", "e.late",
+                                                 "s.late", "c.late", "x.late", "l.late"}));
 }
 
 TEST_F(LifecycleTest, DestroyGivesLastCallsAndRemovesTheWholeTreeAtTheEndOfTheFrame) {

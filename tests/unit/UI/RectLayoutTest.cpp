@@ -97,6 +97,7 @@ struct ScalerCase {
     float match;
     float scaleFactor;
     Vec2 canvasSize;
+    CanvasScreenMatchMode mode = CanvasScreenMatchMode::MatchWidthOrHeight;
 };
 
 const ScalerCase ScalerCases[] = {
@@ -106,6 +107,11 @@ const ScalerCase ScalerCases[] = {
     {"TallPhoneMatchingHeight", Vec2{1080.0f, 2400.0f}, 1.0f, 1.25f, Vec2{864.0f, 1920.0f}},
     {"LandscapeMatchingWidth", Landscape, 0.0f, 16.0f / 9.0f, Vec2{1080.0f, 607.5f}},
     {"LandscapeMatchingHeight", Landscape, 1.0f, 0.5625f, Vec2{3413.33f, 1920.0f}},
+    // Expanding: the reference rectangle fits whole, whatever the match says.
+    {"TallPhoneExpanding", Vec2{1080.0f, 2400.0f}, 0.5f, 1.0f, Vec2{1080.0f, 2400.0f}, CanvasScreenMatchMode::Expand},
+    {"TabletExpanding", Vec2{1536.0f, 2048.0f}, 0.5f, 2048.0f / 1920.0f, Vec2{1440.0f, 1920.0f},
+     CanvasScreenMatchMode::Expand},
+    {"LandscapeExpanding", Landscape, 0.0f, 0.5625f, Vec2{3413.33f, 1920.0f}, CanvasScreenMatchMode::Expand},
 };
 
 class CanvasScalerTest : public UIFixture, public ::testing::WithParamInterface<ScalerCase> {};
@@ -115,6 +121,7 @@ TEST_P(CanvasScalerTest, MapsCanvasUnitsToPixels) {
     engine.GetInput().SetScreenSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
     Canvas& canvas = *AddCanvas("Canvas").GetComponent<Canvas>();
     canvas.m_MatchWidthOrHeight = c.match;
+    canvas.m_ScreenMatchMode = c.mode;
 
     EXPECT_NEAR(canvas.ScaleFactor(), c.scaleFactor, 1e-4f);
     EXPECT_NEAR(canvas.Size().x, c.canvasSize.x, 0.01f);

@@ -102,6 +102,11 @@ const BadValueCase BadValues[] = {
     {"CanvasMatchPastHeight", "Canvas", R"({"matchWidthOrHeight": 2})",
      "Canvas on \"Bad\": matchWidthOrHeight must lie in 0..1",
      [](const GameObject& o) { return o.GetComponent<Canvas>()->m_MatchWidthOrHeight == 1.0f; }},
+    {"CanvasScreenMatchModeUnknown", "Canvas", R"({"screenMatchMode": 2, "matchWidthOrHeight": 1})",
+     "Canvas on \"Bad\": screenMatchMode is not 0 (match) or 1 (expand)",
+     [](const GameObject& o) {
+         return o.GetComponent<Canvas>()->m_ScreenMatchMode == CanvasScreenMatchMode::MatchWidthOrHeight;
+     }},
     {"CanvasScaleFactorNegative", "Canvas", R"({"scaleMode": 0, "scaleFactor": -2})",
      "Canvas on \"Bad\": scaleFactor must be above 0",
      [](const GameObject& o) { return o.GetComponent<Canvas>()->ScaleFactor() == 1.0f; }},
