@@ -66,6 +66,10 @@ void LevelStartUI::SetPowerButton(int powerNumber) {
     if (Platform::GameObject* button = m_PowerButtons[static_cast<std::size_t>(powerNumber)]) button->SetActive(true);
 }
 
+// A mouse button still held from before the screen showed starts nothing:
+// only a press made on this screen counts.
+void LevelStartUI::OnEnable() { m_MouseWasHeld = GetEngine().GetInput().MouseButtonHeld(); }
+
 void LevelStartUI::OnStart() {
     RequestAd();
     ShowSoundState();

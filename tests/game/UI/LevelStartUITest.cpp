@@ -67,12 +67,39 @@ INSTANTIATE_TEST_SUITE_P(UI, StartTapTest,
                                            StartTapCase{"ShortScreenOnePixelHigher", 1000, 301.0f, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LevelStartUITest, AFingerHeldFromBeforeTheScreenShowedStartsOnTheFirstFrame) {
-    const Touch held{1, Vec2{540.0f, 100.0f}};
-    engine.GetInput().SetTouches(&held, 1);
+// Held low on the screen since before the scene: a finger counts (held
+// fingers do), a mouse button does not until it is pressed anew.
+struct HeldCase {
+    const char* name;
+    bool mouse;
+    bool starts;
+};
+
+class HeldFromBeforeTest : public LevelStartUITest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldFromBeforeTest, OnlyAFingerHeldFromBeforeTheSceneStartsOnTheFirstFrame) {
+    const HeldCase& c = GetParam();
+    const Vec2 low{540.0f, 100.0f};
+    const Touch held{1, low};
+    if (c.mouse)
+        engine.GetInput().SetMouse(true, low);
+    else
+        engine.GetInput().SetTouches(&held, 1);
     StartGame();
-    EXPECT_TRUE(Started());
+    EXPECT_EQ(Started(), c.starts);
+    if (c.starts) return;
+    Frames(3);
+    EXPECT_FALSE(Started()) << "still the same press";
+    engine.GetInput().SetMouse(false, low);
+    Frames();
+    engine.GetInput().SetMouse(true, low);
+    Frames();
+    EXPECT_TRUE(Started()) << "a press made on the screen";
 }
+
+INSTANTIATE_TEST_SUITE_P(UI, HeldFromBeforeTest,
+                         ::testing::Values(HeldCase{"Finger", false, true}, HeldCase{"MouseButton", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelStartUITest, AMouseButtonHeldDownDoesNotStartAgainAndAgain) {
     StartGame();
