@@ -8,6 +8,7 @@
 #include "Gameplay/GameControl.h"
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Math/SaturatingAdd.h"
 #include "Platform/Render/ParticleEffect.h"
 #include "Platform/UI/BadField.h"
 #include "Platform/UI/Button.h"
@@ -122,7 +123,7 @@ void WinUI::WatchVideo() {
 
 void WinUI::SeenVideo1() {
     if (!m_DataStorage) return;
-    m_DataStorage->Coin += VideoCoins;
+    m_DataStorage->Coin = Platform::Math::SaturatingAdd(m_DataStorage->Coin, VideoCoins);
     m_DataStorage->SaveData();
 }
 

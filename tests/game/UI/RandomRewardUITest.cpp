@@ -25,18 +25,9 @@ std::string BoxPath(int box) { return std::string(Boxes) + "/Boxes/Box_" + std::
 
 class RandomRewardUITest : public ScreenFixture {
 protected:
-    // A won level with three gold bars, counted, and its continue tapped.
     void OpenBoxes() {
-        StartGame();
-        StartLevel();
-        Store().LevelCoin = 0;
-        Store().GoldBar = 3;
-        WinLevel();
-        Frames();
-        RunSeconds(2.0);  // the three gold bars have shown
-        ASSERT_TRUE(Tap("UI/WinUI/Panel/Continue"));
+        OpenRewardBoxes();
         engine.GetAudio().ClearRecord();
-        ASSERT_TRUE(Shown(Boxes));
     }
     RandomRewardUI& Screen() { return Get<RandomRewardUI>(Boxes); }
     int Content(int box) { return Screen().m_RewardIndex[static_cast<std::size_t>(box)]; }
