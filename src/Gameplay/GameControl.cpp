@@ -184,7 +184,10 @@ void GameControl::HandlePlayerShot() {
 
 void GameControl::HandlePlayerShotDelayed() { FinishLevel(); }
 
+// A skip rewarded after the shot, or a second reward, finds the level won
+// already: its number advances and its coins are banked once.
 void GameControl::FinishLevel() {
+    if (IsLevelWon()) return;
     if (m_FinishLine) m_FinishLine->EnableParticles();
     m_GameState = State_End;
     OnLevelFinished.Invoke(GetEngine().GetLog());
@@ -212,17 +215,23 @@ void GameControl::FinishLevelDelayed() {
     UIControl* ui = UIControl::Current();
     if (!ui) return ReportMissing("UIControl");
     ShowScreen(ui->m_WinUI, true, "m_WinUI");
+    // A lost level skipped by video: the win screen takes the lose screen's place.
+    if (ui->m_LoseUI) ui->m_LoseUI->SetActive(false);
     if (auto* win = ui->m_WinUI ? ui->m_WinUI->GetComponent<UI::WinUI>() : nullptr) win->Restart();
 }
 
+// A won level stays won: a runner who keeps running after a skip and falls loses nothing.
 void GameControl::HandleGameOver() {
+    if (IsLevelWon()) return;
     m_GameState = State_Lose;
     StopMusicAndPlay("LevelLose");
     if (CameraControl* camera = CameraControl::Current()) camera->StartShake(GameOverShakeTime, GameOverShakeRadius);
     Invoke("HandleGameOverDelayed", GameOverToLoseScreen);
 }
 
+// Unless a skip in the meantime won the level, whose win screen follows instead.
 void GameControl::HandleGameOverDelayed() {
+    if (IsLevelWon()) return;
     UIControl* ui = UIControl::Current();
     if (!ui) return ReportMissing("UIControl");
     ShowScreen(ui->m_InGameUI, false, "m_InGameUI");

@@ -67,6 +67,9 @@ public:
     void LoadLevelDelayed();
     void HandleVideoReward_BonusPower();
     void CreateScoreText(Platform::Vec3 position, const std::string& text);
+    // The level counts as won: the shot's finish, or a skip rewarded. It is
+    // won once; nothing after that loses it or wins it again.
+    bool IsLevelWon() const { return m_GameState == State_End; }
     // Content aid: fills m_Levels, in play order, with every Level below
     // Levels_Base, hidden ones included.
     void FillLevelsFromBase();
