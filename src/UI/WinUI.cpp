@@ -63,19 +63,21 @@ void WinUI::OnDestroy() { RewardedVideo::Forget(*this); }
 void WinUI::OnUpdate() {
     if (!m_DataStorage)
         return Platform::ReportBadField(*this, TypeName, "m_DataStorage", "is not set; the screen shows nothing");
-    if (m_State == State_Counting) CountCoins();
+    // A coin that lands after the count is counted on: the level flow banks it too.
+    if (m_State == State_Counting || m_CoinCounter < m_DataStorage->LevelCoin) CountCoins();
     ShowLevel();
     SetNumber(m_CoinAmount, m_DataStorage->Coin);
 }
 
 // One coin a frame, not a unit of time; a level of 0 coins still shows "+ 0".
+// The gold bars follow the first end of the count only.
 void WinUI::CountCoins() {
-    ++m_CoinCounter;
+    m_CoinCounter = Platform::Math::SaturatingAdd(m_CoinCounter, 1);
     if (m_CoinCounter >= m_DataStorage->LevelCoin) {
-        m_State = State_Counted;
         m_CoinCounter = m_DataStorage->LevelCoin;
-        if (m_DataStorage->GoldBar == GoldBarsForRewardBoxes)
+        if (m_State == State_Counting && m_DataStorage->GoldBar == GoldBarsForRewardBoxes)
             for (float delay : GoldImageDelays) Invoke("ShowGold", delay);
+        m_State = State_Counted;
     }
     SetPrefixedNumber(m_Reward, "+ ", m_CoinCounter);
 }
