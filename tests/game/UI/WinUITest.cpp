@@ -70,6 +70,10 @@ TEST_F(WinUITest, ThreeGoldBarsAppearOneOneAndAHalfAndTwoSecondsAfterTheCountAnd
         EXPECT_EQ(GoldShown(), expected[frame]) << "frame " << frame + 1 << " after the count";
     }
     EXPECT_EQ(Played("Pick1"), picks + 3);
+    Store().LevelCoin += 2;  // a coin that landed after the count
+    RunSeconds(3.0);
+    EXPECT_EQ(TextOf(Reward), "+ 6") << "counted on";
+    EXPECT_EQ(Played("Pick1"), picks + 3) << "the gold bars show once";
 
     const std::size_t clicks = Played("Click");
     ASSERT_TRUE(Tap(Continue));
