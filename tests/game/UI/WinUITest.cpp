@@ -74,6 +74,7 @@ TEST_F(WinUITest, ThreeGoldBarsAppearOneOneAndAHalfAndTwoSecondsAfterTheCountAnd
     RunSeconds(3.0);
     EXPECT_EQ(TextOf(Reward), "+ 6") << "counted on";
     EXPECT_EQ(Played("Pick1"), picks + 3) << "the gold bars show once";
+    EXPECT_EQ(engine.GetLog().Count("m_GoldImages"), 0u) << "no fourth gold bar is asked for";
 
     const std::size_t clicks = Played("Click");
     ASSERT_TRUE(Tap(Continue));
