@@ -5,6 +5,8 @@
 #include "Data/Ball.h"
 #include "Data/Items.h"
 #include "Platform/Render/Texture.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/RectTransform.h"
 #include "UI/LevelStartUI.h"
 #include "game/UI/ScreenFixture.h"
 
@@ -196,17 +198,49 @@ TEST_F(LevelStartUITest, OnTheDesktopThePowerIsGrantedAtOnceWithoutAnAdvert) {
     }
 }
 
-TEST_F(LevelStartUITest, EachShopButtonSwapsThisScreenForItsShop) {
-    const std::pair<const char*, const char*> shops[] = {
-        {"Btn_Skins", "UI/SkinUI"}, {"Btn_Outfits", "UI/TeamUI"}, {"Btn_Balls", "UI/BallUI"}};
-    for (const auto& [button, shop] : shops) {
+const std::pair<const char*, const char*> Shops[] = {
+    {"Btn_Skins", "UI/SkinUI"}, {"Btn_Outfits", "UI/TeamUI"}, {"Btn_Balls", "UI/BallUI"}};
+
+// The scene's shops have nothing in them yet: a shop button leaves the
+// player here, with the click, and the level still starts.
+TEST_F(LevelStartUITest, AShopWithoutAButtonToLeaveItByStaysClosed) {
+    for (const auto& [button, shop] : Shops) {
         StartGame();
         const std::size_t clicks = Played("Click");
         ASSERT_TRUE(Tap(std::string(PreLevel) + "/" + button)) << button;
+        EXPECT_EQ(Played("Click"), clicks + 1) << button;
+        EXPECT_FALSE(Shown(shop)) << button;
+        EXPECT_TRUE(Shown(PreLevel)) << button;
+        StartLevel();
+        EXPECT_TRUE(Started()) << button;
+    }
+}
+
+// A shop with a back button of its own, as a shop's back does: this screen
+// goes while the shop shows, and the level starts once back here.
+TEST_F(LevelStartUITest, EachShopButtonSwapsThisScreenForItsShopAndItsBackBringsThePlayerBack) {
+    for (const auto& [button, shop] : Shops) {
+        StartGame();
+        GameObject& shopRoot = Find(shop);
+        shopRoot.AddComponent<Canvas>();
+        GameObject& back = engine.ActiveScene().CreateObject("Back", &shopRoot.GetTransform());
+        auto* rect = back.AddComponent<RectTransform>();
+        rect->m_SizeDelta = Vec2{200.0f, 200.0f};
+        back.AddComponent<Image>();
+        back.AddComponent<Button>()->onClick.AddListener([&shopRoot, this] {
+            shopRoot.SetActive(false);
+            Find(PreLevel).SetActive(true);
+        });
+        const std::size_t clicks = Played("Click");
+        ASSERT_TRUE(Tap(std::string(PreLevel) + "/" + button)) << button;
+        EXPECT_EQ(Played("Click"), clicks + 1) << button;
         EXPECT_FALSE(Shown(PreLevel)) << button;
         EXPECT_TRUE(Shown(shop)) << button;
-        EXPECT_EQ(Played("Click"), clicks + 1) << button;
         EXPECT_FALSE(Shown("UI/InGameUI")) << button;
+        ASSERT_TRUE(Tap(std::string(shop) + "/Back")) << button;
+        EXPECT_TRUE(Shown(PreLevel)) << button;
+        StartLevel();
+        EXPECT_TRUE(Started()) << button;
     }
 }
 
