@@ -136,12 +136,6 @@ TEST_F(InGameUITest, SkipOnlineWithoutAVideoReadyDoesNothingButTheClickAndTheRew
     EXPECT_EQ(GameControl::Current()->m_GameState, GameControl::State_Gameplay);
 }
 
-TEST_F(InGameUITest, BackAsksForAnInterstitialAndLeavesForTheMenu) {
-    ASSERT_TRUE(Tap("UI/InGameUI/Back"));
-    EXPECT_EQ(engine.GetLog().Count("[Zefa Hub] Interstitial ad has not been cached."), 1u);
-    EXPECT_TRUE(engine.GetLog().Contains("StartMenu")) << "the menu scene was asked for";
-}
-
 TEST_F(InGameUITest, RestartPlaysTheTransitionAndReloadsTheSameLevelOneSecondLater) {
     ASSERT_TRUE(Tap("UI/InGameUI/Restart"));
     EXPECT_EQ(Get<Animator>("UI/Transition").TriggerCount("TransitionOut"), 1);

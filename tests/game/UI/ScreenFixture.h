@@ -26,6 +26,10 @@ using Dunro::Brindle::UI::UIControl;
 
 class ScreenFixture : public BrindleTest::GameSceneFixture {
 protected:
+    ScreenFixture() = default;
+    // The game scene from another content tree that holds it.
+    explicit ScreenFixture(const char* contentRoot) : GameSceneFixture(contentRoot) {}
+
     void StartGame() {
         ASSERT_TRUE(engine.Scenes().LoadNow("Level_1")) << engine.GetLog().Lines().back().text;
         Frames();
