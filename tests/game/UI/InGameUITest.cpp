@@ -108,6 +108,16 @@ TEST_F(InGameUITest, ShootHintWaitsForTheEndOfTheTrack) {
     EXPECT_FALSE(Shown("UI/InGameUI/ShootHint"));
 }
 
+class InGameStartTest : public ScreenFixture {};
+
+TEST_F(InGameStartTest, TheShootHintIsHiddenWhenTheDisplayStartsHoweverItWasLeft) {
+    StartGame();
+    Find("UI/InGameUI/ShootHint").SetActive(true);
+    StartLevel();
+    ASSERT_TRUE(Shown(Display));
+    EXPECT_FALSE(Shown("UI/InGameUI/ShootHint"));
+}
+
 TEST_F(InGameUITest, TwoSkipsOfflineOneSecondApartShowTheMessageOnceAndHideItThreeSecondsAfterTheFirst) {
     Offline();
     const std::size_t clicks = Played("Click");

@@ -4,6 +4,8 @@
 
 #include "Data/Ball.h"
 #include "Data/Items.h"
+#include "Data/Outfit.h"
+#include "Data/PlayerSkin.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/RectTransform.h"
@@ -246,12 +248,19 @@ TEST_F(LevelStartUITest, EachShopButtonSwapsThisScreenForItsShopAndItsBackBrings
 
 TEST_F(LevelStartUITest, AChoiceMadeInAShopShowsAtOnceWithTheCoins) {
     StartGame();
-    Texture* icon = Screen().m_Sound[0];
-    Screen().m_Items->m_balls[2]->m_Icon = icon;
-    Store().Ball = 2;
+    const Dunro::Brindle::Data::Items& items = *Screen().m_Items;
+    Store().Skin = 2;
+    Store().Outfit = 3;
+    Store().Ball = 4;
     Store().Coin = 1234;
     Frames();
-    EXPECT_EQ(Screen().m_BallImage->m_Sprite, icon);
+    const Texture* skin = items.m_PlayerSkins[2]->m_Icon;
+    const Texture* outfit = items.m_Outfits[3]->m_Icon;
+    const Texture* ball = items.m_balls[4]->m_Icon;
+    ASSERT_TRUE(skin && outfit && ball && skin != outfit && outfit != ball && ball != skin) << "icons of their own";
+    EXPECT_EQ(Screen().m_SkinImage->m_Sprite, skin);
+    EXPECT_EQ(Screen().m_OutfitImage->m_Sprite, outfit);
+    EXPECT_EQ(Screen().m_BallImage->m_Sprite, ball);
     EXPECT_EQ(TextOf("UI/LevelStartUI/CoinPanel/CoinAmount"), "1234");
 }
 

@@ -72,6 +72,7 @@ TEST_F(RandomRewardUITest, ThreeTapsOpenThreeBoxesEachSavedAtOnceAndAFourthTapDo
     const std::vector<int> coinBoxes = CoinBoxes();
     ASSERT_GE(coinBoxes.size(), 4u);
     const auto& burst = Get<ParticleEffect>(std::string(Boxes) + "/BoxBurst");
+    const auto& goldBurst = Get<ParticleEffect>(std::string(Boxes) + "/GoldBurst");
     for (int opened = 0; opened < 3; ++opened) {
         const int box = coinBoxes[static_cast<std::size_t>(opened)];
         const int coins = Store().Coin;
@@ -88,6 +89,12 @@ TEST_F(RandomRewardUITest, ThreeTapsOpenThreeBoxesEachSavedAtOnceAndAFourthTapDo
         const Vec2 boxAt = Get<RectTransform>(BoxPath(box) + "/Closed").ScreenCenter();
         EXPECT_NEAR(burstAt.x, boxAt.x, 0.01f);
         EXPECT_NEAR(burstAt.y, boxAt.y, 0.01f);
+        EXPECT_EQ(goldBurst.PlayCount(), opened + 1);
+        const Vec2 goldBurstAt = goldBurst.GetComponent<RectTransform>()->ScreenCenter();
+        const Vec2 goldAt =
+            Screen().m_GoldImages[static_cast<std::size_t>(opened)]->GetComponent<RectTransform>()->ScreenCenter();
+        EXPECT_NEAR(goldBurstAt.x, goldAt.x, 0.01f) << "on the gold bar just spent";
+        EXPECT_NEAR(goldBurstAt.y, goldAt.y, 0.01f);
         EXPECT_EQ(Shown(std::string(Boxes) + "/Continue"), opened == 2);
     }
 
