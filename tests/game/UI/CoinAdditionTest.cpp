@@ -77,13 +77,12 @@ TEST_P(CoinAdditionTest, StopsAtTheMostCoins) {
 
 INSTANTIATE_TEST_SUITE_P(
     UI, CoinAdditionTest,
-    ::testing::Values(CoinCase{"RewardBox", [](CoinAdditionTest& t) { t.OpenACoinBox(); }, true, nullptr},
-                      CoinCase{"WinVideo", [](CoinAdditionTest& t) { t.WatchTheWinVideo(); }, true,
-                               "UI/WinUI/CoinPanel/CoinAmount"},
-                      CoinCase{"RewardUnlockVideo", [](CoinAdditionTest& t) { t.WatchTheRewardUnlockVideo(); }, true,
-                               nullptr},
-                      CoinCase{"InGameDisplay", [](CoinAdditionTest& t) { t.PlayWithLevelCoins(); }, false,
-                               "UI/InGameUI/CoinPanel/CoinAmount"}),
+    ::testing::Values(
+        CoinCase{"RewardBox", [](CoinAdditionTest& t) { t.OpenACoinBox(); }, true, nullptr},
+        CoinCase{"WinVideo", [](CoinAdditionTest& t) { t.WatchTheWinVideo(); }, true, "UI/WinUI/CoinPanel/CoinAmount"},
+        CoinCase{"RewardUnlockVideo", [](CoinAdditionTest& t) { t.WatchTheRewardUnlockVideo(); }, true, nullptr},
+        CoinCase{"InGameDisplay", [](CoinAdditionTest& t) { t.PlayWithLevelCoins(); }, false,
+                 "UI/InGameUI/CoinPanel/CoinAmount"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

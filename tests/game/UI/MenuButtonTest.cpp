@@ -21,7 +21,8 @@ const std::string& ContentWithMenuScene() {
     static const std::string path = [] {
         const fs::path content = BRINDLE_SOURCE_DIR "/content";
         for (const fs::directory_entry& entry : fs::directory_iterator(content))
-            if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+            if (entry.path().filename() != "scenes")
+                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
         fs::create_directory(root / "scenes");
         for (const fs::directory_entry& scene : fs::directory_iterator(content / "scenes"))
             fs::create_symlink(scene.path(), root / "scenes" / scene.path().filename());
