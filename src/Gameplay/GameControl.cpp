@@ -1,6 +1,8 @@
 #include "Gameplay/GameControl.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "Audio/MusicPlayer.h"
 #include "Audio/SoundGallery.h"
@@ -44,6 +46,8 @@ constexpr float GameOverToLoseScreen = 2.0f;
 constexpr float RestartToReload = 1.0f;
 constexpr float GameOverShakeTime = 1.0f;
 constexpr float GameOverShakeRadius = 0.5f;
+// Coins that land after the bank are saved together, this long after the first of them.
+constexpr float LateCoinsSaveDelay = 0.5f;
 }  // namespace
 
 void GameControl::RegisterMethods(Platform::MethodTable<GameControl>& methods) {
@@ -51,6 +55,7 @@ void GameControl::RegisterMethods(Platform::MethodTable<GameControl>& methods) {
     methods.Add("FinishLevelDelayed", &GameControl::FinishLevelDelayed);
     methods.Add("HandleGameOverDelayed", &GameControl::HandleGameOverDelayed);
     methods.Add("LoadLevelDelayed", &GameControl::LoadLevelDelayed);
+    methods.Add("SaveLateCoinsDelayed", &GameControl::SaveLateCoinsDelayed);
     // Public steps the scene may bind to buttons and events.
     methods.Add("PlayLevel", &GameControl::PlayLevel);
     methods.Add("RestartLevel", &GameControl::RestartLevel);
@@ -70,7 +75,9 @@ void GameControl::Read(Platform::Authored& a) {
 
 void GameControl::OnCreate() { m_Current = this; }
 
+// Coins banked after the win and not yet saved are saved as the scene goes.
 void GameControl::OnDestroy() {
+    SaveLateCoins();
     if (m_Current == this) m_Current = nullptr;
 }
 
@@ -184,7 +191,10 @@ void GameControl::HandlePlayerShot() {
 
 void GameControl::HandlePlayerShotDelayed() { FinishLevel(); }
 
+// A skip rewarded after the shot, or a second reward, finds the level won
+// already: its number advances and its coins are banked once.
 void GameControl::FinishLevel() {
+    if (IsLevelWon()) return;
     if (m_FinishLine) m_FinishLine->EnableParticles();
     m_GameState = State_End;
     OnLevelFinished.Invoke(GetEngine().GetLog());
@@ -198,7 +208,32 @@ void GameControl::FinishLevel() {
 void GameControl::BankLevel(Data::DataStorage& progress) {
     AdvanceLevelNumber(progress);
     progress.Coin = SaturatingAdd(progress.Coin, progress.LevelCoin);
+    m_BankedLevelCoin = progress.LevelCoin;
     progress.SaveData();
+}
+
+// After the frame's pickups have landed, and after a bank in this frame.
+void GameControl::OnLateUpdate() {
+    if (IsLevelWon() && m_DataStorage) BankLateCoins(*m_DataStorage);
+}
+
+void GameControl::BankLateCoins(Data::DataStorage& progress) {
+    if (progress.LevelCoin <= m_BankedLevelCoin) return;
+    const auto landed = static_cast<std::int64_t>(progress.LevelCoin) - m_BankedLevelCoin;
+    const auto most = static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max());
+    progress.Coin = SaturatingAdd(progress.Coin, static_cast<std::int32_t>(std::min(landed, most)));
+    m_BankedLevelCoin = progress.LevelCoin;
+    if (m_LateCoinsUnsaved) return;
+    m_LateCoinsUnsaved = true;
+    Invoke("SaveLateCoinsDelayed", LateCoinsSaveDelay);
+}
+
+void GameControl::SaveLateCoinsDelayed() { SaveLateCoins(); }
+
+void GameControl::SaveLateCoins() {
+    if (!m_LateCoinsUnsaved || !m_DataStorage) return;
+    m_LateCoinsUnsaved = false;
+    m_DataStorage->SaveData();
 }
 
 void GameControl::AdvanceLevelNumber(Data::DataStorage& progress) const {
@@ -212,17 +247,23 @@ void GameControl::FinishLevelDelayed() {
     UIControl* ui = UIControl::Current();
     if (!ui) return ReportMissing("UIControl");
     ShowScreen(ui->m_WinUI, true, "m_WinUI");
+    // A lost level skipped by video: the win screen takes the lose screen's place.
+    if (ui->m_LoseUI) ui->m_LoseUI->SetActive(false);
     if (auto* win = ui->m_WinUI ? ui->m_WinUI->GetComponent<UI::WinUI>() : nullptr) win->Restart();
 }
 
+// A won level stays won: a runner who keeps running after a skip and falls loses nothing.
 void GameControl::HandleGameOver() {
+    if (IsLevelWon()) return;
     m_GameState = State_Lose;
     StopMusicAndPlay("LevelLose");
     if (CameraControl* camera = CameraControl::Current()) camera->StartShake(GameOverShakeTime, GameOverShakeRadius);
     Invoke("HandleGameOverDelayed", GameOverToLoseScreen);
 }
 
+// Unless a skip in the meantime won the level, whose win screen follows instead.
 void GameControl::HandleGameOverDelayed() {
+    if (IsLevelWon()) return;
     UIControl* ui = UIControl::Current();
     if (!ui) return ReportMissing("UIControl");
     ShowScreen(ui->m_InGameUI, false, "m_InGameUI");

@@ -7,6 +7,12 @@
 // coins banked, progress saved, win screen), the loss and the restart. Its
 // timed steps are delayed calls of its own methods by name, so they vanish
 // with it when the scene reloads.
+//
+// A coin counts when it lands, half a second after it is picked up, and team
+// mates turn into coins only at the end of their finish run: coins still land
+// after the bank. Each one that does is banked as it lands, and saved within
+// half a second or when the scene goes, so every coin the win screen counts
+// is kept.
 
 #include <string>
 #include <vector>
@@ -65,8 +71,12 @@ public:
     void HandleGameOverDelayed();
     void RestartLevel();
     void LoadLevelDelayed();
+    void SaveLateCoinsDelayed();
     void HandleVideoReward_BonusPower();
     void CreateScoreText(Platform::Vec3 position, const std::string& text);
+    // The level counts as won: the shot's finish, or a skip rewarded. It is
+    // won once; nothing after that loses it or wins it again.
+    bool IsLevelWon() const { return m_GameState == State_End; }
     // Content aid: fills m_Levels, in play order, with every Level below
     // Levels_Base, hidden ones included.
     void FillLevelsFromBase();
@@ -89,6 +99,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -100,6 +111,8 @@ private:
     void OfferBonusPower();
     void BankLevel(Data::DataStorage& progress);
     void AdvanceLevelNumber(Data::DataStorage& progress) const;
+    void BankLateCoins(Data::DataStorage& progress);
+    void SaveLateCoins();
     void StopMusicAndPlay(const std::string& sound);
     UI::InGameUI* InGameDisplay() const;
     void ShowScreen(Platform::GameObject* root, bool shown, const char* field) const;
@@ -108,6 +121,9 @@ private:
     void ReportMissing(const std::string& what) const;
 
     static inline GameControl* m_Current = nullptr;
+    // The level's coins as far as they are banked; only meaningful once the level is won.
+    std::int32_t m_BankedLevelCoin = 0;
+    bool m_LateCoinsUnsaved = false;
 };
 
 }  // namespace Dunro::Brindle::Gameplay

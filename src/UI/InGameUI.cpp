@@ -10,6 +10,7 @@
 #include "Gameplay/TouchControl.h"
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Math/SaturatingAdd.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/BadField.h"
 #include "Platform/UI/Button.h"
@@ -85,7 +86,9 @@ void InGameUI::ShowLevel() {
 }
 
 // The banked coins and those picked up in this level.
-void InGameUI::ShowCoins() { SetNumber(m_CoinAmount, m_DataStorage->Coin + m_DataStorage->LevelCoin); }
+void InGameUI::ShowCoins() {
+    SetNumber(m_CoinAmount, Platform::Math::SaturatingAdd(m_DataStorage->Coin, m_DataStorage->LevelCoin));
+}
 
 void InGameUI::ShowGoldBars() {
     for (std::size_t i = 0; i < m_GoldBars.size(); ++i) {

@@ -66,6 +66,10 @@ void LevelStartUI::SetPowerButton(int powerNumber) {
     if (Platform::GameObject* button = m_PowerButtons[static_cast<std::size_t>(powerNumber)]) button->SetActive(true);
 }
 
+// A mouse button still held from before the screen showed starts nothing:
+// only a press made on this screen counts.
+void LevelStartUI::OnEnable() { m_MouseWasHeld = GetEngine().GetInput().MouseButtonHeld(); }
+
 void LevelStartUI::OnStart() {
     RequestAd();
     ShowSoundState();
@@ -165,10 +169,16 @@ void LevelStartUI::Btn_Balls() {
     if (UIControl* ui = UIControl::Current()) OpenShop(ui->m_BallUI, "m_BallUI");
 }
 
-// A shop that is not in the scene leaves this screen up, so the player is never stranded.
+// A shop that is not in the scene, or one without a button to leave it by,
+// leaves this screen up, so the player is never stranded.
 void LevelStartUI::OpenShop(Platform::GameObject* shop, const char* field) {
     if (!shop) {
         GetEngine().GetLog().ErrorOnce("UI", std::string("UIControl.") + field + " is not set");
+        return;
+    }
+    if (!shop->GetComponentInChildren<Platform::Button>(true)) {
+        GetEngine().GetLog().WarningOnce("UI", std::string("UIControl.") + field + " \"" + shop->Name() +
+                                                   "\" has no button to leave it by; it stays closed");
         return;
     }
     if (UIControl* ui = UIControl::Current(); ui && ui->m_LevelStartUI) ui->m_LevelStartUI->SetActive(false);

@@ -61,6 +61,7 @@ public:
     Data::DataStorage* m_DataStorage = nullptr;
 
 protected:
+    void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
@@ -73,7 +74,8 @@ private:
     void HidePowerButtons();
     void OpenShop(Platform::GameObject* shop, const char* field);
 
-    // The mouse button as it was last frame: a press counts in its first frame only.
+    // The mouse button as it was last frame: a press counts in its first frame
+    // only, and a button held since before the screen showed is no press.
     bool m_MouseWasHeld = false;
 };
 

@@ -59,8 +59,11 @@ void LoseUI::Retry() {
     UIControl::TransitionOutAndRestartLevel();
 }
 
+// Once the skip is rewarded the level counts as won and the win screen is on
+// its way: there is nothing left to skip, so no second video is asked for.
 void LoseUI::Skip() {
     SoundGallery::PlaySound("Click");
+    if (const GameControl* flow = GameControl::Current(); flow && flow->IsLevelWon()) return;
     RewardedVideo::Request(*this, m_DataStorage, [this] { SeenVideo1(); });
 }
 

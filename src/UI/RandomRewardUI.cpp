@@ -10,6 +10,7 @@
 #include "Data/PlayerSkin.h"
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Math/SaturatingAdd.h"
 #include "Platform/Render/ParticleEffect.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/BadField.h"
@@ -160,7 +161,7 @@ void RandomRewardUI::GrantContent(int box) {
     if (content == Content_BestReward)
         HandleBestReward();
     else if (m_DataStorage)
-        m_DataStorage->Coin += CoinsPerContent * (content + 1);
+        m_DataStorage->Coin = Platform::Math::SaturatingAdd(m_DataStorage->Coin, CoinsPerContent * (content + 1));
 }
 
 // Owned, not chosen: the pre-level screen keeps showing the chosen item.

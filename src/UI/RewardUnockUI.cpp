@@ -4,6 +4,7 @@
 #include "Audio/SoundGallery.h"
 #include "Data/DataStorage.h"
 #include "Platform/Content/Authored.h"
+#include "Platform/Math/SaturatingAdd.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
 
@@ -34,7 +35,7 @@ void RewardUnockUI::WatchVideo() {
 
 void RewardUnockUI::SeenVideo1() {
     if (!m_DataStorage) return;
-    m_DataStorage->Coin += VideoCoins;
+    m_DataStorage->Coin = Platform::Math::SaturatingAdd(m_DataStorage->Coin, VideoCoins);
     m_DataStorage->SaveData();
 }
 

@@ -8,6 +8,7 @@
 #include "Gameplay/GameControl.h"
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Math/SaturatingAdd.h"
 #include "Platform/Render/ParticleEffect.h"
 #include "Platform/UI/BadField.h"
 #include "Platform/UI/Button.h"
@@ -67,7 +68,8 @@ void WinUI::OnDestroy() { RewardedVideo::Forget(*this); }
 void WinUI::OnUpdate() {
     if (!m_DataStorage)
         return Platform::ReportBadField(*this, TypeName, "m_DataStorage", "is not set; the screen shows nothing");
-    if (m_State == State_Counting) CountCoins();
+    // A coin that lands after the count is counted on: the level flow banks it too.
+    if (m_State == State_Counting || m_CoinCounter < m_DataStorage->LevelCoin) CountCoins();
     ShowProgress();
 }
 
@@ -77,13 +79,14 @@ void WinUI::ShowProgress() {
 }
 
 // One coin a frame, not a unit of time; a level of 0 coins still shows "+ 0".
+// The gold bars follow the first end of the count only.
 void WinUI::CountCoins() {
-    ++m_CoinCounter;
+    m_CoinCounter = Platform::Math::SaturatingAdd(m_CoinCounter, 1);
     if (m_CoinCounter >= m_DataStorage->LevelCoin) {
-        m_State = State_Counted;
         m_CoinCounter = m_DataStorage->LevelCoin;
-        if (m_DataStorage->GoldBar == GoldBarsForRewardBoxes)
+        if (m_State == State_Counting && m_DataStorage->GoldBar == GoldBarsForRewardBoxes)
             for (float delay : GoldImageDelays) Invoke("ShowGold", delay);
+        m_State = State_Counted;
     }
     SetPrefixedNumber(m_Reward, "+ ", m_CoinCounter);
 }
@@ -131,7 +134,7 @@ void WinUI::WatchVideo() {
 
 void WinUI::SeenVideo1() {
     if (!m_DataStorage) return;
-    m_DataStorage->Coin += VideoCoins;
+    m_DataStorage->Coin = Platform::Math::SaturatingAdd(m_DataStorage->Coin, VideoCoins);
     m_DataStorage->SaveData();
 }
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -200,7 +201,82 @@ TEST_F(GameControlTest, SkipFromTheLoseScreenPlaysTheWholeWinSequence) {
     EXPECT_EQ(store->Coin, 5);
     RunTo(skipped, 3.0);
     EXPECT_TRUE(Shown(ui->m_WinUI));
+    EXPECT_FALSE(Shown(ui->m_LoseUI)) << "the win screen takes its place";
 }
+
+// However the ends of a level meet (a skip rewarded after the shot, twice,
+// in the seconds before the lose screen, or a fall after a skip), the level
+// is won once: its number advances once, its coins are banked once, and the
+// lose screen never shows over it.
+struct WonOnceCase {
+    const char* name;
+    void (*play)(GameControl& control, const std::function<void(double)>& run);
+    std::size_t loseSounds;
+};
+
+class WonOnceTest : public GameControlTest, public ::testing::WithParamInterface<WonOnceCase> {};
+
+TEST_P(WonOnceTest, TheLevelIsWonOnce) {
+    const WonOnceCase& c = GetParam();
+    StartScene(4, 1);
+    store->Coin = 40;
+    control->PlayLevel();
+    ui->m_LevelStartUI->SetActive(false);
+    ui->m_InGameUI->SetActive(true);
+    store->LevelCoin = 25;
+    bool loseScreenShown = false;
+    auto run = [&](double seconds) {
+        const double from = engine.GetTime().Clock();
+        while (engine.GetTime().Clock() < from + seconds - 1e-9) {
+            engine.Frame(Frame);
+            loseScreenShown = loseScreenShown || Shown(ui->m_LoseUI);
+        }
+    };
+    c.play(*control, run);
+    run(6.0);
+    EXPECT_EQ(control->m_GameState, GameControl::State_End);
+    EXPECT_EQ(store->LevelNumber, 2);
+    EXPECT_EQ(store->Coin, 65);
+    EXPECT_EQ(engine.Preferences().GetInt("LevelNumber", -1), 2);
+    EXPECT_EQ(engine.Preferences().GetInt("Coin", -1), 65);
+    EXPECT_EQ(engine.GetAudio().PlayCount("LevelWin"), 1u);
+    EXPECT_EQ(engine.GetAudio().PlayCount("LevelLose"), c.loseSounds);
+    EXPECT_EQ(control->m_FinishLine->m_Particles[0]->PlayCount(), 1);
+    EXPECT_TRUE(Shown(ui->m_WinUI));
+    EXPECT_FALSE(loseScreenShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, WonOnceTest,
+    ::testing::Values(WonOnceCase{"SkipRewardedAfterTheShot",
+                                  [](GameControl& control, const std::function<void(double)>& run) {
+                                      control.HandlePlayerShot();
+                                      run(1.0);
+                                      control.FinishLevel();
+                                  },
+                                  0},
+                      WonOnceCase{"SkipRewardedTwice",
+                                  [](GameControl& control, const std::function<void(double)>& run) {
+                                      control.FinishLevel();
+                                      run(1.0);
+                                      control.FinishLevel();
+                                  },
+                                  0},
+                      WonOnceCase{"SkipRewardedBeforeTheLoseScreen",
+                                  [](GameControl& control, const std::function<void(double)>& run) {
+                                      control.HandleGameOver();
+                                      run(1.0);
+                                      control.FinishLevel();
+                                  },
+                                  1},
+                      WonOnceCase{"FallAfterASkip",
+                                  [](GameControl& control, const std::function<void(double)>& run) {
+                                      control.FinishLevel();
+                                      run(1.0);
+                                      control.HandleGameOver();
+                                  },
+                                  0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameControlTest, WithoutTheProgressStoreTheLevelFlowLogsOnceAndGoesOn) {
     BuildAssets();

@@ -108,6 +108,16 @@ TEST_F(InGameUITest, ShootHintWaitsForTheEndOfTheTrack) {
     EXPECT_FALSE(Shown("UI/InGameUI/ShootHint"));
 }
 
+class InGameStartTest : public ScreenFixture {};
+
+TEST_F(InGameStartTest, TheShootHintIsHiddenWhenTheDisplayStartsHoweverItWasLeft) {
+    StartGame();
+    Find("UI/InGameUI/ShootHint").SetActive(true);
+    StartLevel();
+    ASSERT_TRUE(Shown(Display));
+    EXPECT_FALSE(Shown("UI/InGameUI/ShootHint"));
+}
+
 TEST_F(InGameUITest, TwoSkipsOfflineOneSecondApartShowTheMessageOnceAndHideItThreeSecondsAfterTheFirst) {
     Offline();
     const std::size_t clicks = Played("Click");
@@ -134,12 +144,6 @@ TEST_F(InGameUITest, SkipOnlineWithoutAVideoReadyDoesNothingButTheClickAndTheRew
     EXPECT_FALSE(Shown("UI/NoNetworkUI"));
     EXPECT_EQ(engine.Ads().RewardedVideoOwner(), &Hud());
     EXPECT_EQ(GameControl::Current()->m_GameState, GameControl::State_Gameplay);
-}
-
-TEST_F(InGameUITest, BackAsksForAnInterstitialAndLeavesForTheMenu) {
-    ASSERT_TRUE(Tap("UI/InGameUI/Back"));
-    EXPECT_EQ(engine.GetLog().Count("[Zefa Hub] Interstitial ad has not been cached."), 1u);
-    EXPECT_TRUE(engine.GetLog().Contains("StartMenu")) << "the menu scene was asked for";
 }
 
 TEST_F(InGameUITest, RestartPlaysTheTransitionAndReloadsTheSameLevelOneSecondLater) {

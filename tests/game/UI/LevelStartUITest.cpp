@@ -4,7 +4,11 @@
 
 #include "Data/Ball.h"
 #include "Data/Items.h"
+#include "Data/Outfit.h"
+#include "Data/PlayerSkin.h"
 #include "Platform/Render/Texture.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/RectTransform.h"
 #include "UI/LevelStartUI.h"
 #include "game/UI/ScreenFixture.h"
 
@@ -67,12 +71,39 @@ INSTANTIATE_TEST_SUITE_P(UI, StartTapTest,
                                            StartTapCase{"ShortScreenOnePixelHigher", 1000, 301.0f, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LevelStartUITest, AFingerHeldFromBeforeTheScreenShowedStartsOnTheFirstFrame) {
-    const Touch held{1, Vec2{540.0f, 100.0f}};
-    engine.GetInput().SetTouches(&held, 1);
+// Held low on the screen since before the scene: a finger counts (held
+// fingers do), a mouse button does not until it is pressed anew.
+struct HeldCase {
+    const char* name;
+    bool mouse;
+    bool starts;
+};
+
+class HeldFromBeforeTest : public LevelStartUITest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldFromBeforeTest, OnlyAFingerHeldFromBeforeTheSceneStartsOnTheFirstFrame) {
+    const HeldCase& c = GetParam();
+    const Vec2 low{540.0f, 100.0f};
+    const Touch held{1, low};
+    if (c.mouse)
+        engine.GetInput().SetMouse(true, low);
+    else
+        engine.GetInput().SetTouches(&held, 1);
     StartGame();
-    EXPECT_TRUE(Started());
+    EXPECT_EQ(Started(), c.starts);
+    if (c.starts) return;
+    Frames(3);
+    EXPECT_FALSE(Started()) << "still the same press";
+    engine.GetInput().SetMouse(false, low);
+    Frames();
+    engine.GetInput().SetMouse(true, low);
+    Frames();
+    EXPECT_TRUE(Started()) << "a press made on the screen";
 }
+
+INSTANTIATE_TEST_SUITE_P(UI, HeldFromBeforeTest,
+                         ::testing::Values(HeldCase{"Finger", false, true}, HeldCase{"MouseButton", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelStartUITest, AMouseButtonHeldDownDoesNotStartAgainAndAgain) {
     StartGame();
@@ -169,28 +200,67 @@ TEST_F(LevelStartUITest, OnTheDesktopThePowerIsGrantedAtOnceWithoutAnAdvert) {
     }
 }
 
-TEST_F(LevelStartUITest, EachShopButtonSwapsThisScreenForItsShop) {
-    const std::pair<const char*, const char*> shops[] = {
-        {"Btn_Skins", "UI/SkinUI"}, {"Btn_Outfits", "UI/TeamUI"}, {"Btn_Balls", "UI/BallUI"}};
-    for (const auto& [button, shop] : shops) {
+const std::pair<const char*, const char*> Shops[] = {
+    {"Btn_Skins", "UI/SkinUI"}, {"Btn_Outfits", "UI/TeamUI"}, {"Btn_Balls", "UI/BallUI"}};
+
+// The scene's shops have nothing in them yet: a shop button leaves the
+// player here, with the click, and the level still starts.
+TEST_F(LevelStartUITest, AShopWithoutAButtonToLeaveItByStaysClosed) {
+    for (const auto& [button, shop] : Shops) {
         StartGame();
         const std::size_t clicks = Played("Click");
         ASSERT_TRUE(Tap(std::string(PreLevel) + "/" + button)) << button;
+        EXPECT_EQ(Played("Click"), clicks + 1) << button;
+        EXPECT_FALSE(Shown(shop)) << button;
+        EXPECT_TRUE(Shown(PreLevel)) << button;
+        StartLevel();
+        EXPECT_TRUE(Started()) << button;
+    }
+}
+
+// A shop with a back button of its own, as a shop's back does: this screen
+// goes while the shop shows, and the level starts once back here.
+TEST_F(LevelStartUITest, EachShopButtonSwapsThisScreenForItsShopAndItsBackBringsThePlayerBack) {
+    for (const auto& [button, shop] : Shops) {
+        StartGame();
+        GameObject& shopRoot = Find(shop);
+        shopRoot.AddComponent<Canvas>();
+        GameObject& back = engine.ActiveScene().CreateObject("Back", &shopRoot.GetTransform());
+        auto* rect = back.AddComponent<RectTransform>();
+        rect->m_SizeDelta = Vec2{200.0f, 200.0f};
+        back.AddComponent<Image>();
+        back.AddComponent<Button>()->onClick.AddListener([&shopRoot, this] {
+            shopRoot.SetActive(false);
+            Find(PreLevel).SetActive(true);
+        });
+        const std::size_t clicks = Played("Click");
+        ASSERT_TRUE(Tap(std::string(PreLevel) + "/" + button)) << button;
+        EXPECT_EQ(Played("Click"), clicks + 1) << button;
         EXPECT_FALSE(Shown(PreLevel)) << button;
         EXPECT_TRUE(Shown(shop)) << button;
-        EXPECT_EQ(Played("Click"), clicks + 1) << button;
         EXPECT_FALSE(Shown("UI/InGameUI")) << button;
+        ASSERT_TRUE(Tap(std::string(shop) + "/Back")) << button;
+        EXPECT_TRUE(Shown(PreLevel)) << button;
+        StartLevel();
+        EXPECT_TRUE(Started()) << button;
     }
 }
 
 TEST_F(LevelStartUITest, AChoiceMadeInAShopShowsAtOnceWithTheCoins) {
     StartGame();
-    Texture* icon = Screen().m_Sound[0];
-    Screen().m_Items->m_balls[2]->m_Icon = icon;
-    Store().Ball = 2;
+    const Dunro::Brindle::Data::Items& items = *Screen().m_Items;
+    Store().Skin = 2;
+    Store().Outfit = 3;
+    Store().Ball = 4;
     Store().Coin = 1234;
     Frames();
-    EXPECT_EQ(Screen().m_BallImage->m_Sprite, icon);
+    const Texture* skin = items.m_PlayerSkins[2]->m_Icon;
+    const Texture* outfit = items.m_Outfits[3]->m_Icon;
+    const Texture* ball = items.m_balls[4]->m_Icon;
+    ASSERT_TRUE(skin && outfit && ball && skin != outfit && outfit != ball && ball != skin) << "icons of their own";
+    EXPECT_EQ(Screen().m_SkinImage->m_Sprite, skin);
+    EXPECT_EQ(Screen().m_OutfitImage->m_Sprite, outfit);
+    EXPECT_EQ(Screen().m_BallImage->m_Sprite, ball);
     EXPECT_EQ(TextOf("UI/LevelStartUI/CoinPanel/CoinAmount"), "1234");
 }
 

@@ -39,6 +39,32 @@ TEST_F(LoseUITest, RetryReloadsTheSameLevelOneSecondLaterWithoutBankingItsCoins)
     EXPECT_FALSE(Shown("UI/LoseUI"));
 }
 
+// The lose screen stays up until the win screen comes, 3 s after the reward:
+// its skip asks for no second video, and a second reward event skips nothing.
+TEST_F(LoseUITest, ASkipRewardedSkipsTheLevelOnceAndTheWinScreenTakesItsPlace) {
+    BrindleTest::WatchedVideoAdService& ads = WatchEveryVideo();
+    const int coins = Store().Coin;
+    ASSERT_TRUE(Tap("UI/LoseUI/Panel/Skip"));
+    EXPECT_EQ(ads.shown, 1);
+    EXPECT_EQ(Store().LevelNumber, 3);
+    EXPECT_EQ(Store().Coin, coins + 40) << "its coins banked";
+
+    const std::size_t clicks = Played("Click");
+    ASSERT_TRUE(Tap("UI/LoseUI/Panel/Skip")) << "still up";
+    EXPECT_EQ(Played("Click"), clicks + 1);
+    EXPECT_EQ(ads.shown, 1) << "no second video";
+    ads.RaiseReward();
+    EXPECT_EQ(Store().LevelNumber, 3);
+    EXPECT_EQ(Store().Coin, coins + 40);
+    EXPECT_EQ(engine.Preferences().GetInt("LevelNumber"), 3);
+    EXPECT_EQ(engine.Preferences().GetInt("Coin"), coins + 40);
+
+    RunSeconds(3.0);
+    EXPECT_TRUE(Shown("UI/WinUI"));
+    EXPECT_FALSE(Shown("UI/LoseUI"));
+    EXPECT_EQ(Played("LevelWin"), 1u);
+}
+
 TEST_F(LoseUITest, ShowsTheBankedCoins) {
     Store().Coin = 321;
     Frames();

@@ -25,18 +25,9 @@ std::string BoxPath(int box) { return std::string(Boxes) + "/Boxes/Box_" + std::
 
 class RandomRewardUITest : public ScreenFixture {
 protected:
-    // A won level with three gold bars, counted, and its continue tapped.
     void OpenBoxes() {
-        StartGame();
-        StartLevel();
-        Store().LevelCoin = 0;
-        Store().GoldBar = 3;
-        WinLevel();
-        Frames();
-        RunSeconds(2.0);  // the three gold bars have shown
-        ASSERT_TRUE(Tap("UI/WinUI/Panel/Continue"));
+        OpenRewardBoxes();
         engine.GetAudio().ClearRecord();
-        ASSERT_TRUE(Shown(Boxes));
     }
     RandomRewardUI& Screen() { return Get<RandomRewardUI>(Boxes); }
     int Content(int box) { return Screen().m_RewardIndex[static_cast<std::size_t>(box)]; }
@@ -81,6 +72,7 @@ TEST_F(RandomRewardUITest, ThreeTapsOpenThreeBoxesEachSavedAtOnceAndAFourthTapDo
     const std::vector<int> coinBoxes = CoinBoxes();
     ASSERT_GE(coinBoxes.size(), 4u);
     const auto& burst = Get<ParticleEffect>(std::string(Boxes) + "/BoxBurst");
+    const auto& goldBurst = Get<ParticleEffect>(std::string(Boxes) + "/GoldBurst");
     for (int opened = 0; opened < 3; ++opened) {
         const int box = coinBoxes[static_cast<std::size_t>(opened)];
         const int coins = Store().Coin;
@@ -97,6 +89,12 @@ TEST_F(RandomRewardUITest, ThreeTapsOpenThreeBoxesEachSavedAtOnceAndAFourthTapDo
         const Vec2 boxAt = Get<RectTransform>(BoxPath(box) + "/Closed").ScreenCenter();
         EXPECT_NEAR(burstAt.x, boxAt.x, 0.01f);
         EXPECT_NEAR(burstAt.y, boxAt.y, 0.01f);
+        EXPECT_EQ(goldBurst.PlayCount(), opened + 1);
+        const Vec2 goldBurstAt = goldBurst.GetComponent<RectTransform>()->ScreenCenter();
+        const Vec2 goldAt =
+            Screen().m_GoldImages[static_cast<std::size_t>(opened)]->GetComponent<RectTransform>()->ScreenCenter();
+        EXPECT_NEAR(goldBurstAt.x, goldAt.x, 0.01f) << "on the gold bar just spent";
+        EXPECT_NEAR(goldBurstAt.y, goldAt.y, 0.01f);
         EXPECT_EQ(Shown(std::string(Boxes) + "/Continue"), opened == 2);
     }
 

@@ -13,6 +13,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "UI/UIControl.h"
+#include "game/Ads/WatchedVideoAdService.h"
 #include "support/GameSceneFixture.h"
 
 namespace ScreenTest {
@@ -25,6 +26,10 @@ using Dunro::Brindle::UI::UIControl;
 
 class ScreenFixture : public BrindleTest::GameSceneFixture {
 protected:
+    ScreenFixture() = default;
+    // The game scene from another content tree that holds it.
+    explicit ScreenFixture(const char* contentRoot) : GameSceneFixture(contentRoot) {}
+
     void StartGame() {
         ASSERT_TRUE(engine.Scenes().LoadNow("Level_1")) << engine.GetLog().Lines().back().text;
         Frames();
@@ -88,6 +93,14 @@ protected:
     std::size_t Played(const std::string& clip) { return engine.GetAudio().PlayCount(clip); }
     void Offline() { engine.App().OverrideReachability(NetworkReachability::NotReachable); }
     void Online() { engine.App().OverrideReachability(NetworkReachability::ReachableViaLocalAreaNetwork); }
+    // Online, with a rewarded video always ready and watched to its end.
+    BrindleTest::WatchedVideoAdService& WatchEveryVideo() {
+        Online();
+        auto ads = std::make_unique<BrindleTest::WatchedVideoAdService>();
+        BrindleTest::WatchedVideoAdService& watched = *ads;
+        engine.SetAdService(std::move(ads));
+        return watched;
+    }
 
     // The level flow's own ends of a level; the screens follow them.
     void WinLevel() {
@@ -97,6 +110,18 @@ protected:
     void LoseLevel() {
         GameControl::Current()->HandleGameOver();
         RunSeconds(2.0);
+    }
+    // A won level with three gold bars, counted, and its continue tapped.
+    void OpenRewardBoxes() {
+        StartGame();
+        StartLevel();
+        Store().LevelCoin = 0;
+        Store().GoldBar = 3;
+        WinLevel();
+        Frames();
+        RunSeconds(2.0);  // the three gold bars have shown
+        ASSERT_TRUE(Tap("UI/WinUI/Panel/Continue"));
+        ASSERT_TRUE(Shown("UI/RandomRewardUI"));
     }
 };
 

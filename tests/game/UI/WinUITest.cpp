@@ -2,6 +2,8 @@
 // three gold bars and the reward boxes, the interstitial after every 4th
 // level, continue to the next level, and the video offline.
 
+#include "Data/Items.h"
+#include "Gameplay/FinishLine.h"
 #include "Platform/Animation/Animator.h"
 #include "UI/WinUI.h"
 #include "game/UI/ScreenFixture.h"
@@ -68,6 +70,11 @@ TEST_F(WinUITest, ThreeGoldBarsAppearOneOneAndAHalfAndTwoSecondsAfterTheCountAnd
         EXPECT_EQ(GoldShown(), expected[frame]) << "frame " << frame + 1 << " after the count";
     }
     EXPECT_EQ(Played("Pick1"), picks + 3);
+    Store().LevelCoin += 2;  // a coin that landed after the count
+    RunSeconds(3.0);
+    EXPECT_EQ(TextOf(Reward), "+ 6") << "counted on";
+    EXPECT_EQ(Played("Pick1"), picks + 3) << "the gold bars show once";
+    EXPECT_EQ(engine.GetLog().Count("m_GoldImages"), 0u) << "no fourth gold bar is asked for";
 
     const std::size_t clicks = Played("Click");
     ASSERT_TRUE(Tap(Continue));
@@ -97,6 +104,56 @@ TEST_F(WinUITest, TwoGoldBarsShowNoGoldAndContinueGoesToTheNextLevelOneSecondLat
     EXPECT_EQ(Store().GoldBar, 2) << "kept for the levels to come";
     EXPECT_FALSE(Shown("UI/WinUI"));
 }
+
+// A coin counts when it lands, half a second after it is picked up: a coin
+// picked up beyond the finish line `pickedUp` seconds after the shot lands
+// after the bank (2 s after the shot), before the win screen (5 s), or after
+// the screen's count of the level's 30 coins (30 frames from 5 s). The count
+// and the coins kept agree, saved within half a second or as the scene goes.
+struct LateCoinCase {
+    const char* name;
+    double pickedUp;
+    bool leaveAtOnce;
+};
+
+class LateCoinTest : public WinUITest, public ::testing::WithParamInterface<LateCoinCase> {};
+
+TEST_P(LateCoinTest, EveryCoinTheWinScreenCountsIsKept) {
+    const LateCoinCase& c = GetParam();
+    StartGame();
+    StartLevel();
+    Player::CurrentPlayer()->m_PlayerState = Player::State_Start;  // he waits where he is
+    Store().Coin = 100;
+    Store().LevelCoin = 30;
+    GameControl& flow = *GameControl::Current();
+    flow.HandlePlayerShot();
+    RunSeconds(c.pickedUp);
+    const Vec3 beyondTheFinish = flow.m_FinishLine->GetTransform().Position() + Vec3{0.0f, 1.0f, 2.0f};
+    engine.Instantiate(*flow.m_Items->m_PickupTemplate_Coin, beyondTheFinish, Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    RunSeconds(0.5);  // picked up in the next frame, in flight for the four after it
+    EXPECT_EQ(Store().LevelCoin, 30) << "still in flight";
+    Frames();
+    ASSERT_EQ(Store().LevelCoin, 40) << "landed";
+    if (c.leaveAtOnce) {
+        engine.Scenes().LoadScene("Level_1");
+        Frames();
+        EXPECT_EQ(engine.Preferences().GetInt("Coin"), 140) << "saved as the scene went";
+        return;
+    }
+    RunSeconds(12.0 - c.pickedUp);
+    EXPECT_EQ(TextOf(Reward), "+ 40");
+    EXPECT_EQ(TextOf("UI/WinUI/CoinPanel/CoinAmount"), "140");
+    EXPECT_EQ(Store().Coin, 140);
+    EXPECT_EQ(engine.Preferences().GetInt("Coin"), 140);
+    EXPECT_EQ(engine.Preferences().GetInt("LevelNumber"), 1) << "the level advanced once";
+}
+
+INSTANTIATE_TEST_SUITE_P(UI, LateCoinTest,
+                         ::testing::Values(LateCoinCase{"LandingAfterTheBank", 1.75, false},
+                                           LateCoinCase{"LandingBeforeTheWinScreen", 3.0, false},
+                                           LateCoinCase{"LandingAfterTheCount", 9.5, false},
+                                           LateCoinCase{"LandingAsTheSceneGoes", 9.5, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct InterstitialCase {
     const char* name;
