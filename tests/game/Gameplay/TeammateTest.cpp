@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -261,11 +262,11 @@ TEST_F(TeammateTest, AtTheFinishFollowersRunToTheGatheringPointAndTurnIntoCoinsS
     const auto coins = Copies("Coin");
     ASSERT_EQ(coins.size(), 2u);
     for (Platform::GameObject* coin : coins) {
-        // Left where this frame's step ended, the step that began within
-        // one unit of the point: one step of 5/64 short of that unit.
+        // Left where the first step that came within one unit of the point
+        // ended: inside that unit by less than one step of 5/64.
         const float left = glm::length(coin->GetTransform().Position() - gathering);
-        EXPECT_LE(left, 1.0f - 5.0f / 64.0f + 1e-4f);
-        EXPECT_GT(left, 1.0f - 10.0f / 64.0f - 1e-4f);
+        EXPECT_LE(left, 1.0f + 1e-4f);
+        EXPECT_GT(left, 1.0f - 5.0f / 64.0f - 1e-4f);
     }
     EXPECT_TRUE(Copies("HitEffect").empty());
 }
@@ -331,6 +332,64 @@ TEST_F(TeammateTest, AChasingMateIgnoresTheFinishRun) {
     Step(1, Frame);
     EXPECT_LT(mate.GetTransform().Position().x, 0.0f) << "runs at the enemy, not to the gathering point";
 }
+
+// Reach at any frame time ---------------------------------------------------
+
+// A smooth frame, and the slowest the engine allows, in which a chasing mate
+// and its enemy close 3.67 units: reach is measured along each step.
+struct FrameCase {
+    const char* name;
+    float frameTime;
+};
+
+class TeammateReachAtAnyFrameTest : public SquadFixture, public ::testing::WithParamInterface<FrameCase> {
+protected:
+    void RunFor(double seconds) { Run(seconds, GetParam().frameTime); }
+};
+
+TEST_P(TeammateReachAtAnyFrameTest, AClaimedMateAndItsEnemyMeetAndBothGoLeavingACoin) {
+    for (const float enemyZ : {9.0f, 10.0f, 11.0f}) {
+        Gameplay::Enemy& enemy = PlaceEnemy({0, 0, enemyZ});
+        Teammate& mate = PlaceFollower({0, 0, -1});
+        RunFor(3.0);
+        EXPECT_FALSE(enemy.Object().ActiveSelf()) << "enemy at " << enemyZ;
+        EXPECT_FALSE(mate.Object().ActiveSelf()) << "enemy at " << enemyZ;
+    }
+    EXPECT_EQ(Copies("Coin").size(), 3u);
+    EXPECT_EQ(runner->m_TeamMateCounter, 0);
+}
+
+TEST_P(TeammateReachAtAnyFrameTest, ARunnerOrFollowerRunningPastWithinReachRecruits) {
+    // The runner's steps land 4/3 apart in the slowest frame, never within
+    // reach of these two; his follower runs three units to his left.
+    Teammate& follower = PlaceFollower({-3, 0, 0});
+    Teammate& byTheRunner = PlaceMate({0.9f, 0, 10.0f / 3.0f});
+    Teammate& byTheFollower = PlaceMate({-2.1f, 0, 6.0f});
+    Teammate& outOfReach = PlaceMate({2.6f, 0, 8.0f});
+    runner->StartRunning();
+    RunFor(3.0);
+    EXPECT_TRUE(byTheRunner.m_IsFollowing);
+    EXPECT_TRUE(byTheFollower.m_IsFollowing);
+    EXPECT_FALSE(outOfReach.m_IsFollowing) << "beyond reach of every path";
+    EXPECT_EQ(runner->m_Teammates.front(), &follower);
+    EXPECT_EQ(runner->m_TeamMateCounter, 3);
+}
+
+TEST_P(TeammateReachAtAnyFrameTest, FinishRunnersTurnIntoCoinsWithinReachOfTheGatheringPoint) {
+    SetRunnerAt({0, 0, FinishZ - 1});
+    PlaceFollower({-1, 0, FinishZ});
+    PlaceFollower({1, 0, FinishZ - 2});
+    RunFor(3.0);
+    const auto coins = Copies("Coin");
+    ASSERT_EQ(coins.size(), 2u);
+    for (Platform::GameObject* coin : coins)
+        EXPECT_LE(Platform::Math::Distance(coin->GetTransform().Position(), {4.5f, 0, FinishZ}), 1.0f + 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, TeammateReachAtAnyFrameTest,
+                         ::testing::Values(FrameCase{"Smooth", SquadFixture::Frame},
+                                           FrameCase{"Slowest", Platform::Time::MaxFrameTime}),
+                         CaseName{});
 
 // Idle hops -----------------------------------------------------------------
 
