@@ -54,7 +54,10 @@ void Teammate::Read(Platform::Authored& a) {
     a("m_DataStorage", m_DataStorage);
 }
 
+// The clock runs on across reloads: the first wait counts from this scene's
+// start, so the mates of a reloaded level do not all hop in its first frame.
 void Teammate::OnStart() {
+    m_LastJumpTime = static_cast<float>(GetEngine().GetTime().Clock());
     m_JumpDelay = GetEngine().GetRandom().Range(FirstHopMin, FirstHopMax);
     ReportMissingFields();
     m_Overlaps.reserve(OverlapRoom);

@@ -393,36 +393,52 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, TeammateReachAtAnyFrameTest,
 
 // Idle hops -----------------------------------------------------------------
 
-TEST_F(TeammateTest, FirstHopWhenTheClockPassesTheDrawnDelayThenEveryTwoToFourSeconds) {
-    Teammate& mate = PlaceMate({0, 0, 40});
-    Teammate& neighbour = PlaceMate({2, 0, 40});
-    Step(1, Frame);
-    const float firstDelay = mate.m_JumpDelay;
-    EXPECT_GE(firstDelay, 1.0f);
-    EXPECT_LE(firstDelay, 4.0f);
-    EXPECT_NE(firstDelay, neighbour.m_JumpDelay);
-
-    auto* animator = mate.Object().GetComponent<Platform::Animator>();
-    std::vector<double> hops;
-    double previousClock = engine.GetTime().Clock();
-    while (hops.size() < 12) {
-        const int before = animator->TriggerCount("Jump");
+// The clock runs on across reloads: a level started late in the game gives
+// every mate its own first wait, counted from the level's start.
+TEST_F(TeammateTest, FirstHopsComeOneToFourSecondsAfterTheStartThenEveryTwoToFourSeconds) {
+    Run(500.0, 0.125f);
+    const double start = engine.GetTime().Clock() + Frame;
+    std::vector<Teammate*> mates;
+    for (int i = 0; i < 24; ++i)
+        mates.push_back(&PlaceMate({static_cast<float>(i % 6), 0, 40.0f + 2.0f * static_cast<float>(i / 6)}));
+    std::vector<double> firstDelays;
+    std::vector<double> waits;
+    std::vector<int> hops(mates.size(), 0);
+    std::vector<double> lastHop(mates.size(), 0.0);
+    while (engine.GetTime().Clock() < start + 16.0) {
+        std::vector<float> drawn;
+        for (const Teammate* mate : mates) drawn.push_back(mate->m_JumpDelay);
+        const double before = engine.GetTime().Clock();
         Step(1, Frame);
         const double clock = engine.GetTime().Clock();
-        if (animator->TriggerCount("Jump") > before) {
-            if (hops.empty()) {
-                EXPECT_LE(previousClock, firstDelay) << "no earlier frame was past the delay";
-                EXPECT_GT(clock, firstDelay);
+        for (std::size_t i = 0; i < mates.size(); ++i) {
+            const int count = mates[i]->Object().GetComponent<Platform::Animator>()->TriggerCount("Jump");
+            if (count == hops[i]) continue;
+            if (hops[i] == 0) {
+                firstDelays.push_back(mates[i]->m_LastJumpTime - start);
+                // The first frame past the wait drawn at the start.
+                EXPECT_LE(before, start + drawn[i] + 1e-3);
+                EXPECT_GT(clock, start + drawn[i] - 1e-3);
+            } else {
+                waits.push_back(clock - lastHop[i]);
             }
-            hops.push_back(clock);
-            EXPECT_EQ(mate.m_LastJumpTime, static_cast<float>(clock));
+            hops[i] = count;
+            lastHop[i] = clock;
+            EXPECT_NEAR(mates[i]->m_LastJumpTime, clock, 1e-3);
         }
-        previousClock = clock;
     }
-    for (std::size_t i = 1; i < hops.size(); ++i) {
-        EXPECT_GT(hops[i] - hops[i - 1], 2.0);
-        EXPECT_LE(hops[i] - hops[i - 1], 4.0 + Frame + 1e-6);
-    }
+    ASSERT_EQ(firstDelays.size(), mates.size());
+    const auto [firstLow, firstHigh] = std::minmax_element(firstDelays.begin(), firstDelays.end());
+    EXPECT_GT(*firstLow, 1.0 - 1e-3) << "nobody hops in the level's first second";
+    EXPECT_LT(*firstLow, 1.5) << "the first waits begin at 1";
+    EXPECT_GT(*firstHigh, 3.5) << "and reach 4";
+    EXPECT_LE(*firstHigh, 4.0 + Frame + 1e-3);
+    ASSERT_GT(waits.size(), 50u);
+    const auto [low, high] = std::minmax_element(waits.begin(), waits.end());
+    EXPECT_GT(*low, 2.0);
+    EXPECT_LT(*low, 2.3) << "the next waits begin at 2";
+    EXPECT_GT(*high, 3.7) << "and reach 4";
+    EXPECT_LE(*high, 4.0 + Frame + 1e-3);
 }
 
 TEST_F(TeammateTest, IdleMatesTurnToTheRunnerOnTheLevel) {
