@@ -22,6 +22,8 @@ protected:
 TEST_F(RunnerTest, StartsFacingTheCameraWithThreeLivesTheChosenOutfitAndTheBallCarriedWithoutPhysics) {
     BuildLevel();
     store->Outfit = 3;
+    // A limit authored on the skin gives way to the game's own 4.
+    items->m_PlayerSkins[0]->m_Template->GetComponent<Player>()->m_MaxSpeed = 9.0f;
     // A dash effect made to play on its own is stopped until the first dash.
     items->m_PlayerSkins[0]->m_Template->GetComponent<Player>()->m_DashParticle->m_PlayOnAwake = true;
     Frame();
@@ -71,21 +73,27 @@ TEST_F(RunnerTest, WithoutAFingerTheRunnerRunsStraightAheadAtFullSpeed) {
     EXPECT_NEAR(HeadingDegrees(), 0.0f, 0.01f) << "turned from the camera to the track";
 }
 
-TEST_F(RunnerTest, SteeringPastTheTrackEdgeHoldsTheRunnerAtItWhileTheHeadingStillTurnsOutward) {
+class TrackEdgeTest : public RunnerTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TrackEdgeTest, SteeringPastTheTrackEdgeHoldsTheRunnerAtItWhileTheHeadingStillTurnsOutward) {
+    const float side = GetParam();
     StartRunning();
     PutFinger({540, 300});
     Frame();
     float widest = 0.0f;
     for (int i = 0; i < 120; ++i) {
-        DragFromAnchor(200.0f);  // beyond full deflection
+        DragFromAnchor(200.0f * side);  // beyond full deflection
         Frame();
         widest = std::max(widest, std::abs(RunnerTransform().Position().x));
     }
     EXPECT_EQ(widest, 3.5f);
-    EXPECT_EQ(RunnerTransform().Position().x, 3.5f);
+    EXPECT_EQ(RunnerTransform().Position().x, 3.5f * side);
     // Side 8 against forward 4: the heading settles about 63 degrees off the track.
-    EXPECT_NEAR(HeadingDegrees(), std::atan2(8.0f, 4.0f) * Math::Rad2Deg, 0.5f);
+    EXPECT_NEAR(HeadingDegrees(), side * std::atan2(8.0f, 4.0f) * Math::Rad2Deg, 0.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, TrackEdgeTest, ::testing::Values(1.0f, -1.0f),
+                         [](const auto& info) { return std::string(info.param > 0 ? "Right" : "Left"); });
 
 // Frames of 1/32 s add up exactly: a dash pressed in frame 0 ends in frame 12
 // (0.4 s), the recharge of 1 s runs out in frame 44, and frame 45 (1.406 s,

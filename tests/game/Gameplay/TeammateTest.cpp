@@ -196,6 +196,9 @@ struct ObstacleCase {
     const char* tag;
     bool chasing;
     bool knockedOut;
+    // From the mate to the centre of the unit box: its face is 0.5 nearer,
+    // and the mate's sphere of 0.3 reaches it below 0.8.
+    float boxAhead = 0.2f;
 };
 
 class TeammateObstacleTest : public SquadFixture, public ::testing::WithParamInterface<ObstacleCase> {};
@@ -206,11 +209,11 @@ TEST_P(TeammateObstacleTest, OnlyABlockKnocksAFollowerOut) {
     Teammate& mate = PlaceFollower({2, 0, 0});
     Teammate& back = PlaceFollower({-2, 0, -2});
     if (c.chasing) mate.StartChasingEnemy(&PlaceEnemy({2, 0, 60}).GetTransform());
-    PlaceObstacle({2, 0, 0.2f}, c.tag);
+    PlaceObstacle({2, 0, c.boxAhead}, c.tag);
     Step(1, Frame);
 
     EXPECT_EQ(mate.Object().ActiveSelf(), !c.knockedOut);
-    EXPECT_EQ(Copies("HitEffect").size(), c.knockedOut ? 1u : 0u);
+    ASSERT_EQ(Copies("HitEffect").size(), c.knockedOut ? 1u : 0u);
     if (c.knockedOut) {
         EXPECT_EQ(runner->m_Teammates, (std::vector<Teammate*>{&front, &back}));
         EXPECT_EQ(runner->m_TeamMateCounter, 2);
@@ -224,7 +227,9 @@ INSTANTIATE_TEST_SUITE_P(Tags, TeammateObstacleTest,
                          ::testing::Values(ObstacleCase{"Block", "Block", false, true},
                                            ObstacleCase{"Enemy", "Enemy", false, false},
                                            ObstacleCase{"Untagged", "Untagged", false, false},
-                                           ObstacleCase{"BlockWhileChasing", "Block", true, false}),
+                                           ObstacleCase{"BlockWhileChasing", "Block", true, false},
+                                           ObstacleCase{"BlockJustReached", "Block", false, true, 0.7f},
+                                           ObstacleCase{"BlockJustBeyondReach", "Block", false, false, 0.95f}),
                          CaseName{});
 
 TEST_F(TeammateTest, AKnockedOutFollowerStaysHiddenAndOutOfTheSquad) {
