@@ -396,6 +396,61 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, TeammateReachAtAnyFrameTest,
                                            FrameCase{"Slowest", Platform::Time::MaxFrameTime}),
                          CaseName{});
 
+// Reach at exactly one unit -------------------------------------------------
+
+// Each reach counts at exactly 1 unit and not at 1.01, measured where this
+// frame's step ends: a chasing mate steps 8/64, a finish runner 5/64.
+enum class Reach { Member, Enemy, Gathering };
+
+struct BoundaryCase {
+    const char* name;
+    Reach reach;
+    float distance;
+    bool reached;
+};
+
+class TeammateReachBoundaryTest : public SquadFixture, public ::testing::WithParamInterface<BoundaryCase> {};
+
+TEST_P(TeammateReachBoundaryTest, CountsAtExactlyOneUnit) {
+    const BoundaryCase& c = GetParam();
+    switch (c.reach) {
+        case Reach::Member: {
+            PlaceFollower({2, 0, 0});
+            Teammate& idle = PlaceMate({2, 0, c.distance});
+            Step(1, Frame);
+            EXPECT_EQ(idle.m_IsFollowing, c.reached);
+            break;
+        }
+        case Reach::Enemy: {
+            Gameplay::Enemy& enemy = PlaceEnemy({2, 0, -1 + 8.0f / 64.0f + c.distance});
+            enemy.m_PlayerPassed = true;  // it stands still
+            Teammate& mate = PlaceFollower({2, 0, -1});
+            mate.StartChasingEnemy(&enemy.GetTransform());
+            Step(1, Frame);
+            EXPECT_EQ(enemy.Object().ActiveSelf(), !c.reached);
+            EXPECT_EQ(mate.Object().ActiveSelf(), !c.reached);
+            break;
+        }
+        case Reach::Gathering: {
+            SetRunnerAt({0, 0, FinishZ - 1});
+            Teammate& mate = PlaceFollower({4.5f - 5.0f / 64.0f - c.distance, 0, FinishZ});
+            Step(1, Frame);
+            EXPECT_EQ(mate.Object().ActiveSelf(), !c.reached);
+            EXPECT_EQ(Copies("Coin").size(), c.reached ? 1u : 0u);
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reaches, TeammateReachBoundaryTest,
+                         ::testing::Values(BoundaryCase{"MemberExactlyOne", Reach::Member, 1.0f, true},
+                                           BoundaryCase{"MemberJustBeyond", Reach::Member, 1.01f, false},
+                                           BoundaryCase{"EnemyExactlyOne", Reach::Enemy, 1.0f, true},
+                                           BoundaryCase{"EnemyJustBeyond", Reach::Enemy, 1.01f, false},
+                                           BoundaryCase{"GatheringExactlyOne", Reach::Gathering, 1.0f, true},
+                                           BoundaryCase{"GatheringJustBeyond", Reach::Gathering, 1.01f, false}),
+                         CaseName{});
+
 // Idle hops -----------------------------------------------------------------
 
 // The clock runs on across reloads: a level started late in the game gives
@@ -445,6 +500,52 @@ TEST_F(TeammateTest, FirstHopsComeOneToFourSecondsAfterTheStartThenEveryTwoToFou
     EXPECT_GT(*high, 3.7) << "and reach 4";
     EXPECT_LE(*high, 4.0 + Frame + 1e-3);
 }
+
+// Idle, chasing and finish-running mates turn by 10 × frame time of the
+// remaining angle in each frame.
+enum class Behaviour { Idle, Chasing, FinishRun };
+
+struct TurnCase {
+    const char* name;
+    Behaviour behaviour;
+    Vec3 toward;
+};
+
+class TeammateTurnRateTest : public SquadFixture, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(TeammateTurnRateTest, EachFrameTurnsTheMateByTenTimesTheFrameTimeOfTheRemainingAngle) {
+    const TurnCase& c = GetParam();
+    Teammate* mate = nullptr;
+    switch (c.behaviour) {
+        case Behaviour::Idle:
+            mate = &PlaceMate({4, 0, 4});
+            break;
+        case Behaviour::Chasing: {
+            Gameplay::Enemy& enemy = PlaceEnemy({2, 0.5f, 40});
+            enemy.m_PlayerPassed = true;  // it stands still
+            mate = &PlaceFollower({2, 0, -1});
+            mate->StartChasingEnemy(&enemy.GetTransform());
+            break;
+        }
+        case Behaviour::FinishRun:
+            SetRunnerAt({0, 0, FinishZ - 1});
+            mate = &PlaceFollower({-1, 0, FinishZ});
+            break;
+    }
+    const Platform::Quat before = Platform::Math::LookRotation({0, 0, -1});
+    mate->GetTransform().SetRotation(before);
+    Step(1, Frame);
+    const Platform::Quat expected =
+        Platform::Math::Nlerp(before, Platform::Math::LookRotation(glm::normalize(c.toward)), 10.0f * Frame);
+    EXPECT_NEAR(std::abs(glm::dot(mate->GetTransform().Rotation(), expected)), 1.0f, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Behaviours, TeammateTurnRateTest,
+                         ::testing::Values(TurnCase{"IdleTowardsTheRunner", Behaviour::Idle, {-4, 0, -4}},
+                                           TurnCase{"ChasingTowardsTheEnemy", Behaviour::Chasing, {0, 0, 1}},
+                                           TurnCase{
+                                               "FinishRunTowardsTheGatheringPoint", Behaviour::FinishRun, {1, 0, 0}}),
+                         CaseName{});
 
 TEST_F(TeammateTest, IdleMatesTurnToTheRunnerOnTheLevel) {
     Teammate& mate = PlaceMate({4, 3, 4});
