@@ -3,6 +3,7 @@
 #include <string>
 
 #include "App/GameTypes.h"
+#include "Gameplay/PickupBase.h"
 #include "Platform/Content/PlatformTypes.h"
 #include "game/Gameplay/SquadFixture.h"
 
@@ -378,6 +379,23 @@ TEST_P(TeammateReachAtAnyFrameTest, ARunnerOrFollowerRunningPastWithinReachRecru
     EXPECT_FALSE(outOfReach.m_IsFollowing) << "beyond reach of every path";
     EXPECT_EQ(runner->m_Teammates.front(), &follower);
     EXPECT_EQ(runner->m_TeamMateCounter, 3);
+}
+
+TEST_P(TeammateReachAtAnyFrameTest, ARunnerOrFollowerRunningPastWithinReachCollectsAPickup) {
+    PlaceFollower({-3, 0, 0});
+    for (const auto& [name, position] :
+         {std::pair{"ByTheRunner", Vec3{0.9f, 0, 10.0f / 3.0f}}, std::pair{"ByTheFollower", Vec3{-2.1f, 0, 6.0f}},
+          std::pair{"OutOfReach", Vec3{2.6f, 0, 8.0f}}}) {
+        Platform::GameObject& pickup = scene().CreateObject(name);
+        pickup.GetTransform().SetPosition(position);
+        pickup.AddComponent<Gameplay::PickupBase>();
+    }
+    runner->StartRunning();
+    RunFor(3.0);
+    EXPECT_EQ(scene().Find("ByTheRunner"), nullptr) << "collected and flown home";
+    EXPECT_EQ(scene().Find("ByTheFollower"), nullptr) << "collected and flown home";
+    ASSERT_NE(scene().Find("OutOfReach"), nullptr);
+    EXPECT_FALSE(scene().Find("OutOfReach")->GetComponent<Gameplay::PickupBase>()->m_Picked);
 }
 
 TEST_P(TeammateReachAtAnyFrameTest, FinishRunnersTurnIntoCoinsWithinReachOfTheGatheringPoint) {
