@@ -58,7 +58,7 @@ public:
     void CheckForPlayer();
     void CheckForHit();
     void CheckForEnemyHit();
-    // How near `point` the team mate came in his latest step.
+    // How near `point` the team mate came in its latest step.
     float DistanceAlongStride(Platform::Vec3 point) const;
 
     bool m_IsFollowing = false;
