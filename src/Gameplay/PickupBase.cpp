@@ -121,10 +121,11 @@ void PickupBase::Arrive(Player& runner) {
     GetEngine().Destroy(Object());
 }
 
-// First match wins: beyond the finish line, then the runner, then the squad.
+// First match wins: beyond the finish line, then the runner, then the squad,
+// each along his latest step, so a long frame cannot carry them past it.
 bool PickupBase::IsCollected(const Player& runner) const {
     const Vec3 position = GetTransform().Position();
-    return IsBeyondFinishLine(position) || Math::Distance(position, runner.GetTransform().Position()) <= Reach ||
+    return IsBeyondFinishLine(position) || runner.DistanceAlongStride(position) <= Reach ||
            IsSquadWithinReach(runner, position);
 }
 
@@ -138,7 +139,7 @@ bool PickupBase::IsBeyondFinishLine(Vec3 position) const {
 bool PickupBase::IsSquadWithinReach(const Player& runner, Vec3 position) {
     for (const Teammate* member : runner.m_Teammates) {
         if (!member || member->IsDestroyed()) continue;
-        if (Math::Distance(position, member->GetTransform().Position()) <= Reach) return true;
+        if (member->DistanceAlongStride(position) <= Reach) return true;
     }
     return false;
 }

@@ -203,6 +203,7 @@ void Player::RunningStep(float frameTime) {
     UpdateSpeeds(frameTime);
     const Vec3 move{m_SideSpeed * Steering().x, 0.0f, m_Speed};
     Platform::Transform& runner = GetTransform();
+    const Vec3 stepStart = runner.Position();
     runner.SetPosition(runner.Position() + move * frameTime);
     m_IsRunning = true;
     SetAnimatorBool("IsRunning", true);
@@ -214,6 +215,11 @@ void Player::RunningStep(float frameTime) {
         HandleFinishLine();
     else
         CheckForHit();
+    m_Stride.Record(stepStart, runner.Position(), GetEngine().GetTime().FrameCount());
+}
+
+float Player::DistanceAlongStride(Vec3 point) const {
+    return m_Stride.DistanceFrom(point, GetTransform().Position(), GetEngine().GetTime().FrameCount());
 }
 
 // A dash runs at a fixed 12 forward and 4 sideways; otherwise the runner

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Gameplay/SquadMotion.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/Math/Math.h"
@@ -106,6 +107,10 @@ public:
     // (z of the shoot target); a ray along that plane aims at its own origin.
     static Platform::Vec3 AimPoint(const Platform::Ray& ray, float targetZ);
 
+    // How near `point` the runner came in his latest step (team mates join
+    // within reach of it).
+    float DistanceAlongStride(Platform::Vec3 point) const;
+
     std::int32_t m_PlayerState = State_Start;
     bool m_IsRunning = false;
     bool m_IsDashing = false;
@@ -169,6 +174,7 @@ private:
     // Colliders of this frame's hit test; kept so that steady frames allocate nothing.
     std::vector<Platform::Collider*> m_Touching;
     unsigned m_Reported = 0;
+    SquadMotion::Stride m_Stride;
 };
 
 }  // namespace Dunro::Brindle::Gameplay

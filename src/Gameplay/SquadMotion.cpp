@@ -16,6 +16,20 @@ void TurnTowards(Platform::Transform& transform, Platform::Vec3 direction, float
         Platform::Math::Nlerp(transform.Rotation(), Platform::Math::LookRotation(direction), factor * frameTime));
 }
 
+void Stride::Record(Platform::Vec3 from, Platform::Vec3 to, long long frame) {
+    m_From = from;
+    m_To = to;
+    m_Frame = frame;
+}
+
+float Stride::DistanceFrom(Platform::Vec3 point, Platform::Vec3 standing, long long frame) const {
+    if (frame - m_Frame > 1 || m_To != standing) return Platform::Math::Distance(point, standing);
+    const Platform::Vec3 along = m_To - m_From;
+    const float length2 = glm::dot(along, along);
+    const float t = length2 > 0.0f ? Platform::Math::Clamp01(glm::dot(point - m_From, along) / length2) : 0.0f;
+    return Platform::Math::Distance(point, m_From + along * t);
+}
+
 const FinishLine* CurrentFinishLine() {
     const GameControl* control = GameControl::Current();
     return control ? control->m_FinishLine : nullptr;

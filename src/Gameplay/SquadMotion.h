@@ -1,7 +1,7 @@
 #pragma once
 // What team mates and enemies share when they move: directions on the level
-// of the track, the turn towards a heading, and the finish line they measure
-// the track against.
+// of the track, the turn towards a heading, the stretch a step covered, and
+// the finish line they measure the track against.
 
 #include "Platform/Math/Math.h"
 
@@ -21,6 +21,25 @@ Platform::Vec3 Level(Platform::Vec3 direction);
 // Smooths the rotation towards facing `direction` (world up as up) with
 // `factor` × frame time, clamped to [0, 1].
 void TurnTowards(Platform::Transform& transform, Platform::Vec3 direction, float factor, float frameTime);
+
+// The stretch a runner or team mate covered in his latest step. Reach is
+// measured to the whole stretch, so one long frame cannot carry two players
+// past each other unseen: at the slowest frame a chasing team mate and its
+// enemy close 3.67 units, far more than the reach of 1.
+class Stride {
+public:
+    void Record(Platform::Vec3 from, Platform::Vec3 to, long long frame);
+    // From `point` to the nearest place of the stretch while it is this
+    // frame's or the last one's (updates run in any order) and it still ends
+    // where the mover stands; otherwise to where he stands, as he was placed
+    // or knocked back since.
+    float DistanceFrom(Platform::Vec3 point, Platform::Vec3 standing, long long frame) const;
+
+private:
+    Platform::Vec3 m_From{0.0f};
+    Platform::Vec3 m_To{0.0f};
+    long long m_Frame = -2;
+};
 
 // The current level's finish line, or null before the level flow has found
 // one (it reports a level without one).

@@ -54,7 +54,10 @@ void Teammate::Read(Platform::Authored& a) {
     a("m_DataStorage", m_DataStorage);
 }
 
+// The clock runs on across reloads: the first wait counts from this scene's
+// start, so the mates of a reloaded level do not all hop in its first frame.
 void Teammate::OnStart() {
+    m_LastJumpTime = static_cast<float>(GetEngine().GetTime().Clock());
     m_JumpDelay = GetEngine().GetRandom().Range(FirstHopMin, FirstHopMax);
     ReportMissingFields();
     m_Overlaps.reserve(OverlapRoom);
@@ -89,7 +92,7 @@ void Teammate::ChaseEnemy() {
     if (!m_ChaseTarget) return;
     Platform::Transform& own = GetTransform();
     const Vec3 d = Platform::Math::Normalized(SquadMotion::Level(m_ChaseTarget->Position() - own.Position()));
-    own.SetPosition(own.Position() + d * ChaseSpeed * GetEngine().GetTime().DeltaTime());
+    StepTo(own.Position() + d * ChaseSpeed * GetEngine().GetTime().DeltaTime());
     TurnTowards(d, TurnFactor);
     CheckForEnemyHit();
 }
@@ -111,12 +114,13 @@ void Teammate::RunToFinish(const FinishLine& finish) {
     SetAnimatorBool("IsRunning", true);
     Platform::Transform& own = GetTransform();
     const Vec3 gathering = finish.GetTransform().Position() + GatheringOffset;
-    const Vec3 toGathering = SquadMotion::Level(gathering - own.Position());
-    const float remaining = glm::length(toGathering);
-    const Vec3 d = Platform::Math::Normalized(toGathering);
-    own.SetPosition(own.Position() + d * FinishRunSpeed * GetEngine().GetTime().DeltaTime());
+    const Vec3 d = Platform::Math::Normalized(SquadMotion::Level(gathering - own.Position()));
+    StepTo(own.Position() + d * FinishRunSpeed * GetEngine().GetTime().DeltaTime());
     TurnTowards(d, TurnFactor);
-    if (remaining > ReachDistance) return;
+    // Measured on the level it runs on: the point may lie above or below it.
+    Vec3 gatheringAtOwnHeight = gathering;
+    gatheringAtOwnHeight.y = own.Position().y;
+    if (DistanceAlongStride(gatheringAtOwnHeight) > ReachDistance) return;
     // It stays listed, so the coin left here is collected by its last place at once.
     LeaveCoin();
     Object().SetActive(false);
@@ -134,7 +138,7 @@ void Teammate::FollowRunner(const Player& runner) {
     own.SetRotation(Platform::Math::Nlerp(own.Rotation(), runner.GetTransform().Rotation(), TurnFactor * deltaTime));
     Vec3 target = runner.GetTransform().Position() + m_FollowOffset;
     target.x = Platform::Math::Clamp(target.x, -TrackEdge, TrackEdge);
-    own.SetPosition(Platform::Math::Lerp(own.Position(), target, FollowFactor * deltaTime));
+    StepTo(Platform::Math::Lerp(own.Position(), target, FollowFactor * deltaTime));
     CheckForHit();
 }
 
@@ -153,15 +157,15 @@ void Teammate::CheckForPlayer() {
     if (!runner) return;
     const Vec3 own = GetTransform().Position();
     const Vec3 runnerPosition = runner->GetTransform().Position();
-    if (Platform::Math::Distance(own, runnerPosition) <= ReachDistance) {
+    if (runner->DistanceAlongStride(own) <= ReachDistance) {
         Vec3 offset = Platform::Math::Normalized(own - runnerPosition);
         offset.y = 0.0f;
         return AddTeammate(offset);
     }
     for (const Teammate* member : runner->m_Teammates) {
         if (!member || member == this || !member->m_IsFollowing || member->m_ChaseEnemy) continue;
+        if (member->DistanceAlongStride(own) > ReachDistance) continue;
         const Vec3 memberPosition = member->GetTransform().Position();
-        if (Platform::Math::Distance(own, memberPosition) > ReachDistance) continue;
         Vec3 step = Platform::Math::Normalized(own - memberPosition);
         step.y = 0.0f;
         // Appending invalidates the walk, which ends here.
@@ -179,7 +183,9 @@ void Teammate::CheckForHit() {
 
 void Teammate::CheckForEnemyHit() {
     if (!m_ChaseTarget) return;
-    if (Platform::Math::Distance(GetTransform().Position(), m_ChaseTarget->Position()) > ReachDistance) return;
+    // The enemy's own step is at most 1 unit (3 a second in the slowest
+    // frame), too short to carry it past; the team mate's is not.
+    if (DistanceAlongStride(m_ChaseTarget->Position()) > ReachDistance) return;
     if (Enemy* enemy = m_ChaseTarget->Object().GetComponent<Enemy>()) enemy->DestroyEnemy();
     LeaveCoin();
     DestroyTeammate(false);
@@ -272,6 +278,17 @@ void Teammate::CopyInto(std::size_t slot, const Platform::Material* source) {
 
 void Teammate::TurnTowards(Platform::Vec3 direction, float factor) {
     SquadMotion::TurnTowards(GetTransform(), direction, factor, GetEngine().GetTime().DeltaTime());
+}
+
+float Teammate::DistanceAlongStride(Platform::Vec3 point) const {
+    return m_Stride.DistanceFrom(point, GetTransform().Position(), GetEngine().GetTime().FrameCount());
+}
+
+void Teammate::StepTo(Platform::Vec3 position) {
+    Platform::Transform& own = GetTransform();
+    const Vec3 from = own.Position();
+    own.SetPosition(position);
+    m_Stride.Record(from, own.Position(), GetEngine().GetTime().FrameCount());
 }
 
 void Teammate::SetAnimatorBool(const char* name, bool value) {

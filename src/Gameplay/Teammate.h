@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "Gameplay/SquadMotion.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Math/Math.h"
 
@@ -57,6 +58,8 @@ public:
     void CheckForPlayer();
     void CheckForHit();
     void CheckForEnemyHit();
+    // How near `point` the team mate came in its latest step.
+    float DistanceAlongStride(Platform::Vec3 point) const;
 
     bool m_IsFollowing = false;
     bool m_ChaseEnemy = false;
@@ -91,6 +94,7 @@ private:
     const Platform::Material* NewMaterial(std::size_t slot) const;
     void CopyInto(std::size_t slot, const Platform::Material* source);
     void TurnTowards(Platform::Vec3 direction, float factor);
+    void StepTo(Platform::Vec3 position);
     void SetAnimatorBool(const char* name, bool value);
     void ReportMissingFields() const;
     void ReportMissing(const char* field, const char* consequence) const;
@@ -98,6 +102,7 @@ private:
     // The obstacle test's results; kept so a steady frame allocates nothing.
     static constexpr std::size_t OverlapRoom = 16;
     std::vector<Platform::Collider*> m_Overlaps;
+    SquadMotion::Stride m_Stride;
 };
 
 }  // namespace Dunro::Brindle::Gameplay

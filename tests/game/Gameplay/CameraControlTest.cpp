@@ -47,6 +47,7 @@ struct FramingCase {
     Vec3 position;
     Quat (*rotation)();
     float fieldOfView;
+    float angle = 35;  // m_Angle, the near view's pitch
 };
 
 // Near the finish the view looks at the shoot target from where the camera stood.
@@ -103,6 +104,15 @@ const FramingCase FramingCases[] = {
      {2 - 1.2f * 0.5f, 9, 19 + 8 * 0.5f},
      [] { return Math::Nlerp(LookAtTarget(), Pitch(35), 0.5f); },
      42},
+    {"NearViewPitchesByTheAuthoredAngle",
+     GameControl::State_Gameplay,
+     35,
+     0,
+     {0, 8, -8},
+     {2 - 1.2f * 0.5f, 9, 19 + 8 * 0.5f},
+     [] { return Math::Nlerp(LookAtTarget(), Pitch(20), 0.5f); },
+     42,
+     20},
     {"AtTheLineTheHighViewLooksAtTheTarget",
      GameControl::State_Gameplay,
      40,
@@ -149,6 +159,7 @@ TEST_P(FramingTest, EachGameStateHasItsFramingAndLens) {
     Stage(c.gameState, c.runnerZ);
     Runner().m_TeamMateCounter = c.squad;
     cameraControl->m_Offset = c.offset;
+    cameraControl->m_Angle = c.angle;
     Frame(0.2f);
     EXPECT_NEAR(Math::Distance(CameraPosition(), c.position), 0.0f, 1e-4f)
         << CameraPosition().x << ", " << CameraPosition().y << ", " << CameraPosition().z;
@@ -158,6 +169,21 @@ TEST_P(FramingTest, EachGameStateHasItsFramingAndLens) {
 
 INSTANTIATE_TEST_SUITE_P(States, FramingTest, ::testing::ValuesIn(FramingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The smoothed pose starts where the camera was placed, so a level opens on
+// that view instead of sweeping in from the world's origin.
+TEST_F(CameraControlTest, TheFirstFrameSmoothsFromTheCamerasPlacement) {
+    BuildLevel();
+    const Vec3 placed{1, 6, -6};
+    const Quat placedFacing = Facing({0, -1, 1});
+    cameraControl->GetTransform().SetPositionAndRotation(placed, placedFacing);
+    Frame(1.0f / 60.0f);
+    // The start framing of a runner at the origin.
+    const Vec3 framing{-0.5f, 5, -6};
+    EXPECT_NEAR(Math::Distance(CameraPosition(), Math::Lerp(placed, framing, 5.0f / 60.0f)), 0.0f, 1e-5f);
+    ExpectSameRotation(cameraControl->GetTransform().Rotation(),
+                       Math::Nlerp(placedFacing, Facing({0.5f, -3, 6}), 5.0f / 60.0f));
+}
 
 TEST_F(CameraControlTest, EveryFarPlayFrameResetsTheFollowOffset) {
     Stage(GameControl::State_Gameplay, 10);

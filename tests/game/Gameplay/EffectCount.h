@@ -9,12 +9,17 @@
 namespace BrindleTest {
 
 // Effects made from the template named `name` that are in the scene now.
-inline int EffectCount(Platform::Scene& scene, std::string_view name) {
+inline std::vector<Platform::GameObject*> Effects(Platform::Scene& scene, std::string_view name) {
     std::vector<Platform::GameObject*> roots;
     scene.GetRoots(roots);
-    int count = 0;
-    for (const Platform::GameObject* root : roots) count += root->Name() == name && !root->IsDestroyed() ? 1 : 0;
-    return count;
+    std::vector<Platform::GameObject*> effects;
+    for (Platform::GameObject* root : roots)
+        if (root->Name() == name && !root->IsDestroyed()) effects.push_back(root);
+    return effects;
+}
+
+inline int EffectCount(Platform::Scene& scene, std::string_view name) {
+    return static_cast<int>(Effects(scene, name).size());
 }
 
 }  // namespace BrindleTest

@@ -172,15 +172,34 @@ TEST_F(EnemyTest, WithNoFreeMateTheEnemyRunsAtTheRunnerAtThreeUnitsASecondOnTheL
     EXPECT_EQ(enemy.m_ChaseTarget, &runner->GetTransform());
 }
 
-TEST_F(EnemyTest, ChasingTurnsTowardsTheTargetSlowly) {
-    Enemy& enemy = PlaceEnemy({4, 0, 8});
+// A waiting enemy turns to the runner at 10 × frame time of the remaining
+// angle, a chasing one at only 2.
+struct TurnCase {
+    const char* name;
+    bool chasing;
+    float rate;
+};
+
+class EnemyTurnRateTest : public SquadFixture, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(EnemyTurnRateTest, EachFrameTurnsTheEnemyByItsShareOfTheRemainingAngle) {
+    // Beyond waking distance unless it is to chase.
+    const Vec3 start = GetParam().chasing ? Vec3{4, 0, 8} : Vec3{4, 0, 30};
+    Enemy& enemy = PlaceEnemy(start);
     Step(1, Frame);
-    const Platform::Quat before = enemy.GetTransform().Rotation();
+    ASSERT_EQ(enemy.m_IsChasing, GetParam().chasing);
+    const Platform::Quat before = Platform::Math::LookRotation({1, 0, 0});
+    enemy.GetTransform().SetRotation(before);
     Step(1, Frame);
-    const Vec3 d = glm::normalize(Vec3{0, 0, 0} - (Vec3{4, 0, 8}));
-    const Platform::Quat expected = Platform::Math::Nlerp(before, Platform::Math::LookRotation(d), 2.0f / 64.0f);
+    const Vec3 d = glm::normalize(Vec3{0, 0, 0} - start);
+    const Platform::Quat expected =
+        Platform::Math::Nlerp(before, Platform::Math::LookRotation(d), GetParam().rate * Frame);
     EXPECT_NEAR(std::abs(glm::dot(enemy.GetTransform().Rotation(), expected)), 1.0f, 1e-4f);
 }
+
+INSTANTIATE_TEST_SUITE_P(States, EnemyTurnRateTest,
+                         ::testing::Values(TurnCase{"Waiting", false, 10.0f}, TurnCase{"Chasing", true, 2.0f}),
+                         CaseName{});
 
 // Passed --------------------------------------------------------------------
 

@@ -15,6 +15,14 @@ using Platform::Vec3;
 
 constexpr Vec3 ButtonAt{10, 0, 20};
 
+// Stands for whatever a level might have wired to a button.
+class Door : public Platform::Component {
+public:
+    static void RegisterMethods(Platform::MethodTable<Door>& methods) { methods.Add("Open", &Door::Open); }
+    void Open() { ++opened; }
+    int opened = 0;
+};
+
 class FloorButtonTest : public PickFixture {
 protected:
     void SetUp() override { StartTrack(); }
@@ -23,8 +31,15 @@ protected:
     FloorButton& CountedButton(const std::string& prefab) {
         auto& button = PlaceWith<FloorButton>(prefab, ButtonAt);
         Step();
-        button.OnPressed.AddListener([this] { ++presses; });
-        button.OnReleased.AddListener([this] { ++releases; });
+        // Each notice records the sounds played before it.
+        button.OnPressed.AddListener([this] {
+            ++presses;
+            soundsBeforeNotice.push_back(Sounds().size());
+        });
+        button.OnReleased.AddListener([this] {
+            ++releases;
+            soundsBeforeNotice.push_back(Sounds().size());
+        });
         return button;
     }
 
@@ -39,6 +54,7 @@ protected:
 
     int presses = 0;
     int releases = 0;
+    std::vector<std::size_t> soundsBeforeNotice;
 };
 
 TEST_F(FloorButtonTest, TwoBodiesArrivingTogetherPressAOneShotButtonOnceAndForGood) {
@@ -74,6 +90,25 @@ TEST_F(FloorButtonTest, HoldButtonReleasedAndPressedAgainSoundsReleaseThenPressO
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(releases, 1);
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"ButtonPress", "ButtonRelease", "ButtonPress"}));
+    EXPECT_EQ(soundsBeforeNotice, (std::vector<std::size_t>{0, 1, 2})) << "each notice comes before its sound";
+}
+
+TEST_F(FloorButtonTest, ListenersWiredInTheLevelAreDroppedAndOnlyThePlateMoves) {
+    Platform::GameObject& doorObject = engine.ActiveScene().CreateObject("Door");
+    Door* door = doorObject.AddComponent<Door>();
+    auto& button = PlaceWith<FloorButton>("prefabs/HoldButton", ButtonAt);
+    for (Platform::Event* notice : {&button.OnPressed, &button.OnReleased}) {
+        notice->m_Targets = {&doorObject};
+        notice->m_Methods = {"Open"};
+    }
+    Step();
+    Platform::GameObject& body = Body("Player", ButtonAt);
+    Step(2);
+    body.GetTransform().SetPosition(ButtonAt + Vec3{0, 0, 5});
+    Step(2);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"ButtonPress", "ButtonRelease"}));
+    EXPECT_EQ(Plate(button), FloorButton::ReleasedPlatePosition);
+    EXPECT_EQ(door->opened, 0);
 }
 
 struct Reach {

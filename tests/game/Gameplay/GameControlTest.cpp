@@ -54,8 +54,9 @@ TEST_F(GameControlTest, SceneStartShowsTheStoredLevelItsBackgroundAndTheRunnerAt
     EXPECT_EQ(Runner()->Object().Name(), "Runner0");
     EXPECT_FALSE(Runner()->Object().IsTemplate());
     EXPECT_EQ(Runner()->GetTransform().Position(), (Platform::Vec3{0, 0, 10}));
-    const Platform::Quat templateRotation = items->m_PlayerSkins[0]->m_Template->GetTransform().Rotation();
-    EXPECT_NEAR(std::abs(glm::dot(Runner()->GetTransform().Rotation(), templateRotation)), 1.0f, 1e-5f);
+    // Whatever way the skin was made facing, he stands facing the camera.
+    const Platform::Quat facingCamera = Platform::Math::LookRotation({0, 0, -1});
+    EXPECT_NEAR(std::abs(glm::dot(Runner()->GetTransform().Rotation(), facingCamera)), 1.0f, 1e-5f);
 
     ASSERT_NE(control->m_FinishLine, nullptr);
     EXPECT_TRUE(control->m_FinishLine->GetTransform().IsChildOf(LevelObject(2).GetTransform()));

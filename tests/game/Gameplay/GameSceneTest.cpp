@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "App/GameTypes.h"
 #include "Data/DataStorage.h"
 #include "Gameplay/GameControl.h"
 #include "Gameplay/Level.h"
 #include "Gameplay/Player.h"
+#include "Gameplay/Teammate.h"
+#include "Platform/Animation/Animator.h"
 #include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
 #include "UI/UIControl.h"
@@ -43,6 +47,35 @@ TEST_F(GameSceneTest, StoredProgressIsLoadedBeforeTheLevelFlowShowsItsLevel) {
     EXPECT_NE(flow.m_FinishLine, nullptr);
     EXPECT_NE(flow.m_ShootTarget, nullptr);
     EXPECT_EQ(engine.GetLog().ErrorCount(), 0u);
+}
+
+// The clock runs on across reloads; each level's mates still wait a second
+// or more before their first hop, each its own time.
+TEST_F(GameSceneTest, AfterAReloadTheIdleMatesFirstHopsComeOneToFourSecondsInAndNotTogether) {
+    StartGame();
+    RunFor(30.0);
+    GameControl* before = GameControl::Current();
+    before->RestartLevel();
+    while (GameControl::Current() == before) Step();
+    std::vector<Dunro::Brindle::Gameplay::Teammate*> mates;
+    std::vector<Platform::GameObject*> roots;
+    engine.ActiveScene().GetRoots(roots);
+    for (Platform::GameObject* root : roots) root->GetComponentsInChildren(mates);
+    ASSERT_GE(mates.size(), 2u) << "the shown level's team mates";
+    const double start = engine.GetTime().Clock();
+    std::vector<double> firstHops(mates.size(), 0.0);
+    while (engine.GetTime().Clock() < start + 4.5) {
+        Step();
+        for (std::size_t i = 0; i < mates.size(); ++i)
+            if (firstHops[i] == 0.0 && mates[i]->m_Animator->TriggerCount("Jump") > 0)
+                firstHops[i] = engine.GetTime().Clock() - start;
+    }
+    for (const double hop : firstHops) {
+        EXPECT_GT(hop, 1.0 - Frame);
+        EXPECT_LE(hop, 4.0 + Frame);
+    }
+    EXPECT_NE(*std::min_element(firstHops.begin(), firstHops.end()),
+              *std::max_element(firstHops.begin(), firstHops.end()));
 }
 
 TEST_F(GameSceneTest, RestartReloadsTheSceneOneSecondLaterAndDropsAPendingWinScreen) {

@@ -98,13 +98,38 @@ TEST_F(HitTest, ABlockKnocksTheRunnerOneUnitBackSlowsHimAndLetsHimThroughWhileIm
     EXPECT_FLOAT_EQ(Runner().m_BlinkTime, 3.0f);
     EXPECT_FLOAT_EQ(cameraControl->m_ShakeTimer, 0.6f);
     EXPECT_FLOAT_EQ(cameraControl->m_ShakeRadius, 0.2f);
-    EXPECT_EQ(EffectCount("HitEffect"), 1);
+    const auto effects = Effects(scene(), "HitEffect");
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]->GetTransform().Position(), RunnerTransform().Position()) << "where he was knocked back to";
 
     Frames(60);
     EXPECT_GT(RunnerTransform().Position().z, block.GetTransform().Position().z + 1.0f) << "through the block";
     EXPECT_EQ(Runner().m_PlayerLife, 2);
     EXPECT_TRUE(block.ActiveSelf());
 }
+
+// The runner's hit sphere of 0.3 against a sphere of 0.25: they touch
+// below 0.55 between centres.
+struct HitReachCase {
+    const char* name;
+    Vec3 fromRunner;
+    bool hit;
+};
+
+class HitReachTest : public HitTest, public ::testing::WithParamInterface<HitReachCase> {};
+
+TEST_P(HitReachTest, ABlockIsHitOnlyWhenItTouchesTheRunnersSphere) {
+    RunToTen(3);
+    PlaceTagged("Cone", "Block", Vec3{0, 0, 10 + 4.0f / 60.0f} + GetParam().fromRunner);
+    Frame();
+    EXPECT_EQ(Runner().m_PlayerLife, GetParam().hit ? 2 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, HitReachTest,
+                         ::testing::Values(HitReachCase{"TouchingBeside", {0.45f, 0, 0}, true},
+                                           HitReachCase{"ClearBeside", {-0.65f, 0, 0}, false},
+                                           HitReachCase{"ClearAbove", {0, 0.65f, 0}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PassThroughCase {
     const char* name;

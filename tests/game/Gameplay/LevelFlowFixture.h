@@ -48,8 +48,9 @@ protected:
         for (int i = 0; i < SkinCount; ++i) {
             auto* skin = static_cast<Data::PlayerSkin*>(&engine.Content().AddAsset(
                 "items/skins/Skin" + std::to_string(i), std::make_unique<Data::PlayerSkin>()));
+            // Made facing down the track, as skins are: the runner turns
+            // himself to the camera before his first frame.
             Platform::GameObject& runner = templates.CreateObject("Runner" + std::to_string(i));
-            runner.GetTransform().SetRotation(Platform::Math::EulerDegrees({0, 180, 0}));
             auto* player = runner.AddComponent<Gameplay::Player>();
             player->m_Items = items;
             player->m_DataStorage = store;

@@ -137,6 +137,13 @@ TEST_F(PickupTest, FlightRisesAlongItsCurveAndALongFrameEndsItInOneStep) {
     Step(2);  // half way: the curve's top, 2 x 1 above the straight line
     EXPECT_FLOAT_EQ(coin.m_PickLerp, 0.5f);
     EXPECT_NEAR(coin.GetTransform().Position().y, 2.0f, 1e-5f);
+    // In flight the model still bobs, and spins ten times as fast.
+    const double clock = engine.GetTime().Clock();
+    const Platform::Transform& model = coin.m_Model->GetTransform();
+    EXPECT_NEAR(model.LocalPosition().y, 0.2f * std::sin(4.0 * clock), 1e-5f);
+    const Platform::Quat spin =
+        glm::angleAxis(static_cast<float>(std::fmod(1000.0 * clock, 360.0)) * Platform::Math::Deg2Rad, Vec3{0, 1, 0});
+    EXPECT_NEAR(std::abs(glm::dot(model.LocalRotation(), spin)), 1.0f, 1e-5f);
     Step();
     EXPECT_FLOAT_EQ(coin.m_PickLerp, 0.75f);
     Step(1, 1.0f / 3.0f);  // past 1 in one step: arrived

@@ -29,13 +29,19 @@ Quat Turn(float degrees, Vec3 axis) { return glm::angleAxis(degrees * Platform::
 class PropsTest : public BrindleTest::EngineFixture {
 protected:
     template <class T>
-    T& Prop(const std::string& name, Vec3 position) {
-        Platform::GameObject& object = scene().CreateObject(name);
+    T& Prop(const std::string& name, Vec3 position, Platform::Transform* parent = nullptr) {
+        Platform::GameObject& object = scene().CreateObject(name, parent);
         object.GetTransform().SetPosition(position);
         return *object.AddComponent<T>();
     }
-    Swing_A& ActiveSwing(Vec3 centre) {
-        auto& swing = Prop<Swing_A>("Swing", centre);
+    // Props sit below level objects that are moved and turned.
+    Platform::Transform& MovedTurnedParent() {
+        Platform::Transform& parent = scene().CreateObject("Platform").GetTransform();
+        parent.SetPositionAndRotation({10, 2, -3}, Platform::Math::EulerDegrees({20, 90, 30}));
+        return parent;
+    }
+    Swing_A& ActiveSwing(Vec3 centre, Platform::Transform* parent = nullptr) {
+        auto& swing = Prop<Swing_A>("Swing", centre, parent);
         swing.Axis = {1, 0, 0};
         swing.Radius = 2.0f;
         swing.Speed = 0.5f;
@@ -47,12 +53,15 @@ protected:
 
 // --- Swing_A -----------------------------------------------------------------
 
+// Its path runs through the world, whatever the level object it sits on.
 TEST_F(PropsTest, SwingStartsInTheMiddleGoesToThePlusEndFirstAndRoundTripsEveryTwoOverSpeedSeconds) {
-    auto& swing = ActiveSwing({3, 1, 5});
+    auto& swing = ActiveSwing({3, 1, 5}, &MovedTurnedParent());
     Step(1, Frame);
-    EXPECT_EQ(swing.InitPosition, (Vec3{3, 1, 5}));
+    EXPECT_LT(Platform::Math::Distance(swing.InitPosition, {3, 1, 5}), 1e-5f) << "in the world";
     EXPECT_FLOAT_EQ(swing.Lerp, 0.5f + 0.5f * Frame);
     EXPECT_FLOAT_EQ(X(swing), 3.0f + 2.0f * (2.0f * swing.Lerp - 1.0f));
+    EXPECT_NEAR(swing.GetTransform().Position().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(swing.GetTransform().Position().z, 5.0f, 1e-5f);
     EXPECT_GT(X(swing), 3.0f);
     // 2 / Speed = 4 seconds from the first frame: back where it was, same way.
     Step(32, Frame);
@@ -85,12 +94,17 @@ TEST_P(SwingEndTest, ALongFrameStopsExactlyAtTheEndAndTurns) {
     EXPECT_EQ(swing.Direction, row.turnedDirection);
     EXPECT_FLOAT_EQ(X(swing), row.endX);
     Step(1, Frame);
-    EXPECT_FLOAT_EQ(swing.Lerp, row.endLerp + static_cast<float>(row.turnedDirection) * Frame) << "on its way back";
+    const float way = std::abs(row.turnedDirection) == 1 ? static_cast<float>(row.turnedDirection) : 0.0f;
+    EXPECT_FLOAT_EQ(swing.Lerp, row.endLerp + way * Frame) << "on its way back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, SwingEndTest,
                          ::testing::Values(SwingEnd{"PlusEnd", 0.9f, 1, 1.0f, -1, 2.0f},
-                                           SwingEnd{"MinusEnd", 0.1f, -1, 0.0f, 1, -2.0f}),
+                                           SwingEnd{"MinusEnd", 0.1f, -1, 0.0f, 1, -2.0f},
+                                           // Any other way leaves it standing.
+                                           SwingEnd{"WayZeroStands", 0.3f, 0, 0.3f, 0, -0.8f},
+                                           SwingEnd{"WayTwoStands", 0.3f, 2, 0.3f, 2, -0.8f},
+                                           SwingEnd{"WayMinusTwoStands", 0.3f, -2, 0.3f, -2, -0.8f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PropsTest, SwingMovesOnlyWhileActiveAndKeepsItsProgressAndWayAcrossAPause) {
@@ -115,8 +129,9 @@ TEST_F(PropsTest, SwingMovesOnlyWhileActiveAndKeepsItsProgressAndWayAcrossAPause
 
 class RotationCurveTest : public PropsTest {
 protected:
+    // The angle turns it about its axis in its parent's frame.
     RotationCurve& Rotator(float speed) {
-        auto& rotator = Prop<RotationCurve>("Arm", {0, 3, 0});
+        auto& rotator = Prop<RotationCurve>("Arm", {0, 3, 0}, &MovedTurnedParent());
         // 0 to 90 degrees, straight, over the cycle.
         rotator.m_Curve = Platform::AnimationCurve{{0.0f, 0.0f, 90.0f, 90.0f}, {1.0f, 90.0f, 90.0f, 90.0f}};
         rotator.Axis = {0, 0, 1};
@@ -155,9 +170,9 @@ TEST_F(PropsTest, SpinWithSpeedZeroKeepsItsInitialRotation) {
     EXPECT_TRUE(SameRotation(spin.GetTransform().LocalRotation(), initial));
 }
 
-TEST_F(PropsTest, SpinTurnsAboutZThenXThenYAfterTheInitialRotationByTheClock) {
+TEST_F(PropsTest, SpinTurnsAboutZThenXThenYAfterTheInitialRotationByTheClockInItsParentsFrame) {
     const Quat initial = Turn(40.0f, Vec3{1, 0, 0});
-    auto& early = Prop<Spin>("Early", {0, 0, 0});
+    auto& early = Prop<Spin>("Early", {0, 0, 0}, &MovedTurnedParent());
     early.GetTransform().SetLocalRotation(initial);
     early.Axis = {30, 45, 60};
     early.Speed = 2.0f;

@@ -22,6 +22,8 @@ protected:
 TEST_F(RunnerTest, StartsFacingTheCameraWithThreeLivesTheChosenOutfitAndTheBallCarriedWithoutPhysics) {
     BuildLevel();
     store->Outfit = 3;
+    // A limit authored on the skin gives way to the game's own 4.
+    items->m_PlayerSkins[0]->m_Template->GetComponent<Player>()->m_MaxSpeed = 9.0f;
     // A dash effect made to play on its own is stopped until the first dash.
     items->m_PlayerSkins[0]->m_Template->GetComponent<Player>()->m_DashParticle->m_PlayOnAwake = true;
     Frame();
@@ -43,6 +45,8 @@ TEST_F(RunnerTest, StartsFacingTheCameraWithThreeLivesTheChosenOutfitAndTheBallC
     Platform::GameObject& ball = Runner().m_CurrentBall->Object();
     EXPECT_EQ(ball.GetTransform().Parent(), &Runner().m_BallPoint->GetTransform());
     EXPECT_EQ(ball.GetTransform().Position(), Runner().m_BallPoint->GetTransform().Position());
+    EXPECT_NEAR(glm::dot(ball.GetTransform().Forward(), Runner().m_BallPoint->GetTransform().Forward()), 1.0f, 1e-5f)
+        << "turned to the ball point's way";
     auto* body = ball.GetComponent<Platform::Rigidbody>();
     EXPECT_TRUE(body->IsKinematic());
     EXPECT_FALSE(body->DetectCollisions());
@@ -71,21 +75,56 @@ TEST_F(RunnerTest, WithoutAFingerTheRunnerRunsStraightAheadAtFullSpeed) {
     EXPECT_NEAR(HeadingDegrees(), 0.0f, 0.01f) << "turned from the camera to the track";
 }
 
-TEST_F(RunnerTest, SteeringPastTheTrackEdgeHoldsTheRunnerAtItWhileTheHeadingStillTurnsOutward) {
+class TrackEdgeTest : public RunnerTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TrackEdgeTest, SteeringPastTheTrackEdgeHoldsTheRunnerAtItWhileTheHeadingStillTurnsOutward) {
+    const float side = GetParam();
     StartRunning();
     PutFinger({540, 300});
     Frame();
     float widest = 0.0f;
     for (int i = 0; i < 120; ++i) {
-        DragFromAnchor(200.0f);  // beyond full deflection
+        DragFromAnchor(200.0f * side);  // beyond full deflection
         Frame();
         widest = std::max(widest, std::abs(RunnerTransform().Position().x));
     }
     EXPECT_EQ(widest, 3.5f);
-    EXPECT_EQ(RunnerTransform().Position().x, 3.5f);
+    EXPECT_EQ(RunnerTransform().Position().x, 3.5f * side);
     // Side 8 against forward 4: the heading settles about 63 degrees off the track.
-    EXPECT_NEAR(HeadingDegrees(), std::atan2(8.0f, 4.0f) * Math::Rad2Deg, 0.5f);
+    EXPECT_NEAR(HeadingDegrees(), side * std::atan2(8.0f, 4.0f) * Math::Rad2Deg, 0.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, TrackEdgeTest, ::testing::Values(1.0f, -1.0f),
+                         [](const auto& info) { return std::string(info.param > 0 ? "Right" : "Left"); });
+
+// Each state turns the runner by its own share of the remaining angle per
+// second: 10 towards his run and towards the goal, 4 back to the camera.
+struct TurnCase {
+    const char* name;
+    int state;
+    Vec3 toward;
+    float rate;
+};
+
+class TurnRateTest : public RunnerTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(TurnRateTest, EachFrameTurnsTheRunnerByItsShareOfTheRemainingAngle) {
+    StartLevel();
+    Runner().m_PlayerState = GetParam().state;
+    const Platform::Quat before = Math::LookRotation({1, 0, 0});
+    RunnerTransform().SetRotation(before);
+    constexpr float frameTime = 1.0f / 64.0f;
+    Frame(frameTime);
+    const Platform::Quat expected =
+        Math::Nlerp(before, Math::LookRotation(GetParam().toward), GetParam().rate * frameTime);
+    EXPECT_NEAR(std::abs(glm::dot(RunnerTransform().Rotation(), expected)), 1.0f, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, TurnRateTest,
+                         ::testing::Values(TurnCase{"Running", Player::State_Run, {0, 0, 1}, 10.0f},
+                                           TurnCase{"AtTheFinishLine", Player::State_Shoot, {0, 0, 1}, 10.0f},
+                                           TurnCase{"Celebrating", Player::State_End, {0, 0, -1}, 4.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Frames of 1/32 s add up exactly: a dash pressed in frame 0 ends in frame 12
 // (0.4 s), the recharge of 1 s runs out in frame 44, and frame 45 (1.406 s,

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "App/GameTypes.h"
+#include "Gameplay/PickupBase.h"
 #include "Platform/Content/PlatformTypes.h"
 #include "game/Gameplay/SquadFixture.h"
 
@@ -195,6 +197,9 @@ struct ObstacleCase {
     const char* tag;
     bool chasing;
     bool knockedOut;
+    // From the mate to the centre of the unit box: its face is 0.5 nearer,
+    // and the mate's sphere of 0.3 reaches it below 0.8.
+    float boxAhead = 0.2f;
 };
 
 class TeammateObstacleTest : public SquadFixture, public ::testing::WithParamInterface<ObstacleCase> {};
@@ -205,11 +210,11 @@ TEST_P(TeammateObstacleTest, OnlyABlockKnocksAFollowerOut) {
     Teammate& mate = PlaceFollower({2, 0, 0});
     Teammate& back = PlaceFollower({-2, 0, -2});
     if (c.chasing) mate.StartChasingEnemy(&PlaceEnemy({2, 0, 60}).GetTransform());
-    PlaceObstacle({2, 0, 0.2f}, c.tag);
+    PlaceObstacle({2, 0, c.boxAhead}, c.tag);
     Step(1, Frame);
 
     EXPECT_EQ(mate.Object().ActiveSelf(), !c.knockedOut);
-    EXPECT_EQ(Copies("HitEffect").size(), c.knockedOut ? 1u : 0u);
+    ASSERT_EQ(Copies("HitEffect").size(), c.knockedOut ? 1u : 0u);
     if (c.knockedOut) {
         EXPECT_EQ(runner->m_Teammates, (std::vector<Teammate*>{&front, &back}));
         EXPECT_EQ(runner->m_TeamMateCounter, 2);
@@ -223,7 +228,9 @@ INSTANTIATE_TEST_SUITE_P(Tags, TeammateObstacleTest,
                          ::testing::Values(ObstacleCase{"Block", "Block", false, true},
                                            ObstacleCase{"Enemy", "Enemy", false, false},
                                            ObstacleCase{"Untagged", "Untagged", false, false},
-                                           ObstacleCase{"BlockWhileChasing", "Block", true, false}),
+                                           ObstacleCase{"BlockWhileChasing", "Block", true, false},
+                                           ObstacleCase{"BlockJustReached", "Block", false, true, 0.7f},
+                                           ObstacleCase{"BlockJustBeyondReach", "Block", false, false, 0.95f}),
                          CaseName{});
 
 TEST_F(TeammateTest, AKnockedOutFollowerStaysHiddenAndOutOfTheSquad) {
@@ -261,11 +268,11 @@ TEST_F(TeammateTest, AtTheFinishFollowersRunToTheGatheringPointAndTurnIntoCoinsS
     const auto coins = Copies("Coin");
     ASSERT_EQ(coins.size(), 2u);
     for (Platform::GameObject* coin : coins) {
-        // Left where this frame's step ended, the step that began within
-        // one unit of the point: one step of 5/64 short of that unit.
+        // Left where the first step that came within one unit of the point
+        // ended: inside that unit by less than one step of 5/64.
         const float left = glm::length(coin->GetTransform().Position() - gathering);
-        EXPECT_LE(left, 1.0f - 5.0f / 64.0f + 1e-4f);
-        EXPECT_GT(left, 1.0f - 10.0f / 64.0f - 1e-4f);
+        EXPECT_LE(left, 1.0f + 1e-4f);
+        EXPECT_GT(left, 1.0f - 5.0f / 64.0f - 1e-4f);
     }
     EXPECT_TRUE(Copies("HitEffect").empty());
 }
@@ -332,39 +339,231 @@ TEST_F(TeammateTest, AChasingMateIgnoresTheFinishRun) {
     EXPECT_LT(mate.GetTransform().Position().x, 0.0f) << "runs at the enemy, not to the gathering point";
 }
 
-// Idle hops -----------------------------------------------------------------
+// Reach at any frame time ---------------------------------------------------
 
-TEST_F(TeammateTest, FirstHopWhenTheClockPassesTheDrawnDelayThenEveryTwoToFourSeconds) {
-    Teammate& mate = PlaceMate({0, 0, 40});
-    Teammate& neighbour = PlaceMate({2, 0, 40});
-    Step(1, Frame);
-    const float firstDelay = mate.m_JumpDelay;
-    EXPECT_GE(firstDelay, 1.0f);
-    EXPECT_LE(firstDelay, 4.0f);
-    EXPECT_NE(firstDelay, neighbour.m_JumpDelay);
+// A smooth frame, and the slowest the engine allows, in which a chasing mate
+// and its enemy close 3.67 units: reach is measured along each step.
+struct FrameCase {
+    const char* name;
+    float frameTime;
+};
 
-    auto* animator = mate.Object().GetComponent<Platform::Animator>();
-    std::vector<double> hops;
-    double previousClock = engine.GetTime().Clock();
-    while (hops.size() < 12) {
-        const int before = animator->TriggerCount("Jump");
-        Step(1, Frame);
-        const double clock = engine.GetTime().Clock();
-        if (animator->TriggerCount("Jump") > before) {
-            if (hops.empty()) {
-                EXPECT_LE(previousClock, firstDelay) << "no earlier frame was past the delay";
-                EXPECT_GT(clock, firstDelay);
-            }
-            hops.push_back(clock);
-            EXPECT_EQ(mate.m_LastJumpTime, static_cast<float>(clock));
-        }
-        previousClock = clock;
+class TeammateReachAtAnyFrameTest : public SquadFixture, public ::testing::WithParamInterface<FrameCase> {
+protected:
+    void RunFor(double seconds) { Run(seconds, GetParam().frameTime); }
+};
+
+TEST_P(TeammateReachAtAnyFrameTest, AClaimedMateAndItsEnemyMeetAndBothGoLeavingACoin) {
+    for (const float enemyZ : {9.0f, 10.0f, 11.0f}) {
+        Gameplay::Enemy& enemy = PlaceEnemy({0, 0, enemyZ});
+        Teammate& mate = PlaceFollower({0, 0, -1});
+        RunFor(3.0);
+        EXPECT_FALSE(enemy.Object().ActiveSelf()) << "enemy at " << enemyZ;
+        EXPECT_FALSE(mate.Object().ActiveSelf()) << "enemy at " << enemyZ;
     }
-    for (std::size_t i = 1; i < hops.size(); ++i) {
-        EXPECT_GT(hops[i] - hops[i - 1], 2.0);
-        EXPECT_LE(hops[i] - hops[i - 1], 4.0 + Frame + 1e-6);
+    EXPECT_EQ(Copies("Coin").size(), 3u);
+    EXPECT_EQ(runner->m_TeamMateCounter, 0);
+}
+
+TEST_P(TeammateReachAtAnyFrameTest, ARunnerOrFollowerRunningPastWithinReachRecruits) {
+    // The runner's steps land 4/3 apart in the slowest frame, never within
+    // reach of these two; his follower runs three units to his left.
+    Teammate& follower = PlaceFollower({-3, 0, 0});
+    Teammate& byTheRunner = PlaceMate({0.9f, 0, 10.0f / 3.0f});
+    Teammate& byTheFollower = PlaceMate({-2.1f, 0, 6.0f});
+    Teammate& outOfReach = PlaceMate({2.6f, 0, 8.0f});
+    runner->StartRunning();
+    RunFor(3.0);
+    EXPECT_TRUE(byTheRunner.m_IsFollowing);
+    EXPECT_TRUE(byTheFollower.m_IsFollowing);
+    EXPECT_FALSE(outOfReach.m_IsFollowing) << "beyond reach of every path";
+    EXPECT_EQ(runner->m_Teammates.front(), &follower);
+    EXPECT_EQ(runner->m_TeamMateCounter, 3);
+}
+
+TEST_P(TeammateReachAtAnyFrameTest, ARunnerOrFollowerRunningPastWithinReachCollectsAPickup) {
+    PlaceFollower({-3, 0, 0});
+    for (const auto& [name, position] :
+         {std::pair{"ByTheRunner", Vec3{0.9f, 0, 10.0f / 3.0f}}, std::pair{"ByTheFollower", Vec3{-2.1f, 0, 6.0f}},
+          std::pair{"OutOfReach", Vec3{2.6f, 0, 8.0f}}}) {
+        Platform::GameObject& pickup = scene().CreateObject(name);
+        pickup.GetTransform().SetPosition(position);
+        pickup.AddComponent<Gameplay::PickupBase>();
+    }
+    runner->StartRunning();
+    RunFor(3.0);
+    EXPECT_EQ(scene().Find("ByTheRunner"), nullptr) << "collected and flown home";
+    EXPECT_EQ(scene().Find("ByTheFollower"), nullptr) << "collected and flown home";
+    ASSERT_NE(scene().Find("OutOfReach"), nullptr);
+    EXPECT_FALSE(scene().Find("OutOfReach")->GetComponent<Gameplay::PickupBase>()->m_Picked);
+}
+
+TEST_P(TeammateReachAtAnyFrameTest, FinishRunnersTurnIntoCoinsWithinReachOfTheGatheringPoint) {
+    SetRunnerAt({0, 0, FinishZ - 1});
+    PlaceFollower({-1, 0, FinishZ});
+    PlaceFollower({1, 0, FinishZ - 2});
+    RunFor(3.0);
+    const auto coins = Copies("Coin");
+    ASSERT_EQ(coins.size(), 2u);
+    for (Platform::GameObject* coin : coins)
+        EXPECT_LE(Platform::Math::Distance(coin->GetTransform().Position(), {4.5f, 0, FinishZ}), 1.0f + 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, TeammateReachAtAnyFrameTest,
+                         ::testing::Values(FrameCase{"Smooth", SquadFixture::Frame},
+                                           FrameCase{"Slowest", Platform::Time::MaxFrameTime}),
+                         CaseName{});
+
+// Reach at exactly one unit -------------------------------------------------
+
+// Each reach counts at exactly 1 unit and not at 1.01, measured where this
+// frame's step ends: a chasing mate steps 8/64, a finish runner 5/64.
+enum class Reach { Member, Enemy, Gathering };
+
+struct BoundaryCase {
+    const char* name;
+    Reach reach;
+    float distance;
+    bool reached;
+};
+
+class TeammateReachBoundaryTest : public SquadFixture, public ::testing::WithParamInterface<BoundaryCase> {};
+
+TEST_P(TeammateReachBoundaryTest, CountsAtExactlyOneUnit) {
+    const BoundaryCase& c = GetParam();
+    switch (c.reach) {
+        case Reach::Member: {
+            PlaceFollower({2, 0, 0});
+            Teammate& idle = PlaceMate({2, 0, c.distance});
+            Step(1, Frame);
+            EXPECT_EQ(idle.m_IsFollowing, c.reached);
+            break;
+        }
+        case Reach::Enemy: {
+            Gameplay::Enemy& enemy = PlaceEnemy({2, 0, -1 + 8.0f / 64.0f + c.distance});
+            enemy.m_PlayerPassed = true;  // it stands still
+            Teammate& mate = PlaceFollower({2, 0, -1});
+            mate.StartChasingEnemy(&enemy.GetTransform());
+            Step(1, Frame);
+            EXPECT_EQ(enemy.Object().ActiveSelf(), !c.reached);
+            EXPECT_EQ(mate.Object().ActiveSelf(), !c.reached);
+            break;
+        }
+        case Reach::Gathering: {
+            SetRunnerAt({0, 0, FinishZ - 1});
+            Teammate& mate = PlaceFollower({4.5f - 5.0f / 64.0f - c.distance, 0, FinishZ});
+            Step(1, Frame);
+            EXPECT_EQ(mate.Object().ActiveSelf(), !c.reached);
+            EXPECT_EQ(Copies("Coin").size(), c.reached ? 1u : 0u);
+            break;
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Reaches, TeammateReachBoundaryTest,
+                         ::testing::Values(BoundaryCase{"MemberExactlyOne", Reach::Member, 1.0f, true},
+                                           BoundaryCase{"MemberJustBeyond", Reach::Member, 1.01f, false},
+                                           BoundaryCase{"EnemyExactlyOne", Reach::Enemy, 1.0f, true},
+                                           BoundaryCase{"EnemyJustBeyond", Reach::Enemy, 1.01f, false},
+                                           BoundaryCase{"GatheringExactlyOne", Reach::Gathering, 1.0f, true},
+                                           BoundaryCase{"GatheringJustBeyond", Reach::Gathering, 1.01f, false}),
+                         CaseName{});
+
+// Idle hops -----------------------------------------------------------------
+
+// The clock runs on across reloads: a level started late in the game gives
+// every mate its own first wait, counted from the level's start.
+TEST_F(TeammateTest, FirstHopsComeOneToFourSecondsAfterTheStartThenEveryTwoToFourSeconds) {
+    Run(500.0, 0.125f);
+    const double start = engine.GetTime().Clock() + Frame;
+    std::vector<Teammate*> mates;
+    for (int i = 0; i < 24; ++i)
+        mates.push_back(&PlaceMate({static_cast<float>(i % 6), 0, 40.0f + 2.0f * static_cast<float>(i / 6)}));
+    std::vector<double> firstDelays;
+    std::vector<double> waits;
+    std::vector<int> hops(mates.size(), 0);
+    std::vector<double> lastHop(mates.size(), 0.0);
+    while (engine.GetTime().Clock() < start + 16.0) {
+        std::vector<float> drawn;
+        for (const Teammate* mate : mates) drawn.push_back(mate->m_JumpDelay);
+        const double before = engine.GetTime().Clock();
+        Step(1, Frame);
+        const double clock = engine.GetTime().Clock();
+        for (std::size_t i = 0; i < mates.size(); ++i) {
+            const int count = mates[i]->Object().GetComponent<Platform::Animator>()->TriggerCount("Jump");
+            if (count == hops[i]) continue;
+            if (hops[i] == 0) {
+                firstDelays.push_back(mates[i]->m_LastJumpTime - start);
+                // The first frame past the wait drawn at the start.
+                EXPECT_LE(before, start + drawn[i] + 1e-3);
+                EXPECT_GT(clock, start + drawn[i] - 1e-3);
+            } else {
+                waits.push_back(clock - lastHop[i]);
+            }
+            hops[i] = count;
+            lastHop[i] = clock;
+            EXPECT_NEAR(mates[i]->m_LastJumpTime, clock, 1e-3);
+        }
+    }
+    ASSERT_EQ(firstDelays.size(), mates.size());
+    const auto [firstLow, firstHigh] = std::minmax_element(firstDelays.begin(), firstDelays.end());
+    EXPECT_GT(*firstLow, 1.0 - 1e-3) << "nobody hops in the level's first second";
+    EXPECT_LT(*firstLow, 1.5) << "the first waits begin at 1";
+    EXPECT_GT(*firstHigh, 3.5) << "and reach 4";
+    EXPECT_LE(*firstHigh, 4.0 + Frame + 1e-3);
+    ASSERT_GT(waits.size(), 50u);
+    const auto [low, high] = std::minmax_element(waits.begin(), waits.end());
+    EXPECT_GT(*low, 2.0);
+    EXPECT_LT(*low, 2.3) << "the next waits begin at 2";
+    EXPECT_GT(*high, 3.7) << "and reach 4";
+    EXPECT_LE(*high, 4.0 + Frame + 1e-3);
+}
+
+// Idle, chasing and finish-running mates turn by 10 × frame time of the
+// remaining angle in each frame.
+enum class Behaviour { Idle, Chasing, FinishRun };
+
+struct TurnCase {
+    const char* name;
+    Behaviour behaviour;
+    Vec3 toward;
+};
+
+class TeammateTurnRateTest : public SquadFixture, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(TeammateTurnRateTest, EachFrameTurnsTheMateByTenTimesTheFrameTimeOfTheRemainingAngle) {
+    const TurnCase& c = GetParam();
+    Teammate* mate = nullptr;
+    switch (c.behaviour) {
+        case Behaviour::Idle:
+            mate = &PlaceMate({4, 0, 4});
+            break;
+        case Behaviour::Chasing: {
+            Gameplay::Enemy& enemy = PlaceEnemy({2, 0.5f, 40});
+            enemy.m_PlayerPassed = true;  // it stands still
+            mate = &PlaceFollower({2, 0, -1});
+            mate->StartChasingEnemy(&enemy.GetTransform());
+            break;
+        }
+        case Behaviour::FinishRun:
+            SetRunnerAt({0, 0, FinishZ - 1});
+            mate = &PlaceFollower({-1, 0, FinishZ});
+            break;
+    }
+    const Platform::Quat before = Platform::Math::LookRotation({0, 0, -1});
+    mate->GetTransform().SetRotation(before);
+    Step(1, Frame);
+    const Platform::Quat expected =
+        Platform::Math::Nlerp(before, Platform::Math::LookRotation(glm::normalize(c.toward)), 10.0f * Frame);
+    EXPECT_NEAR(std::abs(glm::dot(mate->GetTransform().Rotation(), expected)), 1.0f, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Behaviours, TeammateTurnRateTest,
+                         ::testing::Values(TurnCase{"IdleTowardsTheRunner", Behaviour::Idle, {-4, 0, -4}},
+                                           TurnCase{"ChasingTowardsTheEnemy", Behaviour::Chasing, {0, 0, 1}},
+                                           TurnCase{
+                                               "FinishRunTowardsTheGatheringPoint", Behaviour::FinishRun, {1, 0, 0}}),
+                         CaseName{});
 
 TEST_F(TeammateTest, IdleMatesTurnToTheRunnerOnTheLevel) {
     Teammate& mate = PlaceMate({4, 3, 4});
