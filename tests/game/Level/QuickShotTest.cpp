@@ -1,8 +1,8 @@
-// A quick shot on level 28, whose squad is still on its finish run when the
-// runner stops: the autopilot plays the level to the finish line, a finger
-// taps the goal at once, and coins still land after the level's coins are
-// banked (team mates turn into coins at the end of their finish run). Every
-// coin the win screen counts is kept and saved.
+// A quick shot on level 28 with a straggler: the autopilot plays the level to
+// the finish line, a finger taps the goal at once, and one squad member is
+// still far behind on its finish run, so its coin lands after the level's
+// coins are banked (team mates turn into coins at the end of their finish
+// run). Every coin the win screen counts is kept and saved.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "Data/DataStorage.h"
 #include "Gameplay/GameControl.h"
 #include "Gameplay/Player.h"
+#include "Gameplay/Teammate.h"
 #include "Platform/Backends/Headless/HeadlessBackend.h"
 #include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
@@ -20,6 +21,7 @@ namespace {
 
 using Dunro::Brindle::Gameplay::GameControl;
 using Dunro::Brindle::Gameplay::Player;
+using Dunro::Brindle::Gameplay::Teammate;
 
 constexpr float Frame = 1.0f / 60.0f;
 
@@ -59,6 +61,12 @@ TEST_F(QuickShotTest, EveryCoinTheWinScreenCountsIsKept) {
     }
     ASSERT_EQ(Player::CurrentPlayer()->m_PlayerState, Player::State_Shoot) << "at the finish line";
     backend.SetLiveInput(nullptr);
+    Teammate* straggler = nullptr;
+    for (Teammate* mate : Player::CurrentPlayer()->m_Teammates)
+        if (mate) straggler = mate;
+    ASSERT_NE(straggler, nullptr) << "a squad at the finish line";
+    // Three seconds of finish run behind the line: it arrives after the bank.
+    straggler->GetTransform().SetPosition(straggler->GetTransform().Position() - Platform::Vec3{0.0f, 0.0f, 15.0f});
 
     const Platform::Touch onTheGoal{9, Platform::Vec2{540.0f, 1500.0f}};
     engine.GetInput().SetTouches(&onTheGoal, 1);
