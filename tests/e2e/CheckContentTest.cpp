@@ -273,6 +273,10 @@ const BrokenCopy BrokenFiles[] = {
     {"MissingFont",
      [](const fs::path& root) { WriteAsset(root, "fonts/Bold", "Font", R"({"file": "fonts/NoSuchFont.ttf"})"); },
      R"(fonts/Bold.json: font "fonts/NoSuchFont.ttf": no such file)"},
+    // The system's serif face has no Persian letters: the Persian texts would be boxes.
+    {"FontWithoutTheTablesLetters",
+     [](const fs::path& root) { WriteAsset(root, "fonts/Bold", "Font", R"({"file": "fonts/DejaVuSerif.ttf"})"); },
+     R"(fonts/Bold.json: font "fonts/DejaVuSerif.ttf" (/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf): has no glyph for U+)"},
     {"RendererNamingAMissingMesh", [](const fs::path& root) { WriteCoinMesh(root, "Ghost", nullptr); },
      R"(prefabs/Coin.json: Coin/Model: MeshRenderer: mesh "Ghost": )"},
     {"RendererNamingNoMesh", [](const fs::path& root) { WriteCoinMesh(root, "", nullptr); },

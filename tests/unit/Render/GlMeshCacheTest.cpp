@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "Platform/Content/PlatformTypes.h"
@@ -54,6 +55,8 @@ std::string TrianglesOver(int count) {
     return R"([{"positions": [0,0,0, 1,0,0, 0,1,0], "triangles": [)" + triangles + "]}]";
 }
 
+void PrintTo(const BadMeshFile& file, std::ostream* out) { *out << file.name; }
+
 class MeshFileTest : public ::testing::TestWithParam<BadMeshFile> {};
 
 TEST_P(MeshFileTest, ThatDoesNotHoldTogetherIsAContentErrorNamingThePlace) {
@@ -68,7 +71,7 @@ TEST_P(MeshFileTest, ThatDoesNotHoldTogetherIsAContentErrorNamingThePlace) {
     RegisterPlatformTypes(engine.Registry());
     EXPECT_EQ(engine.Content().GetAsset("meshes/Bad"), nullptr);
     EXPECT_TRUE(engine.GetLog().Contains(std::string("meshes/Bad.json: ") + GetParam().fault))
-        << engine.GetLog().Lines().back().text;
+        << (engine.GetLog().Lines().empty() ? "nothing logged" : engine.GetLog().Lines().back().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
