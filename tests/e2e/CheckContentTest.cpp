@@ -261,6 +261,16 @@ const BrokenCopy BrokenFiles[] = {
          BrindleTest::WriteTone(root / "sounds/click.wav", 1000.0, 0.1, 1);
      },
      "a clip may last at most 180 s"},
+    // SDL would set aside what the header claims before reading a byte.
+    {"SoundClaimingGigabytes",
+     [](const fs::path& root) {
+         WriteClip(root, "sounds/click.wav");
+         BrindleTest::WriteTone(root / "sounds/click.wav", 0.1);
+         std::fstream wav(root / "sounds/click.wav", std::ios::in | std::ios::out | std::ios::binary);
+         wav.seekp(40);
+         wav.write("\xC0\x5E\x15\xB8", 4);
+     },
+     "its data claims 3088408256 bytes, and the file holds 4410"},
     {"SoundOutsideTheContent", [](const fs::path& root) { WriteClip(root, "../../../../dev/urandom"); },
      R"(sounds/Click.json: sound clip "Click": the file "../../../../dev/urandom" must be a path inside content/)"},
     // Found before the system's copy, as the game finds it: every text would be blank.

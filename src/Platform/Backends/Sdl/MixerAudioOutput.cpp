@@ -25,9 +25,32 @@ void QuitSdlAudio() {
     if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
+std::uint32_t LittleEndian32(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t{static_cast<std::uint8_t>(bytes[at + i])} << (8 * i);
+    return value;
+}
+
+// SDL sets aside as much as a WAV file's data chunk says it holds before it
+// reads a byte of it: a 5 KB file that claims 3 GB is refused here first.
+std::optional<std::string> DataClaimProblem(const std::string& bytes) {
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::uint32_t length = LittleEndian32(bytes, at + 4);
+        const std::size_t held = bytes.size() - (at + 8);
+        if (bytes.compare(at, 4, "data") == 0)
+            return length <= held ? std::nullopt
+                                  : std::optional<std::string>("its data claims " + std::to_string(length) +
+                                                               " bytes, and the file holds " + std::to_string(held));
+        if (length > held) break;
+        at += 8 + std::size_t{length} + (length & 1u);
+    }
+    return std::nullopt;
+}
+
 // A clip's WAV samples as SDL reads them, measured before the mixer converts
 // them for the device: a short file can claim hours at one frame a second.
 std::optional<std::string> WavProblem(const std::string& bytes) {
+    if (std::optional<std::string> claim = DataClaimProblem(bytes)) return claim;
     SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec spec;
     Uint8* samples = nullptr;
