@@ -359,6 +359,28 @@ TEST_F(CanvasPainterTest, AMissingPictureIsOneLogLineAndAQuadOfTheImageColour) {
     EXPECT_EQ(screen->Count(Red), 100 * 100);
 }
 
+// One side past what a phone takes: refused from its header, never uploaded.
+TEST_F(CanvasPainterTest, APicturePastTheBudgetIsOneLogLineAndAQuadOfTheImageColour) {
+    RgbaImage wide;
+    wide.width = MaxPictureSide + 1;
+    wide.height = 1;
+    wide.pixels.assign(PictureBytes(MaxPictureSide + 1, 1), 0);  // clear: drawn, it would hide the colour
+    std::filesystem::create_directories(dir / "textures");
+    std::string error;
+    ASSERT_TRUE(WritePng(dir / "textures/wide.png", wide, error)) << error;
+    Texture* texture = textures.emplace_back(std::make_unique<Texture>()).get();
+    texture->Bind(&engine, "textures/wide");
+    texture->m_File = "textures/wide.png";
+    Image& banner = AddImage("Banner", Vec2{0, 0}, Vec2{100, 100}, Color{1, 0, 0, 1});
+    banner.m_Sprite = texture;
+    Paint();
+    Paint();
+    EXPECT_EQ(engine.GetLog().Count("texture \"textures/wide\" (textures/wide.png): a picture of 2049 x 1 pixels; "
+                                    "each side must be 1 to 2048"),
+              1u);
+    EXPECT_EQ(screen->Count(Red), 100 * 100);
+}
+
 TEST_F(CanvasPainterTest, ABadTextOrAMissingFontIsOneLineAndTheTextStillShows) {
     Font font;
     font.Bind(&engine, "fonts/Fancy");
