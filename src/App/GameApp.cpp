@@ -15,6 +15,7 @@
 #include "Platform/Backends/Headless/HeadlessBackend.h"
 #include "Platform/Backends/Headless/TimelinePlayer.h"
 #include "Platform/Backends/Sdl/SdlBackend.h"
+#include "Platform/Backends/Sdl/WindowFileReaders.h"
 #include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Services/StoreLock.h"
@@ -84,7 +85,8 @@ int GameApp::CheckContent() {
     settings.echoLog = false;
     Platform::Engine engine(settings);
     RegisterTypes(engine);
-    if (const std::optional<std::string> error = engine.Content().CheckAll(m_Options.firstScene)) {
+    if (const std::optional<std::string> error =
+            Platform::CheckContent(engine, m_Options.firstScene, Platform::WindowFileReaders())) {
         m_Err << "error: " << *error << "\n";
         return 1;
     }

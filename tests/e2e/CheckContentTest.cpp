@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "e2e/BrindleProcess.h"
 #include "e2e/ContentPaths.h"
 #include "e2e/TempDir.h"
+#include "unit/Sdl/DiskAudio.h"
 
 namespace BrindleTest {
 namespace {
@@ -141,13 +143,17 @@ protected:
     TempDir data;
 };
 
-TEST_P(BrokenCopyTest, CheckFailsWithOneLineNamingTheFault) {
-    const ProcessResult run = RunBrindle({"--check-content", "--content", copy.Path().string()});
+void ExpectCheckFailsWithOneLine(const fs::path& copy, const std::string& expected) {
+    const ProcessResult run = RunBrindle({"--check-content", "--content", copy.string()});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.starts_with("error: " + copy.Path().generic_string() + "/")) << run.err;
-    EXPECT_NE(run.err.find(GetParam().expected), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.starts_with("error: " + copy.generic_string() + "/")) << run.err;
+    EXPECT_NE(run.err.find(expected), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line:\n" << run.err;
+}
+
+TEST_P(BrokenCopyTest, CheckFailsWithOneLineNamingTheFault) {
+    ExpectCheckFailsWithOneLine(copy.Path(), GetParam().expected);
 }
 
 TEST_P(BrokenCopyTest, RunEndsWithTheContentError) {
@@ -160,6 +166,148 @@ TEST_P(BrokenCopyTest, RunEndsWithTheContentError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BrokenCopyTest, ::testing::ValuesIn(BrokenCopies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Files that content names, read only by a window run (pictures, sounds,
+// fonts, meshes): a headless run never meets them, so the check must.
+void WriteAsset(const fs::path& root, const std::string& path, const std::string& type, const std::string& fields) {
+    fs::create_directories((root / path).parent_path());
+    Overwrite(root / (path + ".json"), R"({"asset": ")" + type + R"(", "fields": )" + fields + "}");
+}
+
+void WritePicture(const fs::path& root, const std::string& file) {
+    WriteAsset(root, "textures/Back", "Texture", R"({"file": ")" + file + R"("})");
+}
+
+void WriteClip(const fs::path& root, const std::string& file) {
+    WriteAsset(root, "sounds/Click", "AudioClip", R"({"name": "Click", "file": ")" + file + R"("})");
+}
+
+// The coin drawn with `mesh`, whose file holds `submeshes` (none: no file).
+void WriteCoinMesh(const fs::path& root, const std::string& mesh, const char* submeshes) {
+    Overwrite(root / "prefabs/Coin.json", R"({"object": {"name": "Coin", "children": [{"name": "Model", "components": )"
+                                          R"([{"type": "MeshRenderer", "fields": {"mesh": ")" +
+                                              mesh + R"("}}]}]}})");
+    if (submeshes) WriteAsset(root, "meshes/" + mesh, "Mesh", std::string(R"({"submeshes": )") + submeshes + "}");
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t PngCrc(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<std::uint8_t>(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::string BigEndian(std::uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+std::string PngChunk(const std::string& type, const std::string& data) {
+    return BigEndian(static_cast<std::uint32_t>(data.size())) + type + data + BigEndian(PngCrc(type + data));
+}
+
+// A picture file of a few dozen bytes whose header claims `side` x `side`
+// pixels: 256 MiB decoded at 8192.
+std::string PictureBomb(std::uint32_t side) {
+    const std::string header = BigEndian(side) + BigEndian(side) + std::string{8, 6, 0, 0, 0};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", "") + PngChunk("IEND", "");
+}
+
+const fs::path RealPicture = RealContent() / "textures/ui/back.png";
+
+const BrokenCopy BrokenFiles[] = {
+    {"TruncatedPicture",
+     [](const fs::path& root) {
+         WritePicture(root, "textures/back.png");
+         const std::string png = ReadBytes(RealPicture);
+         Overwrite(root / "textures/back.png", png.substr(0, png.size() / 2));
+     },
+     R"(textures/Back.json: file "textures/back.png": a damaged PNG picture)"},
+    {"EmptyPicture",
+     [](const fs::path& root) {
+         WritePicture(root, "textures/back.png");
+         Overwrite(root / "textures/back.png", "");
+     },
+     R"(textures/Back.json: file "textures/back.png": not a PNG picture)"},
+    {"PictureBomb",
+     [](const fs::path& root) {
+         WritePicture(root, "textures/back.png");
+         Overwrite(root / "textures/back.png", PictureBomb(8192));
+     },
+     "a picture of 8192 x 8192 pixels; each side must be 1 to 2048"},
+    {"MissingPicture", [](const fs::path& root) { WritePicture(root, "textures/gone.png"); },
+     R"(textures/Back.json: file "textures/gone.png": no such file)"},
+    {"PictureOutsideTheContent", [](const fs::path& root) { WritePicture(root, "../../back.png"); },
+     R"(textures/Back.json: file "../../back.png": must be a path inside content/)"},
+    {"DamagedSound",
+     [](const fs::path& root) {
+         WriteClip(root, "sounds/click.wav");
+         Overwrite(root / "sounds/click.wav", "RIFF....WAVEfmt not really");
+     },
+     R"(sounds/Click.json: sound clip "Click": file "sounds/click.wav": not a WAV sound)"},
+    {"MissingSound", [](const fs::path& root) { WriteClip(root, "sounds/gone.wav"); },
+     R"(sounds/Click.json: sound clip "Click": file "sounds/gone.wav": no such file)"},
+    // 2 KB that the device would get as 40 minutes of sound.
+    {"SoundOfOneFrameASecond",
+     [](const fs::path& root) {
+         WriteClip(root, "sounds/click.wav");
+         BrindleTest::WriteTone(root / "sounds/click.wav", 1000.0, 0.1, 1);
+     },
+     "a clip may last at most 180 s"},
+    // SDL would set aside what the header claims before reading a byte.
+    {"SoundClaimingGigabytes",
+     [](const fs::path& root) {
+         WriteClip(root, "sounds/click.wav");
+         BrindleTest::WriteTone(root / "sounds/click.wav", 0.1);
+         std::fstream wav(root / "sounds/click.wav", std::ios::in | std::ios::out | std::ios::binary);
+         wav.seekp(40);
+         wav.write("\xC0\x5E\x15\xB8", 4);
+     },
+     "its data claims 3088408256 bytes, and the file holds 4410"},
+    {"SoundOutsideTheContent", [](const fs::path& root) { WriteClip(root, "../../../../dev/urandom"); },
+     R"(sounds/Click.json: sound clip "Click": the file "../../../../dev/urandom" must be a path inside content/)"},
+    // Found before the system's copy, as the game finds it: every text would be blank.
+    {"GarbageDefaultFont",
+     [](const fs::path& root) {
+         fs::create_directories(root / "fonts");
+         Overwrite(root / "fonts/DejaVuSans-Bold.ttf", "not a font at all");
+     },
+     R"(fonts/DejaVuSans-Bold.ttf: the default font "fonts/DejaVuSans-Bold.ttf" ()"},
+    {"MissingFont",
+     [](const fs::path& root) { WriteAsset(root, "fonts/Bold", "Font", R"({"file": "fonts/NoSuchFont.ttf"})"); },
+     R"(fonts/Bold.json: font "fonts/NoSuchFont.ttf": no such file)"},
+    // The system's serif face has no Persian letters: the Persian texts would be boxes.
+    {"FontWithoutTheTablesLetters",
+     [](const fs::path& root) { WriteAsset(root, "fonts/Bold", "Font", R"({"file": "fonts/DejaVuSerif.ttf"})"); },
+     R"(fonts/Bold.json: font "fonts/DejaVuSerif.ttf" (/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf): has no glyph for U+)"},
+    {"RendererNamingAMissingMesh", [](const fs::path& root) { WriteCoinMesh(root, "Ghost", nullptr); },
+     R"(prefabs/Coin.json: Coin/Model: MeshRenderer: mesh "Ghost": )"},
+    {"RendererNamingNoMesh", [](const fs::path& root) { WriteCoinMesh(root, "", nullptr); },
+     "prefabs/Coin.json: Coin/Model: MeshRenderer: names no mesh"},
+    {"MeshFarOut",
+     [](const fs::path& root) {
+         WriteCoinMesh(root, "Coin", R"([{"positions": [0,0,0, 3.4e38,0,0, 0,1,0], "triangles": [0,1,2]}])");
+     },
+     "meshes/Coin.json: submeshes[0]: positions[3]: "},
+    {"MeshWithoutTriangles",
+     [](const fs::path& root) { WriteCoinMesh(root, "Coin", R"([{"positions": [0,0,0], "triangles": []}])"); },
+     "meshes/Coin.json: submeshes: not one triangle"},
+};
+
+class BrokenFileTest : public BrokenCopyTest {};
+
+TEST_P(BrokenFileTest, CheckFailsWithOneLineNamingTheFault) {
+    ExpectCheckFailsWithOneLine(copy.Path(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenFileTest, ::testing::ValuesIn(BrokenFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

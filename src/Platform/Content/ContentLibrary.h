@@ -75,6 +75,21 @@ public:
     // An asset made in code (tests, generated content) under a content path.
     Asset& AddAsset(std::string path, std::unique_ptr<Asset> asset);
 
+    // Every scene and data asset kept so far, in path order (after CheckAll:
+    // every one under the root).
+    template <class Visit>
+    void ForEachKeptScene(Visit visit) const {
+        for (const auto& [name, scene] : m_Scenes) visit(*scene);
+    }
+    template <class Visit>
+    void ForEachKeptPrefab(Visit visit) const {
+        for (const auto& [path, root] : m_Prefabs) visit(path, *root);
+    }
+    template <class Visit>
+    void ForEachKeptAsset(Visit visit) const {
+        for (const auto& [path, asset] : m_Assets) visit(path, *asset);
+    }
+
     // The never-live scene that holds every template.
     Scene& Templates() { return *m_Templates; }
 

@@ -1,5 +1,7 @@
 #include "Platform/Render/Mesh.h"
 
+#include <cmath>
+
 #include "Platform/Content/Authored.h"
 #include "Platform/Content/ContentError.h"
 
@@ -12,6 +14,12 @@ std::string Problem(const Submesh& submesh) {
         return "positions: " + std::to_string(submesh.m_Positions.size()) + " numbers, not three a vertex";
     if (submesh.m_Triangles.size() % 3 != 0)
         return "triangles: " + std::to_string(submesh.m_Triangles.size()) + " indices, not three a triangle";
+    for (std::size_t i = 0; i < submesh.m_Positions.size(); ++i) {
+        const float number = submesh.m_Positions[i];
+        if (!(std::abs(number) <= Mesh::MaxCoordinate))
+            return "positions[" + std::to_string(i) + "]: " + std::to_string(number) + " is farther than " +
+                   std::to_string(static_cast<int>(Mesh::MaxCoordinate)) + " from the mesh's origin";
+    }
     const auto vertices = static_cast<long long>(submesh.VertexCount());
     for (std::size_t i = 0; i < submesh.m_Triangles.size(); ++i) {
         const int index = submesh.m_Triangles[i];
@@ -36,11 +44,22 @@ void Mesh::Read(Authored& a) {
     Check();
 }
 
+std::size_t Mesh::TriangleCount() const {
+    std::size_t triangles = 0;
+    for (const Submesh& submesh : m_Submeshes) triangles += submesh.TriangleCount();
+    return triangles;
+}
+
 void Mesh::Check() const {
     for (std::size_t i = 0; i < m_Submeshes.size(); ++i) {
         const std::string problem = Problem(m_Submeshes[i]);
         if (!problem.empty()) throw ContentError("submeshes[" + std::to_string(i) + "]: " + problem);
     }
+    const std::size_t triangles = TriangleCount();
+    if (triangles == 0) throw ContentError("submeshes: not one triangle, so it would be drawn as nothing");
+    if (triangles > MaxTriangles)
+        throw ContentError("submeshes: " + std::to_string(triangles) + " triangles; a mesh may have at most " +
+                           std::to_string(MaxTriangles));
 }
 
 }  // namespace Platform

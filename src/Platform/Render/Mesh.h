@@ -8,7 +8,10 @@
 //
 // A file whose triangles do not fit its positions is a content error naming
 // the submesh and the index, so the content check stops it before a player
-// can meet it.
+// can meet it. So is a mesh a phone cannot draw: one with no triangle at
+// all, more than MaxTriangles, or a position farther than MaxCoordinate
+// from its origin (where a face normal would overflow to no number). A
+// scene's renderers together may name meshes of at most MaxSceneTriangles.
 
 #include <cstddef>
 #include <string>
@@ -35,7 +38,12 @@ public:
     // Where a renderer's mesh name points: "Capsule" is "meshes/Capsule".
     static std::string ContentPath(std::string_view name);
 
+    static constexpr std::size_t MaxTriangles = 20000;
+    static constexpr std::size_t MaxSceneTriangles = 100000;
+    static constexpr float MaxCoordinate = 10000.0f;
+
     void Read(Authored& a) override;
+    std::size_t TriangleCount() const;
 
     std::vector<Submesh> m_Submeshes;
 

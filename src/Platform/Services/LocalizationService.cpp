@@ -68,6 +68,12 @@ bool LocalizationService::SwitchLanguage(LanguageCode code) {
     return true;
 }
 
+std::string LocalizationService::AllTableTexts() {
+    std::string texts;
+    for (const TextEntry& entry : Texts) texts.append(entry.english).append(entry.persian);
+    return texts;
+}
+
 std::string LocalizationService::GetText(std::string_view id) const {
     const bool persian = CurrentLanguage() == LanguageCode::FA;
     for (const TextEntry& entry : Texts)

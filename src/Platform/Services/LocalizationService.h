@@ -37,6 +37,9 @@ public:
     bool SwitchLanguage(LanguageCode code);
     bool SwitchLanguage(std::string_view codeText) { return SwitchLanguage(ParseLanguageCode(codeText)); }
     static bool HasTable(LanguageCode code) { return code == LanguageCode::EN || code == LanguageCode::FA; }
+    // Every text of every table, one after another: what the fonts must
+    // have glyphs for (the content check asks them).
+    static std::string AllTableTexts();
 
     // The current language's text for `id`; an id the table lacks gives a
     // visible marker that names it.

@@ -2,7 +2,13 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Platform/Backends/Sdl/WindowFileReaders.h"
+#include "Platform/Content/ContentFileCheck.h"
+#include "Platform/Content/PlatformTypes.h"
+#include "Platform/Render/Mesh.h"
 #include "unit/Content/ContentFixture.h"
 
 namespace ContentTest {
@@ -18,12 +24,17 @@ fs::path FixtureTree() { return fs::path(BRINDLE_SOURCE_DIR) / "tests" / "fixtur
 // The check runs over a copy of the fixture tree, so a case may break it.
 class ContentCheckTest : public ContentFixture {
 protected:
+    ContentCheckTest() { Platform::RegisterPlatformTypes(engine.Registry()); }
     void CopyFixtureTree() { fs::copy(FixtureTree(), root, fs::copy_options::recursive); }
+    // The whole check, files and all, as `brindle --check-content` runs it.
+    std::optional<std::string> CheckEverything() {
+        return Platform::CheckContent(engine, FirstScene, Platform::WindowFileReaders());
+    }
 };
 
 TEST_F(ContentCheckTest, PassesOnTheFixtureTreeAndKeepsWhatItLoaded) {
     CopyFixtureTree();
-    EXPECT_EQ(content().CheckAll(FirstScene), std::nullopt);
+    EXPECT_EQ(CheckEverything(), std::nullopt);
     EXPECT_EQ(log().ErrorCount(), 0u);
 
     // Everything is kept: nothing is read again after the files are gone.
@@ -46,6 +57,28 @@ struct Break {
 };
 
 void PrintTo(const Break& broken, std::ostream* out) { *out << broken.name; }
+
+// A mesh of as many triangles as a mesh may have.
+std::string LargestMesh() {
+    std::string triangles = "0,1,2";
+    for (std::size_t i = 1; i < Platform::Mesh::MaxTriangles; ++i) triangles += ",0,1,2";
+    return R"({"asset": "Mesh", "fields": {"submeshes": [{"positions": [0,0,0, 1,0,0, 0,1,0], "triangles": [)" +
+           triangles + "]}]}}";
+}
+
+// A scene whose renderers name `count` meshes of the largest kind, Big0 on.
+std::vector<std::pair<std::string, std::string>> SceneOfLargestMeshes(int count) {
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string objects;
+    for (int i = 0; i < count; ++i) {
+        const std::string mesh = "Big" + std::to_string(i);
+        files.emplace_back("meshes/" + mesh, LargestMesh());
+        objects += std::string(i ? ", " : "") + R"({"name": ")" + mesh +
+                   R"(", "components": [{"type": "MeshRenderer", "fields": {"mesh": ")" + mesh + R"("}}]})";
+    }
+    files.emplace_back("scenes/Menu", R"({"objects": [)" + objects + "]}");
+    return files;
+}
 
 const Break Breaks[] = {
     // Gold (items/) is checked before prefabs/ and needs the coin: the check
@@ -76,6 +109,9 @@ const Break Breaks[] = {
      {{"scenes/Menu",
        R"({"objects": [{"name": "Play", "components": [{"type": "Door", "fields": {"m_NextScene": "../Level"}}]}]})"}},
      R"(/scenes/Menu.json: Play: m_NextScene: the scene name "../Level" cannot contain '/')"},
+    // Each mesh is within its budget; together they are more than a phone keeps for a scene.
+    {"SceneOverItsTriangles", SceneOfLargestMeshes(6),
+     "/scenes/Menu.json: its renderers name 6 meshes of 120000 triangles in all; a scene may have at most 100000"},
     {"FirstInSortedOrder",
      {{"scenes/Menu", "{"}, {"data/Colors", R"({"asset": "Palette", "fields": {"m_Colours": []}})"}},
      R"(/data/Colors.json: field "m_Colours" is not a field of Palette)"},
@@ -88,7 +124,7 @@ TEST_P(ContentCheckBreakTest, FailsOnABrokenCopyNamingTheFileToFix) {
     for (const auto& [path, text] : GetParam().files) Write(path, text);
     for (const std::string& path : GetParam().removed) fs::remove(root / (path + ".json"));
     for (const std::string& path : GetParam().folders) fs::create_directories(root / (path + ".json"));
-    const std::optional<std::string> error = content().CheckAll(FirstScene);
+    const std::optional<std::string> error = CheckEverything();
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->rfind(root.generic_string() + GetParam().expected, 0), 0u) << *error;
     EXPECT_EQ(error->find('\n'), std::string::npos) << "one line";

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -179,6 +180,33 @@ TEST(PictureFolderTest, TintedPicturesAreFoundAndThePicturesStayWithinTheirBudge
     for (const auto& entry : fs::recursive_directory_iterator(ContentRoot / "textures"))
         if (entry.is_regular_file()) bytes += entry.file_size();
     EXPECT_LT(bytes, TextureFolderBudget) << "content/textures holds " << bytes << " bytes";
+}
+
+// What a run keeps of decoded pictures, and the check with it: one more than fits is refused whole.
+TEST(PictureBudgetTest, ThePicturesTogetherStayWithinTheDecodedTotal) {
+    const fs::path file =
+        fs::temp_directory_path() / ("brindle-largest-picture-" + std::to_string(::getpid()) + ".png");
+    Platform::RgbaImage largest;
+    largest.width = largest.height = Platform::MaxPictureSide;
+    largest.pixels.assign(Platform::PictureBytes(Platform::MaxPictureSide, Platform::MaxPictureSide), 255);
+    std::string error;
+    ASSERT_TRUE(Platform::WritePng(file, largest, error)) << error;
+    Platform::PictureBudget budget;
+    const std::size_t fits = Platform::MaxPictureBytes / largest.pixels.size();
+    for (std::size_t i = 0; i < fits; ++i) EXPECT_TRUE(budget.Read(file, error)) << "picture " << i << ": " << error;
+    EXPECT_FALSE(budget.Read(file, error));
+    EXPECT_NE(error.find("would take the decoded pictures past their total of 48 MiB"), std::string::npos) << error;
+    EXPECT_EQ(budget.Used(), fits * largest.pixels.size());
+    fs::remove(file);
+}
+
+// The committed pictures, decoded as a run keeps them, leave room in the budget.
+TEST(PictureFolderTest, TheDecodedPicturesFitTheBudgetOfARun) {
+    Platform::PictureBudget budget;
+    std::string error;
+    for (const TextureAsset& texture : TextureAssets())
+        EXPECT_TRUE(budget.Read(ContentRoot / texture.file, error)) << texture.file << ": " << error;
+    EXPECT_LT(budget.Used(), Platform::MaxPictureBytes / 2) << budget.Used() << " bytes decoded";
 }
 
 // A catalogue item without an icon is a blank card on the pre-level screen and in the shops.

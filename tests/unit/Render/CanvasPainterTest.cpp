@@ -347,16 +347,34 @@ TEST_F(CanvasPainterTest, ATextGrowsWithTheWindow) {
     EXPECT_NEAR(large->Center().y / small->Center().y, 2.0f, 0.05f);
 }
 
-TEST_F(CanvasPainterTest, AMissingPictureIsOneLogLineAndAQuadOfTheImageColour) {
-    Texture* texture = textures.emplace_back(std::make_unique<Texture>()).get();
-    texture->Bind(&engine, "textures/ui/coin");
-    texture->m_File = "textures/ui/coin.png";
-    Image& coin = AddImage("Coin", Vec2{0, 0}, Vec2{100, 100}, Color{1, 0, 0, 1});
-    coin.m_Sprite = texture;
-    Paint();
-    Paint();
-    EXPECT_EQ(engine.GetLog().Count("texture \"textures/ui/coin\" (textures/ui/coin.png)"), 1u);
-    EXPECT_EQ(screen->Count(Red), 100 * 100);
+// A picture the game cannot use, missing or past the budget (one side past
+// what a phone takes: refused from its header, never uploaded), is one log
+// line and its image drawn as a quad of the image's colour.
+TEST_F(CanvasPainterTest, AnUnusablePictureIsOneLogLineAndAQuadOfTheImageColour) {
+    RgbaImage wide;
+    wide.width = MaxPictureSide + 1;
+    wide.height = 1;
+    wide.pixels.assign(PictureBytes(MaxPictureSide + 1, 1), 0);  // clear: drawn, it would hide the colour
+    std::filesystem::create_directories(dir / "textures");
+    std::string error;
+    ASSERT_TRUE(WritePng(dir / "textures/wide.png", wide, error)) << error;
+    const std::pair<const char*, std::string> pictures[] = {
+        {"textures/ui/coin", "texture \"textures/ui/coin\" (textures/ui/coin.png): no such file"},
+        {"textures/wide",
+         "texture \"textures/wide\" (textures/wide.png): a picture of 2049 x 1 pixels; each side "
+         "must be 1 to 2048"}};
+    for (const auto& [path, said] : pictures) {
+        Texture* texture = textures.emplace_back(std::make_unique<Texture>()).get();
+        texture->Bind(&engine, path);
+        texture->m_File = std::string(path) + ".png";
+        Image& shown = AddImage(path, Vec2{0, 0}, Vec2{100, 100}, Color{1, 0, 0, 1});
+        shown.m_Sprite = texture;
+        Paint();
+        Paint();
+        EXPECT_EQ(engine.GetLog().Count(said), 1u) << said;
+        EXPECT_EQ(screen->Count(Red), 100 * 100) << path;
+        shown.Object().SetActive(false);
+    }
 }
 
 TEST_F(CanvasPainterTest, ABadTextOrAMissingFontIsOneLineAndTheTextStillShows) {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "Platform/Content/PlatformTypes.h"
@@ -43,14 +44,23 @@ TEST(GlMeshCacheTest, EachTriangleGetsThreeVerticesWithItsFaceNormalAndSubmeshes
 
 struct BadMeshFile {
     const char* name;
-    const char* submeshes;
+    std::string submeshes;
     const char* fault;
 };
+
+// One submesh of `count` triangles over three vertices.
+std::string TrianglesOver(int count) {
+    std::string triangles;
+    for (int i = 0; i < count; ++i) triangles += (i ? ",0,1,2" : "0,1,2");
+    return R"([{"positions": [0,0,0, 1,0,0, 0,1,0], "triangles": [)" + triangles + "]}]";
+}
+
+void PrintTo(const BadMeshFile& file, std::ostream* out) { *out << file.name; }
 
 class MeshFileTest : public ::testing::TestWithParam<BadMeshFile> {};
 
 TEST_P(MeshFileTest, ThatDoesNotHoldTogetherIsAContentErrorNamingThePlace) {
-    const std::string json = std::string(R"({"asset": "Mesh", "fields": {"submeshes": )") + GetParam().submeshes + "}}";
+    const std::string json = R"({"asset": "Mesh", "fields": {"submeshes": )" + GetParam().submeshes + "}}";
     const TempDir root;
     std::filesystem::create_directories(root / "meshes");
     std::ofstream(root / "meshes/Bad.json") << json;
@@ -61,21 +71,30 @@ TEST_P(MeshFileTest, ThatDoesNotHoldTogetherIsAContentErrorNamingThePlace) {
     RegisterPlatformTypes(engine.Registry());
     EXPECT_EQ(engine.Content().GetAsset("meshes/Bad"), nullptr);
     EXPECT_TRUE(engine.GetLog().Contains(std::string("meshes/Bad.json: ") + GetParam().fault))
-        << engine.GetLog().Lines().back().text;
+        << (engine.GetLog().Lines().empty() ? "nothing logged" : engine.GetLog().Lines().back().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, MeshFileTest,
-    ::testing::Values(BadMeshFile{"IndexPastTheEnd",
-                                  R"([{"positions": [0,0,0, 1,0,0, 0,1,0], "triangles": [0,1,2, 2,1,3]}])",
-                                  "submeshes[0]: triangles[5]: 3 is not one of the 3 vertices"},
-                      BadMeshFile{"NegativeIndex", R"([{"positions": [0,0,0, 1,0,0, 0,1,0], "triangles": [0,-1,2]}])",
-                                  "submeshes[0]: triangles[1]: -1"},
-                      BadMeshFile{"HalfATriangle",
-                                  R"([{"positions": [0,0,0, 1,0,0, 0,1,0]}, {"positions": [], "triangles": [0,1]}])",
-                                  "submeshes[1]: triangles: 2 indices"},
-                      BadMeshFile{"HalfAVertex", R"([{"positions": [0,0,0, 1,0], "triangles": []}])",
-                                  "submeshes[0]: positions: 5 numbers"}),
+    ::testing::Values(
+        BadMeshFile{"IndexPastTheEnd", R"([{"positions": [0,0,0, 1,0,0, 0,1,0], "triangles": [0,1,2, 2,1,3]}])",
+                    "submeshes[0]: triangles[5]: 3 is not one of the 3 vertices"},
+        BadMeshFile{"NegativeIndex", R"([{"positions": [0,0,0, 1,0,0, 0,1,0], "triangles": [0,-1,2]}])",
+                    "submeshes[0]: triangles[1]: -1"},
+        BadMeshFile{"HalfATriangle", R"([{"positions": [0,0,0, 1,0,0, 0,1,0]}, {"positions": [], "triangles": [0,1]}])",
+                    "submeshes[1]: triangles: 2 indices"},
+        BadMeshFile{"HalfAVertex", R"([{"positions": [0,0,0, 1,0], "triangles": []}])",
+                    "submeshes[0]: positions: 5 numbers"},
+        // A phone's budget: drawn as nothing, or too slow to draw at all.
+        BadMeshFile{"NoSubmeshes", "[]", "submeshes: not one triangle"},
+        BadMeshFile{"NoTriangles", R"([{"positions": [0,0,0, 1,0,0, 0,1,0], "triangles": []}])",
+                    "submeshes: not one triangle"},
+        BadMeshFile{"VertexFarOut", R"([{"positions": [0,0,0, 1,0,0, 0,-3.4e38,0], "triangles": [0,1,2]}])",
+                    "submeshes[0]: positions[7]: "},
+        BadMeshFile{"JustPastTheEdge", R"([{"positions": [0,0,0, 1,0,0, 0,1,10000.5], "triangles": [0,1,2]}])",
+                    "submeshes[0]: positions[8]: 10000.500000 is farther than 10000"},
+        BadMeshFile{"MoreTrianglesThanAPhoneDraws", TrianglesOver(20001),
+                    "submeshes: 20001 triangles; a mesh may have at most 20000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

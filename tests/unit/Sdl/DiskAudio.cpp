@@ -10,8 +10,7 @@
 
 namespace BrindleTest {
 
-void WriteTone(const std::filesystem::path& file, double seconds, double hertz) {
-    constexpr std::uint32_t rate = 22050;
+void WriteTone(const std::filesystem::path& file, double seconds, double hertz, std::uint32_t rate) {
     const auto frames = static_cast<std::uint32_t>(seconds * rate);
     std::ofstream out(file, std::ios::binary);
     const auto put32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };

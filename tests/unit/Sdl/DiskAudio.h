@@ -9,8 +9,8 @@
 
 namespace BrindleTest {
 
-// A mono 16-bit WAV file of a tone, 440 Hz unless told.
-void WriteTone(const std::filesystem::path& file, double seconds, double hertz = 440.0);
+// A mono 16-bit WAV file of a tone, 440 Hz at 22050 frames a second unless told.
+void WriteTone(const std::filesystem::path& file, double seconds, double hertz = 440.0, std::uint32_t rate = 22050);
 
 // From now on, audio devices write to `file`.
 void UseDiskAudio(const std::filesystem::path& file);

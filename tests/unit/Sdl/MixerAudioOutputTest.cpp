@@ -126,6 +126,7 @@ class MixerBadClipTest : public MixerAudioOutputTest, public ::testing::WithPara
 TEST_P(MixerBadClipTest, OneWarningNamingTheClipAndSilence) {
     std::ofstream(dir / "noise.wav") << "not a sound";
     std::filesystem::create_directory(dir / "folder.wav");
+    WriteTone(dir / "slow.wav", 1000.0, 0.1, 1);
     OpenDisk();
     Platform::AudioClip clip;
     clip.m_Name = "Broken";
@@ -137,12 +138,15 @@ TEST_P(MixerBadClipTest, OneWarningNamingTheClipAndSilence) {
     EXPECT_NE(audio.Play(tone, {"Tone"}), Platform::NoVoice) << "one bad clip silences the others";
 }
 
-INSTANTIATE_TEST_SUITE_P(Clips, MixerBadClipTest,
-                         ::testing::Values(BadClipCase{"NoFile", "", "has no sound file"},
-                                           BadClipCase{"Missing", "gone.wav", "gone.wav"},
-                                           BadClipCase{"NotASound", "noise.wav", "noise.wav"},
-                                           BadClipCase{"Folder", "folder.wav", "folder"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Clips, MixerBadClipTest,
+    ::testing::Values(BadClipCase{"NoFile", "", "names no sound file"}, BadClipCase{"Missing", "gone.wav", "gone.wav"},
+                      BadClipCase{"NotASound", "noise.wav", "noise.wav"}, BadClipCase{"Folder", "folder.wav", "folder"},
+                      // Content names files inside its folder, nothing else.
+                      BadClipCase{"OutsideTheContent", "../../../../dev/urandom", "must be a path inside content/"},
+                      // 2 KB that the device would get as 40 minutes.
+                      BadClipCase{"OneFrameASecond", "slow.wav", "a clip may last at most 180 s"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class NoAudioDeviceTest : public MixerAudioOutputTest, public ::testing::WithParamInterface<const char*> {};
 

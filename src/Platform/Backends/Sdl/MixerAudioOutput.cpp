@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioSystem.h"
@@ -22,6 +23,43 @@ constexpr int FrameBytes = 2 * static_cast<int>(sizeof(Sint16));  // 16-bit ster
 void QuitSdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
+std::uint32_t LittleEndian32(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t{static_cast<std::uint8_t>(bytes[at + i])} << (8 * i);
+    return value;
+}
+
+// SDL sets aside as much as a WAV file's data chunk says it holds before it
+// reads a byte of it: a 5 KB file that claims 3 GB is refused here first.
+std::optional<std::string> DataClaimProblem(const std::string& bytes) {
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::uint32_t length = LittleEndian32(bytes, at + 4);
+        const std::size_t held = bytes.size() - (at + 8);
+        if (bytes.compare(at, 4, "data") == 0)
+            return length <= held ? std::nullopt
+                                  : std::optional<std::string>("its data claims " + std::to_string(length) +
+                                                               " bytes, and the file holds " + std::to_string(held));
+        if (length > held) break;
+        at += 8 + std::size_t{length} + (length & 1u);
+    }
+    return std::nullopt;
+}
+
+// A clip's WAV samples as SDL reads them, measured before the mixer converts
+// them for the device: a short file can claim hours at one frame a second.
+std::optional<std::string> WavProblem(const std::string& bytes) {
+    if (std::optional<std::string> claim = DataClaimProblem(bytes)) return claim;
+    SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!reader || !SDL_LoadWAV_RW(reader, 1, &spec, &samples, &length))
+        return std::string("not a WAV sound SDL can read: ") + SDL_GetError();
+    SDL_FreeWAV(samples);
+    const double frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels;
+    return SoundLengthProblem(frameBytes > 0.0 ? length / frameBytes : 0.0, spec.freq);
 }
 
 // SDL2_mixer does not free the reader of every sound it fails on: we close it.
@@ -154,18 +192,31 @@ Mix_Chunk* MixerAudioOutput::ChunkFor(const AudioClip& clip, float pitch) {
     return Pitched(clip, *found->second, step);
 }
 
+bool MixerAudioOutput::ReadSound(const std::filesystem::path& file, std::string& error) {
+    const auto bytes = ReadTextFile(file, error, MaxSoundFileBytes);
+    if (!bytes) return false;
+    const std::optional<std::string> problem = WavProblem(*bytes);
+    if (problem) error = *problem;
+    return !problem;
+}
+
 Mix_Chunk* MixerAudioOutput::LoadClip(const AudioClip& clip) {
     const std::string name = "sound clip \"" + clip.m_Name + "\"";
-    if (clip.m_File.empty()) {
-        m_Log.Warning("Audio", name + " has no sound file: it plays silent");
+    std::string error;
+    const std::optional<std::filesystem::path> file = clip.SoundFile(m_ContentRoot, error);
+    if (!file) {
+        m_Log.Warning("Audio", clip.Path() + ": " + name + " " + error + ": it plays silent");
         return nullptr;
     }
-    const std::filesystem::path file = m_ContentRoot / clip.m_File;
-    std::string error;
-    const auto bytes = ReadTextFile(file, error, MaxSoundFileBytes);
-    Mix_Chunk* chunk = bytes ? LoadWav(*bytes) : nullptr;
+    const auto bytes = ReadTextFile(*file, error, MaxSoundFileBytes);
+    const std::optional<std::string> problem = bytes ? WavProblem(*bytes) : std::nullopt;
+    Mix_Chunk* chunk = bytes && !problem ? LoadWav(*bytes) : nullptr;
     if (!chunk)
-        m_Log.Warning("Audio", file.string() + ": " + name + " cannot play (" + (bytes ? Mix_GetError() : error) + ")");
+        m_Log.Warning("Audio", file->string() + ": " + name + " cannot play (" +
+                                   (!bytes    ? error
+                                    : problem ? *problem
+                                              : Mix_GetError()) +
+                                   ")");
     return chunk;
 }
 

@@ -41,6 +41,10 @@ public:
     MixerAudioOutput(const MixerAudioOutput&) = delete;
     MixerAudioOutput& operator=(const MixerAudioOutput&) = delete;
 
+    // Reads and decodes a clip's sound file as a play would, without a
+    // device: false, with `error` saying why, for a file the game cannot play.
+    static bool ReadSound(const std::filesystem::path& file, std::string& error);
+
     bool Open();
     void Close();
     bool IsOpen() const { return m_Open; }

@@ -61,7 +61,7 @@ unsigned GlTextureCache::Load(Texture& texture) {
     if (!StaysInsideItsFolder(file))
         error = "the file must be a path inside content/ without \"..\"";
     else
-        image = ReadPng(m_ContentRoot / file, error);
+        image = m_Budget.Read(m_ContentRoot / file, error);
     if (!image) {
         m_Log.Error("Render", "texture \"" + texture.Path() + "\" (" + texture.m_File + "): " + error +
                                   "; drawn as a plain quad of its colour");

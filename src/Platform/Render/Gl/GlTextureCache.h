@@ -1,13 +1,17 @@
 #pragma once
 // The device's copies of picture assets: each texture's PNG file decoded once
 // (ReadPng) on its first use, premultiplied, uploaded with mipmaps, and kept
-// for the renderer's life. A picture that cannot be read is one log line
+// for the renderer's life, all within one PictureBudget (a largest side and
+// a total of decoded pixels). A picture that cannot be read, or that is past
+// the budget, is one log line
 // naming the texture and its file, and the image shows as a quad of its
 // colour; it is not tried again. GL names stay here
 // and in the painter: no component ever holds one.
 
 #include <filesystem>
 #include <unordered_map>
+
+#include "Platform/Render/Gl/PngImage.h"
 
 namespace Platform {
 
@@ -29,6 +33,7 @@ private:
 
     Log& m_Log;
     std::filesystem::path m_ContentRoot;
+    PictureBudget m_Budget;
     std::unordered_map<const Texture*, unsigned> m_Textures;
 };
 

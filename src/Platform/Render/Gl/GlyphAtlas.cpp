@@ -9,6 +9,7 @@
 
 #include "Platform/Core/FileText.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Render/Gl/Utf8.h"
 
 namespace Platform {
 
@@ -39,6 +40,28 @@ std::string CodepointName(char32_t codepoint) {
 }
 
 }  // namespace
+
+bool GlyphAtlas::HasGlyphsFor(const std::filesystem::path& file, std::string_view needed, std::string& error) {
+    const std::optional<std::string> bytes = ReadTextFile(file, error, MaxFontBytes);
+    if (!bytes) return false;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
+        error = "FreeType does not start";
+        return false;
+    }
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes->data()),
+                           static_cast<FT_Long>(bytes->size()), 0, &face) != 0)
+        error = "not a font FreeType can read";
+    for (std::size_t at = 0; face && error.empty() && at < needed.size();) {
+        const Utf8Step step = DecodeUtf8(needed, at);
+        if (FT_Get_Char_Index(face, step.codepoint) == 0) error = "has no glyph for " + CodepointName(step.codepoint);
+        at += step.length;
+    }
+    if (face) FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return error.empty();
+}
 
 GlyphAtlas::GlyphAtlas(Log& log) : m_Log(log) {
     FT_Library library = nullptr;

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
     static constexpr int MaxPixelSize = 256;
     // Larger than any font we ship by far.
     static constexpr std::size_t MaxFontBytes = 32u * 1024u * 1024u;
+
+    // Reads `file` as LoadFace does and asks it for every character of the
+    // UTF-8 `needed`: false, with `error` naming the first it lacks, when a
+    // text would show boxes (the content check).
+    static bool HasGlyphsFor(const std::filesystem::path& file, std::string_view needed, std::string& error);
 
     explicit GlyphAtlas(Log& log);
     ~GlyphAtlas();

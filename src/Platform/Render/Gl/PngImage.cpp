@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "Platform/Core/FileText.h"
 
@@ -34,13 +35,39 @@ std::uint32_t RgbaImage::At(int x, int y) const {
            (std::uint32_t{pixels[at + 2]} << 8) | std::uint32_t{pixels[at + 3]};
 }
 
-std::optional<RgbaImage> ReadPng(const std::filesystem::path& file, std::string& error) {
-    const std::optional<std::string> bytes = ReadTextFile(file, error, MaxPngBytes);
-    if (!bytes) return std::nullopt;
-    return DecodePng(*bytes, error);
+std::size_t PictureBytes(std::uint32_t width, std::uint32_t height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
-std::optional<RgbaImage> DecodePng(const std::string& bytes, std::string& error) {
+std::optional<RgbaImage> ReadPng(const std::filesystem::path& file, std::string& error, std::size_t allowance) {
+    const std::optional<std::string> bytes = ReadTextFile(file, error, MaxPngBytes);
+    if (!bytes) return std::nullopt;
+    return DecodePng(*bytes, error, allowance);
+}
+
+namespace {
+
+std::string SizeProblem(const png_image& png, std::size_t allowance) {
+    const std::string size =
+        "a picture of " + std::to_string(png.width) + " x " + std::to_string(png.height) + " pixels";
+    if (png.width == 0 || png.height == 0 || png.width > MaxPictureSide || png.height > MaxPictureSide)
+        return size + "; each side must be 1 to " + std::to_string(MaxPictureSide);
+    if (PictureBytes(png.width, png.height) > allowance)
+        return size + " would take the decoded pictures past their total of " +
+               std::to_string(MaxPictureBytes / (1024 * 1024)) + " MiB (" +
+               std::to_string((MaxPictureBytes - std::min(allowance, MaxPictureBytes)) / 1024) + " KiB so far)";
+    return {};
+}
+
+}  // namespace
+
+std::optional<RgbaImage> PictureBudget::Read(const std::filesystem::path& file, std::string& error) {
+    std::optional<RgbaImage> image = ReadPng(file, error, MaxPictureBytes - m_Used);
+    if (image) m_Used += image->pixels.size();
+    return image;
+}
+
+std::optional<RgbaImage> DecodePng(const std::string& bytes, std::string& error, std::size_t allowance) {
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
@@ -48,10 +75,9 @@ std::optional<RgbaImage> DecodePng(const std::string& bytes, std::string& error)
         error = std::string("not a PNG picture: ") + png.message;
         return std::nullopt;
     }
-    if (png.width == 0 || png.height == 0 || png.width > MaxPngSide || png.height > MaxPngSide) {
+    if (std::string problem = SizeProblem(png, allowance); !problem.empty()) {
         png_image_free(&png);
-        error = "a picture of " + std::to_string(png.width) + " x " + std::to_string(png.height) +
-                " pixels; each side must be 1 to " + std::to_string(MaxPngSide);
+        error = std::move(problem);
         return std::nullopt;
     }
     png.format = PNG_FORMAT_RGBA;
