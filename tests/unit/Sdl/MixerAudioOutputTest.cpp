@@ -146,15 +146,21 @@ INSTANTIATE_TEST_SUITE_P(Clips, MixerBadClipTest,
 
 class NoAudioDeviceTest : public MixerAudioOutputTest, public ::testing::WithParamInterface<const char*> {};
 
+// ALSA without a sound card is made on any machine by a configuration that names none.
 TEST_P(NoAudioDeviceTest, TheGameRunsSilentWithOneLine) {
+    std::ofstream(dir / "asound.conf") << "";
+    setenv("ALSA_CONFIG_PATH", (dir / "asound.conf").c_str(), 1);
     setenv("SDL_AUDIODRIVER", GetParam(), 1);
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(output.Open());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the sound library speaks for itself";
+    unsetenv("ALSA_CONFIG_PATH");
     EXPECT_EQ(log.Count("runs silent"), 1u);
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(output.Play(tone, {"Tone"}), Platform::NoVoice);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, NoAudioDeviceTest, ::testing::Values("dummy", "none"),
+INSTANTIATE_TEST_SUITE_P(Drivers, NoAudioDeviceTest, ::testing::Values("dummy", "none", "alsa"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

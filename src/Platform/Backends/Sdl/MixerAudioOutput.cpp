@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef BRINDLE_HAS_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +26,22 @@ void QuitSdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_WasInit(0) == 0) SDL_Quit();
 }
+
+// The sound library SDL opens the device through (ALSA) writes its own
+// complaints to standard error: on a machine without a sound card, eight
+// lines before the game's one. While the device opens they go nowhere.
+class QuietSoundLibrary {
+public:
+#ifdef BRINDLE_HAS_ALSA
+    QuietSoundLibrary() { snd_lib_error_set_handler(&Ignore); }
+    ~QuietSoundLibrary() { snd_lib_error_set_handler(nullptr); }
+    QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+    QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
+
+private:
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+#endif
+};
 
 // SDL2_mixer does not free the reader of every sound it fails on: we close it.
 Mix_Chunk* LoadWav(const std::string& bytes) {
@@ -67,6 +86,7 @@ MixerAudioOutput::~MixerAudioOutput() { Close(); }
 
 bool MixerAudioOutput::Open() {
     if (m_Open) return true;
+    const QuietSoundLibrary quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         m_Log.Info("Audio", std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
         return false;
