@@ -115,6 +115,17 @@ TEST_F(MixerAudioOutputTest, APitchedPlayIsTheToneResampled) {
     EXPECT_NEAR(wavesAt(0.5f) / plain, 0.5, 0.05);
 }
 
+// A scene's clips are read as it loads: by the first play the file is no longer needed.
+TEST_F(MixerAudioOutputTest, APreloadedClipPlaysWithoutItsFile) {
+    OpenDisk();
+    output.Preload(tone);
+    std::filesystem::remove(dir / "tone.wav");
+    Platform::PlayedSound sound{"Tone"};
+    sound.loop = true;
+    ASSERT_NE(audio.Play(tone, sound), Platform::NoVoice);
+    EXPECT_GT(LoudestSince(PlayOn(0.3)), 6000) << "the tone is not heard";
+}
+
 struct BadClipCase {
     const char* name;
     const char* file;

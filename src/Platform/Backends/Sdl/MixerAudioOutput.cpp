@@ -165,13 +165,22 @@ void MixerAudioOutput::SetGlobalVolume(float volume) {
     if (m_Open) Mix_MasterVolume(MixerVolume(volume));
 }
 
+void MixerAudioOutput::Preload(const AudioClip& clip) {
+    if (m_Open) Loaded(clip);
+}
+
 Mix_Chunk* MixerAudioOutput::ChunkFor(const AudioClip& clip, float pitch) {
+    Mix_Chunk* chunk = Loaded(clip);
+    if (!chunk) return nullptr;
+    const int step = PitchStep(pitch);
+    if (step == static_cast<int>(PitchSteps)) return chunk;
+    return Pitched(clip, *chunk, step);
+}
+
+Mix_Chunk* MixerAudioOutput::Loaded(const AudioClip& clip) {
     auto found = m_Clips.find(&clip);
     if (found == m_Clips.end()) found = m_Clips.emplace(&clip, LoadClip(clip)).first;
-    if (!found->second) return nullptr;
-    const int step = PitchStep(pitch);
-    if (step == static_cast<int>(PitchSteps)) return found->second;
-    return Pitched(clip, *found->second, step);
+    return found->second;
 }
 
 Mix_Chunk* MixerAudioOutput::LoadClip(const AudioClip& clip) {
