@@ -4,6 +4,7 @@
 
 #include "Platform/Render/Gl/GlRenderer.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -108,6 +109,27 @@ TEST_F(GlRendererTest, ABoxAheadIsDrawnInItsColourOnTheSky) {
     EXPECT_LE(Distance(Corner(), Sky()), 2.0);
     EXPECT_EQ(stats.drawCalls, 1);
     EXPECT_EQ(stats.triangles, 12);
+}
+
+// What the window backend does beside the first scene's load must leave no trace on the picture or the frame.
+TEST_F(GlRendererTest, PreparingDrawsNothingAndTheFrameAfterItIsTheSame) {
+    Material glass;
+    glass.m_Color = Color{0.0f, 0.0f, 1.0f, 0.5f};
+    Place("Box", {0.0f, 0.0f, 5.0f}, &red);
+    Place("Glass", {0.0f, 0.0f, 3.0f}, &glass);
+    const RenderStats unprepared = Draw();
+    const Rgb middle = Middle();
+    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    renderer.reset();
+    renderer.emplace(*engine);
+    renderer->Prepare(Vec2{Width, Height});
+    EXPECT_EQ(Distance(Middle(), Rgb{0, 255, 0}), 0.0) << "preparing drew something";
+    EXPECT_EQ(Distance(Corner(), Rgb{0, 255, 0}), 0.0);
+    const RenderStats prepared = Draw();
+    EXPECT_EQ(Distance(Middle(), middle), 0.0);
+    EXPECT_EQ(prepared.drawCalls, unprepared.drawCalls);
+    EXPECT_EQ(prepared.triangles, unprepared.triangles);
 }
 
 TEST_F(GlRendererTest, ASwitchedOffRendererIsNotDrawn) {

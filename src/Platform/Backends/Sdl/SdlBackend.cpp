@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Render/Gl/GlFramebuffer.h"
@@ -69,6 +70,7 @@ bool SdlBackend::Open(const SdlSettings& settings) {
         Close();
         return false;
     }
+    PrepareRendererAside();
     OpenSound();
     m_FixedFrameTime = settings.fixedFrameTime;
     if (m_FixedFrameTime) m_Engine.GetTime().SetExactFrameTime(*m_FixedFrameTime);
@@ -141,7 +143,34 @@ void SdlBackend::OpenSound() {
     if (m_Audio->Open()) m_Engine.GetAudio().SetOutput(&*m_Audio);
 }
 
+// A software renderer makes its code for each program and state at their
+// first draw, which would hold up the first frame: a thread of its own makes
+// those draws while the game loads its first scene, with the context current
+// there; the first frame takes the context back. Where no thread can start,
+// they are made here.
+void SdlBackend::PrepareRendererAside() {
+    const Vec2 surface = SurfaceSize();
+    SDL_GL_MakeCurrent(m_Window, nullptr);
+    try {
+        m_Preparing = std::thread([this, surface] {
+            SDL_GL_MakeCurrent(m_Window, m_Context);
+            m_Renderer->Prepare(surface);
+            SDL_GL_MakeCurrent(m_Window, nullptr);
+        });
+    } catch (const std::system_error&) {
+        SDL_GL_MakeCurrent(m_Window, m_Context);
+        m_Renderer->Prepare(surface);
+    }
+}
+
+void SdlBackend::TakeContextBack() {
+    if (!m_Preparing.joinable()) return;
+    m_Preparing.join();
+    SDL_GL_MakeCurrent(m_Window, m_Context);
+}
+
 void SdlBackend::Close() {
+    TakeContextBack();
     m_Engine.GetAudio().SetOutput(nullptr);
     m_Audio.reset();
     m_Renderer.reset();
@@ -335,6 +364,7 @@ float SdlBackend::MeasureFrameTime() {
 
 // Phase 10: draw, read back when a screenshot is due, present.
 void SdlBackend::Render() {
+    TakeContextBack();
     m_Renderer->Render(SurfaceSize());
     CaptureIfDue();
     SDL_GL_SwapWindow(m_Window);

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "Platform/Backends/Headless/LiveInput.h"
 #include "Platform/Backends/Headless/TimelinePlayer.h"
@@ -88,6 +89,8 @@ private:
     bool OpenWindow(const SdlSettings& settings);
     void LogWindow();
     void OpenSound();
+    void PrepareRendererAside();
+    void TakeContextBack();
     void Close();
 
     void PollEvents();
@@ -139,6 +142,9 @@ private:
     long long m_FramesRendered = 0;
     // Made with the context, gone before it.
     std::unique_ptr<GlRenderer> m_Renderer;
+    // Holds the context from the end of Open() until the first frame: the
+    // renderer prepares its programs while the first scene loads.
+    std::thread m_Preparing;
 };
 
 }  // namespace Platform

@@ -53,6 +53,10 @@ public:
     void PaintWorldTexts(const Mat4& viewProjection, Vec2 surface, RenderStats& stats);
     // Every shown canvas of the active scene, in draw order, over the world.
     void PaintCanvases(Vec2 surface, RenderStats& stats);
+    // A picture's quad and a letter's quad of no size, drawn over the world
+    // as frames draw them, so that the driver has made its code for each
+    // before the first frame needs it (GlRenderer::Prepare).
+    void Prepare(Vec2 surface);
 
     // The font texts of `font` are drawn with (null: the default), for tests.
     int FaceOf(const Font* font);

@@ -41,6 +41,15 @@ void GlRenderer::Render(Vec2 surface) {
     m_Canvases.PaintCanvases(surface, m_Stats);
 }
 
+void GlRenderer::Prepare(Vec2 surface) {
+    glViewport(0, 0, static_cast<int>(surface.x), static_cast<int>(surface.y));
+    const GlView view;
+    const GlLighting lighting;
+    m_World.Prepare(view, lighting);
+    m_Canvases.Prepare(surface);
+    glFinish();
+}
+
 void GlRenderer::Collect(Scene& scene) {
     m_Cameras.clear();
     m_Renderers.clear();

@@ -34,6 +34,11 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void Render(Vec2 surface) override;
+    // Draws nothing that shows, in the states of a first frame (solid and
+    // see-through meshes, pictures and letters over them), so that a driver
+    // that makes its code at the first draw of each (a software renderer)
+    // does so now: the window backend calls it beside the first scene's load.
+    void Prepare(Vec2 surface);
     RenderStats LastFrameStats() const override { return m_Stats; }
 
 private:

@@ -151,6 +151,27 @@ void GlWorldPainter::Add(const MeshRenderer& renderer, const GlMesh& mesh, const
     }
 }
 
+void GlWorldPainter::Prepare(const GlView& view, const GlLighting& lighting) {
+    GlMesh point;
+    point.submeshes = {GlSubmesh{0, 3, 0}};
+    GlMeshCache::Upload(point, std::vector<GlMeshVertex>(3, GlMeshVertex{Vec3{0.0f}, Vec3{0.0f, 1.0f, 0.0f}}));
+    if (m_Batches.empty()) m_Batches.resize(1);
+    Batch& batch = m_Batches.front();
+    batch.mesh = &point;
+    batch.submesh = 0;
+    batch.opaque.push_back(Instance{Mat4{1.0f}, Vec4{1.0f}, Vec4{0.0f}});
+    batch.transparent.push_back(Instance{Mat4{1.0f}, Vec4{1.0f, 1.0f, 1.0f, 0.5f}, Vec4{0.0f}});
+    m_Filled = {0};
+    m_Uploaded = false;
+    RenderStats unseen;
+    PaintOpaque(view, lighting, unseen);
+    PaintTransparent(view, lighting, unseen);
+    batch = Batch{};
+    m_Filled.clear();
+    glDeleteVertexArrays(1, &point.vertexArray);
+    glDeleteBuffers(1, &point.vertexBuffer);
+}
+
 void GlWorldPainter::Upload() {
     m_Uploaded = true;
     m_Upload.clear();
