@@ -38,6 +38,8 @@ protected:
         SKIP_WITHOUT_XVFB(display);
         // Sound has its own tests; here it stays out of the way.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Programs are kept in the test's own folder, not the machine's cache.
+        setenv("XDG_CACHE_HOME", dir.Path().c_str(), 1);
     }
 
     void Open(Platform::SdlSettings settings = {}) {

@@ -123,7 +123,7 @@ bool SdlBackend::OpenWindow(const SdlSettings& settings) {
     }
     // Wait for the display's refresh where there is one; no matter where there is not.
     SDL_GL_SetSwapInterval(1);
-    m_Renderer = std::make_unique<GlRenderer>(m_Engine);
+    m_Renderer = std::make_unique<GlRenderer>(m_Engine, GlProgramCache::DefaultFolder());
     LogWindow();
     return true;
 }

@@ -78,11 +78,11 @@ Vec3 Row(const Mat4& m, int row) { return Vec3{m[0][row], m[1][row], m[2][row]};
 
 }  // namespace
 
-GlCanvasPainter::GlCanvasPainter(Engine& engine)
+GlCanvasPainter::GlCanvasPainter(Engine& engine, GlProgramCache* programs)
     : m_Engine(engine),
       m_Atlas(engine.GetLog()),
       m_Textures(engine.GetLog(), engine.Content().Root()),
-      m_Batch(engine.GetLog()) {
+      m_Batch(engine.GetLog(), programs) {
     m_TextMeshes.reserve(64);
 }
 

@@ -27,6 +27,7 @@ namespace Platform {
 
 class Engine;
 class Font;
+class GlProgramCache;
 class GameObject;
 class Image;
 class RawImage;
@@ -43,7 +44,7 @@ public:
     static constexpr float OutlineShare = 1.0f / 24.0f;
     static constexpr Color OutlineColor{0.08f, 0.08f, 0.12f, 0.85f};
 
-    explicit GlCanvasPainter(Engine& engine);
+    explicit GlCanvasPainter(Engine& engine, GlProgramCache* programs = nullptr);
     ~GlCanvasPainter();
     GlCanvasPainter(const GlCanvasPainter&) = delete;
     GlCanvasPainter& operator=(const GlCanvasPainter&) = delete;

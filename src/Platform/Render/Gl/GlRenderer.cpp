@@ -19,12 +19,13 @@ bool IsA(const Component& component) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(Engine& engine)
+GlRenderer::GlRenderer(Engine& engine, std::filesystem::path programCache)
     : m_Engine(engine),
+      m_Programs(engine.GetLog(), std::move(programCache)),
       m_Meshes(engine),
-      m_World(engine.GetLog(), m_Meshes),
-      m_Particles(engine.GetLog()),
-      m_Canvases(engine) {}
+      m_World(engine.GetLog(), m_Meshes, &m_Programs),
+      m_Particles(engine.GetLog(), &m_Programs),
+      m_Canvases(engine, &m_Programs) {}
 
 GlRenderer::~GlRenderer() = default;
 

@@ -9,11 +9,13 @@
 // sorting out the cameras, the sun, the drawn renderers and the playing
 // effects into lists whose capacity is kept.
 
+#include <filesystem>
 #include <vector>
 
 #include "Platform/Render/Gl/GlCanvasPainter.h"
 #include "Platform/Render/Gl/GlMeshCache.h"
 #include "Platform/Render/Gl/GlParticlePainter.h"
+#include "Platform/Render/Gl/GlProgramCache.h"
 #include "Platform/Render/Gl/GlWorldPainter.h"
 #include "Platform/Render/Renderer.h"
 
@@ -28,7 +30,9 @@ class Scene;
 
 class GlRenderer : public Renderer {
 public:
-    explicit GlRenderer(Engine& engine);
+    // Programs are kept between runs in `programCache` (GlProgramCache), or
+    // compiled at every start with none.
+    explicit GlRenderer(Engine& engine, std::filesystem::path programCache = {});
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -48,6 +52,7 @@ private:
 
     Engine& m_Engine;
     RenderStats m_Stats;
+    GlProgramCache m_Programs;
     GlMeshCache m_Meshes;
     GlWorldPainter m_World;
     GlParticlePainter m_Particles;

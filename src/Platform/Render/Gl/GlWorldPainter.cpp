@@ -105,8 +105,8 @@ float LargestScale(const Mat4& model) {
 
 }  // namespace
 
-GlWorldPainter::GlWorldPainter(Log& log, GlMeshCache& meshes) : m_Meshes(meshes) {
-    if (BuildViewProgram(m_Program, log, "world", VertexShader, FragmentShader)) {
+GlWorldPainter::GlWorldPainter(Log& log, GlMeshCache& meshes, GlProgramCache* programs) : m_Meshes(meshes) {
+    if (BuildViewProgram(m_Program, log, "world", VertexShader, FragmentShader, programs)) {
         m_Uniforms.Find(m_Program);
         m_SeeThrough = m_Program.Uniform("u_SeeThrough");
     }

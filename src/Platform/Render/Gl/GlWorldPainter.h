@@ -23,13 +23,14 @@
 namespace Platform {
 
 class GlMeshCache;
+class GlProgramCache;
 class Log;
 class MeshRenderer;
 struct GlMesh;
 
 class GlWorldPainter {
 public:
-    GlWorldPainter(Log& log, GlMeshCache& meshes);
+    GlWorldPainter(Log& log, GlMeshCache& meshes, GlProgramCache* programs = nullptr);
     ~GlWorldPainter();
     GlWorldPainter(const GlWorldPainter&) = delete;
     GlWorldPainter& operator=(const GlWorldPainter&) = delete;
