@@ -69,6 +69,11 @@ public:
     // One whole frame: events, input, the engine's frame, drawing and
     // presenting; while the game is away, only the events.
     void RunFrame();
+    // From Open() until the first frame the GL context is the thread's that
+    // prepares the renderer; this waits for it and makes the context current
+    // here again, for drawing of one's own before the first frame (which
+    // takes it back by itself).
+    void TakeContextBack();
     // A player who reacts to the screen, fed after the real input every frame; null for none.
     void SetLiveInput(LiveInput* player) { m_LivePlayer = player; }
 
@@ -90,7 +95,6 @@ private:
     void LogWindow();
     void OpenSound();
     void PrepareRendererAside();
-    void TakeContextBack();
     void Close();
 
     void PollEvents();
