@@ -193,6 +193,17 @@ TEST_P(GlRendererKeptProgramTest, TheNextStartDrawsTheSame) {
     EXPECT_EQ(std::filesystem::last_write_time(world) == longAgo, !GetParam().spoil);
 }
 
+TEST_F(GlRendererKeptProgramTest, AFolderThatCannotBeWrittenIsOneLineAndTheGameDrawsOn) {
+    if (!GlProgramCache(engine->GetLog(), kept.Path()).Keeps()) GTEST_SKIP() << "the driver keeps no programs";
+    std::ofstream(kept / "taken") << "a file where the folder would be";
+    Place("Box", {0.0f, 0.0f, 5.0f}, &red);
+    renderer.reset();
+    renderer.emplace(*engine, kept / "taken" / "programs");
+    Draw();
+    EXPECT_TRUE(IsReddish(Middle()));
+    EXPECT_EQ(engine->GetLog().Count("programs cannot be kept here"), 1u) << "one line for all three programs";
+}
+
 // Where the program's format is written: after the heading line and the origin (its length, then its text).
 std::size_t FormatAt(const std::string& bytes) {
     const std::size_t originAt = bytes.find('\n') + 1;
