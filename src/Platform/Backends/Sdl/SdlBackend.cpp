@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Render/Gl/GlFramebuffer.h"
@@ -146,26 +145,29 @@ void SdlBackend::OpenSound() {
 // A software renderer makes its code for each program and state at their
 // first draw, which would hold up the first frame: a thread of its own makes
 // those draws while the game loads its first scene, with the context current
-// there; the first frame takes the context back. Where no thread can start,
-// they are made here.
+// there; the first frame takes the context back. An SDL thread, so that SDL
+// frees what it keeps for the thread (its current context) when it ends.
+// Where no thread can start, the draws are made here.
 void SdlBackend::PrepareRendererAside() {
-    const Vec2 surface = SurfaceSize();
+    m_PreparedSurface = SurfaceSize();
     SDL_GL_MakeCurrent(m_Window, nullptr);
-    try {
-        m_Preparing = std::thread([this, surface] {
-            SDL_GL_MakeCurrent(m_Window, m_Context);
-            m_Renderer->Prepare(surface);
-            SDL_GL_MakeCurrent(m_Window, nullptr);
-        });
-    } catch (const std::system_error&) {
-        SDL_GL_MakeCurrent(m_Window, m_Context);
-        m_Renderer->Prepare(surface);
-    }
+    const auto prepare = [](void* backend) {
+        auto& self = *static_cast<SdlBackend*>(backend);
+        SDL_GL_MakeCurrent(self.m_Window, self.m_Context);
+        self.m_Renderer->Prepare(self.m_PreparedSurface);
+        SDL_GL_MakeCurrent(self.m_Window, nullptr);
+        return 0;
+    };
+    m_Preparing = SDL_CreateThread(prepare, "prepare renderer", this);
+    if (m_Preparing) return;
+    prepare(this);
+    SDL_GL_MakeCurrent(m_Window, m_Context);
 }
 
 void SdlBackend::TakeContextBack() {
-    if (!m_Preparing.joinable()) return;
-    m_Preparing.join();
+    if (!m_Preparing) return;
+    SDL_WaitThread(m_Preparing, nullptr);
+    m_Preparing = nullptr;
     SDL_GL_MakeCurrent(m_Window, m_Context);
 }
 

@@ -31,7 +31,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "Platform/Backends/Headless/LiveInput.h"
 #include "Platform/Backends/Headless/TimelinePlayer.h"
@@ -43,6 +42,7 @@
 #include "Platform/Render/Gl/PngImage.h"
 
 union SDL_Event;
+struct SDL_Thread;
 struct SDL_Window;
 struct SDL_KeyboardEvent;
 struct SDL_WindowEvent;
@@ -148,7 +148,8 @@ private:
     std::unique_ptr<GlRenderer> m_Renderer;
     // Holds the context from the end of Open() until the first frame: the
     // renderer prepares its programs while the first scene loads.
-    std::thread m_Preparing;
+    SDL_Thread* m_Preparing = nullptr;
+    Vec2 m_PreparedSurface{0.0f};
 };
 
 }  // namespace Platform
