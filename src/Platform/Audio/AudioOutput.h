@@ -24,6 +24,9 @@ public:
     // A voice that has already ended, or NoVoice, is ignored.
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetGlobalVolume(float volume) = 0;
+    // Reads and decodes the clip now, with its scene, so that its first play
+    // does not wait for it. A device that plays at once need not.
+    virtual void Preload(const AudioClip&) {}
 };
 
 }  // namespace Platform

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/Audio/SceneClips.h"
+#include "Platform/Content/ContentLibrary.h"
 #include "Platform/Math/Math.h"
 
 namespace Platform {
@@ -23,7 +25,13 @@ void AudioSystem::Stop(VoiceId voice) {
 
 void AudioSystem::SetOutput(AudioOutput* output) {
     m_Output = output;
+    m_PreloadedScenes.clear();
     if (m_Output) m_Output->SetGlobalVolume(m_GlobalVolume);
+}
+
+void AudioSystem::PreloadClipsOf(const SceneTemplate& scene) {
+    if (!m_Output || !m_PreloadedScenes.insert(&scene).second) return;
+    for (const AudioClip* clip : ClipsReachedFrom(scene.roots)) m_Output->Preload(*clip);
 }
 
 void AudioSystem::Record(PlayedSound sound) { m_Played.Add(std::move(sound)); }

@@ -5,6 +5,7 @@
 // when one is open, plays it as well.
 
 #include <cstddef>
+#include <set>
 #include <string>
 
 #include "Platform/Audio/AudioOutput.h"
@@ -13,6 +14,7 @@
 namespace Platform {
 
 class AudioClip;
+struct SceneTemplate;
 
 class AudioSystem {
 public:
@@ -28,6 +30,10 @@ public:
     // output must outlive its time here; the backend takes it out on close.
     void SetOutput(AudioOutput* output);
     bool HasOutput() const { return m_Output != nullptr; }
+    // The device reads every clip the scene may play (SceneClips.h) as the
+    // scene loads; once for each scene and device, since a kept scene names
+    // the same clips at every reload.
+    void PreloadClipsOf(const SceneTemplate& scene);
 
     void Record(PlayedSound sound);
     const PlayedSounds& Played() const { return m_Played; }
@@ -39,6 +45,7 @@ public:
 private:
     float m_GlobalVolume = 1.0f;
     AudioOutput* m_Output = nullptr;
+    std::set<const SceneTemplate*> m_PreloadedScenes;
     PlayedSounds m_Played{KeptSounds};
 };
 

@@ -72,6 +72,7 @@ bool SceneManager::Activate(const SceneTemplate& source) {
     Copier copier;
     const std::vector<GameObject*> roots = copier.Copy(source.roots, *m_Active);
     for (std::size_t i = 0; i < roots.size(); ++i) roots[i]->SetActive(source.roots[i]->ActiveSelf());
+    m_Engine.GetAudio().PreloadClipsOf(source);
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -194,10 +195,17 @@ protected:
 
     // A 2 x 2 picture (0xRRGGBBAA, rows from the top) in the test's content, and its texture asset.
     Texture& Picture(const std::string& file, std::array<std::uint32_t, 4> pixels) {
+        return Picture(file, 2, 2, [&](int x, int y) { return pixels[static_cast<std::size_t>(2 * y + x)]; });
+    }
+    Texture& Picture(const std::string& file, int width, int height,
+                     const std::function<std::uint32_t(int x, int y)>& pixelAt) {
         RgbaImage image;
-        image.width = image.height = 2;
-        for (std::uint32_t pixel : pixels)
-            for (int shift : {24, 16, 8, 0}) image.pixels.push_back(static_cast<std::uint8_t>(pixel >> shift));
+        image.width = width;
+        image.height = height;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int shift : {24, 16, 8, 0})
+                    image.pixels.push_back(static_cast<std::uint8_t>(pixelAt(x, y) >> shift));
         std::filesystem::create_directories((dir / file).parent_path());
         std::string error;
         EXPECT_TRUE(WritePng(dir / file, image, error)) << error;
@@ -397,6 +405,15 @@ TEST_F(CanvasPainterTest, APictureIsDrawnTheRightWayUp) {
     EXPECT_EQ(screen->At(150, 190), Red) << "the picture's top row is at the top";
     EXPECT_EQ(screen->At(150, 110), 0x0000FFFFu);
     EXPECT_EQ(flag.m_Width, 2);
+}
+
+// Drawn small, a picture is sampled from its smaller copies: each of them must be there and halve the one above.
+TEST_F(CanvasPainterTest, APictureDrawnSmallKeepsItsColours) {
+    Texture& halves = Picture("textures/halves.png", 128, 32, [](int x, int) { return x < 64 ? Red : 0x0000FFFFu; });
+    AddImage("Halves", Vec2{100, 100}, Vec2{16, 4}, Color{1, 1, 1, 1}).m_Sprite = &halves;
+    Paint();
+    EXPECT_EQ(screen->At(102, 102), Red);
+    EXPECT_EQ(screen->At(113, 102), 0x0000FFFFu);
 }
 
 TEST_F(CanvasPainterTest, ImagesAndTextsAreBatchedUntilTheTextureChanges) {

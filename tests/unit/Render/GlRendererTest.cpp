@@ -4,9 +4,17 @@
 
 #include "Platform/Render/Gl/GlRenderer.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -17,6 +25,7 @@
 #include "Platform/Render/Material.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/ParticleEffect.h"
+#include "e2e/TempDir.h"
 #include "unit/Render/GlTestWindow.h"
 #include "unit/Sdl/XvfbDisplay.h"
 
@@ -109,6 +118,109 @@ TEST_F(GlRendererTest, ABoxAheadIsDrawnInItsColourOnTheSky) {
     EXPECT_EQ(stats.drawCalls, 1);
     EXPECT_EQ(stats.triangles, 12);
 }
+
+// What the window backend does beside the first scene's load must leave no trace on the picture or the frame.
+TEST_F(GlRendererTest, PreparingDrawsNothingAndTheFrameAfterItIsTheSame) {
+    Material glass;
+    glass.m_Color = Color{0.0f, 0.0f, 1.0f, 0.5f};
+    Place("Box", {0.0f, 0.0f, 5.0f}, &red);
+    Place("Glass", {0.0f, 0.0f, 3.0f}, &glass);
+    const RenderStats unprepared = Draw();
+    const Rgb middle = Middle();
+    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    renderer.reset();
+    renderer.emplace(*engine);
+    renderer->Prepare(Vec2{Width, Height});
+    EXPECT_EQ(Distance(Middle(), Rgb{0, 255, 0}), 0.0) << "preparing drew something";
+    EXPECT_EQ(Distance(Corner(), Rgb{0, 255, 0}), 0.0);
+    const RenderStats prepared = Draw();
+    EXPECT_EQ(Distance(Middle(), middle), 0.0);
+    EXPECT_EQ(prepared.drawCalls, unprepared.drawCalls);
+    EXPECT_EQ(prepared.triangles, unprepared.triangles);
+}
+
+// Programs kept between runs: the next start draws the same with them and says nothing. A kept file cut
+// short, damaged, or of a format the driver does not know is one line naming it; the program is compiled
+// afresh and kept whole again, so the start after that says nothing.
+struct KeptProgramCase {
+    const char* name;
+    // Spoils the bytes of the kept world program.
+    std::function<void(std::string&)> spoil;
+    const char* said;
+};
+
+class GlRendererKeptProgramTest : public GlRendererTest, public ::testing::WithParamInterface<KeptProgramCase> {
+protected:
+    void Start() {
+        renderer.reset();
+        renderer.emplace(*engine, kept.Path());
+    }
+    std::filesystem::path KeptWorld() const {
+        for (const auto& entry : std::filesystem::directory_iterator(kept.Path()))
+            if (entry.path().filename().string().starts_with("world-")) return entry.path();
+        return {};
+    }
+    TempDir kept;
+};
+
+TEST_P(GlRendererKeptProgramTest, TheNextStartDrawsTheSame) {
+    if (!GlProgramCache(engine->GetLog(), kept.Path()).Keeps()) GTEST_SKIP() << "the driver keeps no programs";
+    Place("Box", {0.0f, 0.0f, 5.0f}, &red);
+    Start();
+    Draw();
+    ASSERT_TRUE(IsReddish(Middle()));
+    const std::filesystem::path world = KeptWorld();
+    ASSERT_FALSE(world.empty()) << "the world program is not kept";
+    std::ifstream in(world, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+    if (GetParam().spoil) GetParam().spoil(bytes);
+    std::ofstream(world, std::ios::binary | std::ios::trunc) << bytes;
+    // A kept program that is used is not written again.
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(world, longAgo);
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        Draw();
+        EXPECT_TRUE(IsReddish(Middle()));
+        EXPECT_LE(Distance(Corner(), Sky()), 2.0);
+    }
+    const std::size_t expected = GetParam().spoil ? 1u : 0u;
+    EXPECT_EQ(engine->GetLog().Count(world.string() + ": the kept program \"world\" is not used"), expected);
+    EXPECT_EQ(engine->GetLog().Count(GetParam().said), expected);
+    EXPECT_EQ(engine->GetLog().Count("compiled afresh"), expected) << "one line in all";
+    EXPECT_EQ(std::filesystem::last_write_time(world) == longAgo, !GetParam().spoil);
+}
+
+TEST_F(GlRendererKeptProgramTest, AFolderThatCannotBeWrittenIsOneLineAndTheGameDrawsOn) {
+    if (!GlProgramCache(engine->GetLog(), kept.Path()).Keeps()) GTEST_SKIP() << "the driver keeps no programs";
+    std::ofstream(kept / "taken") << "a file where the folder would be";
+    Place("Box", {0.0f, 0.0f, 5.0f}, &red);
+    renderer.reset();
+    renderer.emplace(*engine, kept / "taken" / "programs");
+    Draw();
+    EXPECT_TRUE(IsReddish(Middle()));
+    EXPECT_EQ(engine->GetLog().Count("programs cannot be kept here"), 1u) << "one line for all three programs";
+}
+
+// Where the program's format is written: after the heading line and the origin (its length, then its text).
+std::size_t FormatAt(const std::string& bytes) {
+    const std::size_t originAt = bytes.find('\n') + 1;
+    std::uint32_t originLength = 0;
+    std::memcpy(&originLength, bytes.data() + originAt, sizeof originLength);
+    return originAt + sizeof originLength + originLength;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GlRendererKeptProgramTest,
+    ::testing::Values(
+        KeptProgramCase{"Whole", nullptr, ""},
+        KeptProgramCase{"CutShort", [](std::string& b) { b.resize(b.size() / 2); }, "not a whole kept program"},
+        KeptProgramCase{"Damaged", [](std::string& b) { b[b.size() - 9] ^= 0x5a; }, "does not match its checksum"},
+        KeptProgramCase{"ForeignFormat", [](std::string& b) { std::memset(&b[FormatAt(b)], 0x7f, 4); },
+                        "the driver no longer takes it"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlRendererTest, ASwitchedOffRendererIsNotDrawn) {
     Place("Box", {0.0f, 0.0f, 5.0f}, &red).SetEnabled(false);

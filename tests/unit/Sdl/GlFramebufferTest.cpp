@@ -24,6 +24,7 @@ TEST(GlFramebufferTest, TheLowerHalfOfTheFrameIsTheLowerHalfOfThePicture) {
     Platform::Engine engine(settings);
     Platform::SdlBackend backend(engine);
     ASSERT_TRUE(backend.Open({}));
+    backend.TakeContextBack();
     // Blue everywhere, half-transparent red below the middle (GL counts rows from the bottom).
     glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -115,6 +115,17 @@ TEST_F(MixerAudioOutputTest, APitchedPlayIsTheToneResampled) {
     EXPECT_NEAR(wavesAt(0.5f) / plain, 0.5, 0.05);
 }
 
+// A scene's clips are read as it loads: by the first play the file is no longer needed.
+TEST_F(MixerAudioOutputTest, APreloadedClipPlaysWithoutItsFile) {
+    OpenDisk();
+    output.Preload(tone);
+    std::filesystem::remove(dir / "tone.wav");
+    Platform::PlayedSound sound{"Tone"};
+    sound.loop = true;
+    ASSERT_NE(audio.Play(tone, sound), Platform::NoVoice);
+    EXPECT_GT(LoudestSince(PlayOn(0.3)), 6000) << "the tone is not heard";
+}
+
 struct BadClipCase {
     const char* name;
     const char* file;
@@ -150,15 +161,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 class NoAudioDeviceTest : public MixerAudioOutputTest, public ::testing::WithParamInterface<const char*> {};
 
+// ALSA without a sound card is made on any machine by a configuration that names none.
 TEST_P(NoAudioDeviceTest, TheGameRunsSilentWithOneLine) {
+    std::ofstream(dir / "asound.conf") << "";
+    setenv("ALSA_CONFIG_PATH", (dir / "asound.conf").c_str(), 1);
     setenv("SDL_AUDIODRIVER", GetParam(), 1);
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(output.Open());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the sound library speaks for itself";
+    unsetenv("ALSA_CONFIG_PATH");
     EXPECT_EQ(log.Count("runs silent"), 1u);
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(output.Play(tone, {"Tone"}), Platform::NoVoice);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, NoAudioDeviceTest, ::testing::Values("dummy", "none"),
+INSTANTIATE_TEST_SUITE_P(Drivers, NoAudioDeviceTest, ::testing::Values("dummy", "none", "alsa"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -38,6 +38,8 @@ protected:
         SKIP_WITHOUT_XVFB(display);
         // Sound has its own tests; here it stays out of the way.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Programs are kept in the test's own folder, not the machine's cache.
+        setenv("XDG_CACHE_HOME", dir.Path().c_str(), 1);
     }
 
     void Open(Platform::SdlSettings settings = {}) {
@@ -220,17 +222,21 @@ TEST_F(SdlBackendTest, FrameTimeIsTheRealLengthOfTheLastFrame) {
 }
 
 // A window run that must replay like a headless one: exact frames, no faster than the wall clock.
+// The wall time is taken from before the first frame, which lines the two clocks up: a busy
+// machine can only make it longer, and the game's clock may not get ahead of it (by more than
+// the millisecond a wait is rounded to).
 TEST_F(SdlBackendTest, AFixedFrameTimeIsKeptExactlyAndHeldBackToTheWallClock) {
     Platform::SdlSettings settings;
     settings.fixedFrameTime = 1.0 / 60.0;
     settings.keepToWallClock = true;
-    Open(settings);
+    backend.emplace(engine);
+    ASSERT_TRUE(backend->Open(settings)) << LogText();
     const auto wallStart = std::chrono::steady_clock::now();
-    RunFrames(30);
+    RunFrames(33);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     EXPECT_EQ(engine.GetTime().FrameCount(), 33);
     EXPECT_EQ(engine.GetTime().Clock(), 33 * (1.0 / 60.0));
-    EXPECT_GE(wall, 0.45) << "the game ran ahead of the wall clock";
+    EXPECT_GE(wall, 32 * (1.0 / 60.0) - 0.002) << "the game ran ahead of the wall clock";
 }
 
 // What the player does in the window comes back as timeline events stamped with the clock of the frame that saw them.

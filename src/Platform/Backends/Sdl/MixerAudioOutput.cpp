@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef BRINDLE_HAS_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +65,22 @@ std::optional<std::string> WavProblem(const std::string& bytes) {
     return SoundLengthProblem(frameBytes > 0.0 ? length / frameBytes : 0.0, spec.freq);
 }
 
+// The sound library SDL opens the device through (ALSA) writes its own
+// complaints to standard error: on a machine without a sound card, eight
+// lines before the game's one. While the device opens they go nowhere.
+class QuietSoundLibrary {
+public:
+#ifdef BRINDLE_HAS_ALSA
+    QuietSoundLibrary() { snd_lib_error_set_handler(&Ignore); }
+    ~QuietSoundLibrary() { snd_lib_error_set_handler(nullptr); }
+    QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+    QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
+
+private:
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+#endif
+};
+
 // SDL2_mixer does not free the reader of every sound it fails on: we close it.
 Mix_Chunk* LoadWav(const std::string& bytes) {
     SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -105,6 +124,7 @@ MixerAudioOutput::~MixerAudioOutput() { Close(); }
 
 bool MixerAudioOutput::Open() {
     if (m_Open) return true;
+    const QuietSoundLibrary quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         m_Log.Info("Audio", std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
         return false;
@@ -183,13 +203,22 @@ void MixerAudioOutput::SetGlobalVolume(float volume) {
     if (m_Open) Mix_MasterVolume(MixerVolume(volume));
 }
 
+void MixerAudioOutput::Preload(const AudioClip& clip) {
+    if (m_Open) Loaded(clip);
+}
+
 Mix_Chunk* MixerAudioOutput::ChunkFor(const AudioClip& clip, float pitch) {
+    Mix_Chunk* chunk = Loaded(clip);
+    if (!chunk) return nullptr;
+    const int step = PitchStep(pitch);
+    if (step == static_cast<int>(PitchSteps)) return chunk;
+    return Pitched(clip, *chunk, step);
+}
+
+Mix_Chunk* MixerAudioOutput::Loaded(const AudioClip& clip) {
     auto found = m_Clips.find(&clip);
     if (found == m_Clips.end()) found = m_Clips.emplace(&clip, LoadClip(clip)).first;
-    if (!found->second) return nullptr;
-    const int step = PitchStep(pitch);
-    if (step == static_cast<int>(PitchSteps)) return found->second;
-    return Pitched(clip, *found->second, step);
+    return found->second;
 }
 
 bool MixerAudioOutput::ReadSound(const std::filesystem::path& file, std::string& error) {

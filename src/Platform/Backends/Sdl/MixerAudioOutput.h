@@ -57,6 +57,7 @@ public:
     VoiceId Play(const AudioClip& clip, const PlayedSound& sound) override;
     void Stop(VoiceId voice) override;
     void SetGlobalVolume(float volume) override;
+    void Preload(const AudioClip& clip) override;
 
 private:
     struct PitchedChunk {
@@ -66,6 +67,8 @@ private:
 
     bool OpenDevice();
     Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch);
+    // The clip's chunk, read the first time it is asked for; null when it cannot play.
+    Mix_Chunk* Loaded(const AudioClip& clip);
     Mix_Chunk* LoadClip(const AudioClip& clip);
     Mix_Chunk* Pitched(const AudioClip& clip, Mix_Chunk& original, int pitchStep);
     void FreeChunks();

@@ -69,6 +69,7 @@ bool SdlBackend::Open(const SdlSettings& settings) {
         Close();
         return false;
     }
+    PrepareRendererAside();
     OpenSound();
     m_FixedFrameTime = settings.fixedFrameTime;
     if (m_FixedFrameTime) m_Engine.GetTime().SetExactFrameTime(*m_FixedFrameTime);
@@ -125,7 +126,7 @@ bool SdlBackend::OpenWindow(const SdlSettings& settings) {
     }
     // Wait for the display's refresh where there is one; no matter where there is not.
     SDL_GL_SetSwapInterval(1);
-    m_Renderer = std::make_unique<GlRenderer>(m_Engine);
+    m_Renderer = std::make_unique<GlRenderer>(m_Engine, GlProgramCache::DefaultFolder());
     LogWindow();
     return true;
 }
@@ -145,7 +146,37 @@ void SdlBackend::OpenSound() {
     if (m_Audio->Open()) m_Engine.GetAudio().SetOutput(&*m_Audio);
 }
 
+// A software renderer makes its code for each program and state at their
+// first draw, which would hold up the first frame: a thread of its own makes
+// those draws while the game loads its first scene, with the context current
+// there; the first frame takes the context back. An SDL thread, so that SDL
+// frees what it keeps for the thread (its current context) when it ends.
+// Where no thread can start, the draws are made here.
+void SdlBackend::PrepareRendererAside() {
+    m_PreparedSurface = SurfaceSize();
+    SDL_GL_MakeCurrent(m_Window, nullptr);
+    const auto prepare = [](void* backend) {
+        auto& self = *static_cast<SdlBackend*>(backend);
+        SDL_GL_MakeCurrent(self.m_Window, self.m_Context);
+        self.m_Renderer->Prepare(self.m_PreparedSurface);
+        SDL_GL_MakeCurrent(self.m_Window, nullptr);
+        return 0;
+    };
+    m_Preparing = SDL_CreateThread(prepare, "prepare renderer", this);
+    if (m_Preparing) return;
+    prepare(this);
+    SDL_GL_MakeCurrent(m_Window, m_Context);
+}
+
+void SdlBackend::TakeContextBack() {
+    if (!m_Preparing) return;
+    SDL_WaitThread(m_Preparing, nullptr);
+    m_Preparing = nullptr;
+    SDL_GL_MakeCurrent(m_Window, m_Context);
+}
+
 void SdlBackend::Close() {
+    TakeContextBack();
     m_Engine.GetAudio().SetOutput(nullptr);
     m_Audio.reset();
     m_Renderer.reset();
@@ -370,6 +401,7 @@ float SdlBackend::MeasureFrameTime() {
 
 // Phase 10: draw, read back when a screenshot is due, present.
 void SdlBackend::Render() {
+    TakeContextBack();
     m_Renderer->Render(SurfaceSize());
     CaptureIfDue();
     SDL_GL_SwapWindow(m_Window);

@@ -46,6 +46,7 @@
 #include "Platform/Render/Gl/PngImage.h"
 
 union SDL_Event;
+struct SDL_Thread;
 struct SDL_Window;
 struct SDL_KeyboardEvent;
 struct SDL_WindowEvent;
@@ -72,6 +73,11 @@ public:
     // One whole frame: events, input, the engine's frame, drawing and
     // presenting; while the game is away, only the events.
     void RunFrame();
+    // From Open() until the first frame the GL context is the thread's that
+    // prepares the renderer; this waits for it and makes the context current
+    // here again, for drawing of one's own before the first frame (which
+    // takes it back by itself).
+    void TakeContextBack();
     // A player who reacts to the screen, fed after the real input every frame; null for none.
     void SetLiveInput(LiveInput* player) { m_LivePlayer = player; }
 
@@ -94,6 +100,7 @@ private:
     bool OpenWindow(const SdlSettings& settings);
     void LogWindow();
     void OpenSound();
+    void PrepareRendererAside();
     void Close();
 
     void PollEvents();
@@ -151,6 +158,10 @@ private:
     long long m_FramesRendered = 0;
     // Made with the context, gone before it.
     std::unique_ptr<GlRenderer> m_Renderer;
+    // Holds the context from the end of Open() until the first frame: the
+    // renderer prepares its programs while the first scene loads.
+    SDL_Thread* m_Preparing = nullptr;
+    Vec2 m_PreparedSurface{0.0f};
 };
 
 }  // namespace Platform

@@ -46,11 +46,11 @@ std::uint8_t Byte(float channel) {
 
 }  // namespace
 
-GlCanvasBatch::GlCanvasBatch(Log& log) {
+GlCanvasBatch::GlCanvasBatch(Log& log, GlProgramCache* programs) {
     m_Vertices.reserve(4096);
     m_Indices.reserve(6144);
     m_Runs.reserve(64);
-    if (!m_Program.Build(log, "canvas", VertexSource, FragmentSource)) return;
+    if (!m_Program.Build(log, "canvas", VertexSource, FragmentSource, programs)) return;
     m_TransformUniform = m_Program.Uniform("u_Transform");
     m_GlyphsUniform = m_Program.Uniform("u_Glyphs");
     m_TextureUniform = m_Program.Uniform("u_Texture");

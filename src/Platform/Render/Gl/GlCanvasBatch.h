@@ -19,6 +19,7 @@
 
 namespace Platform {
 
+class GlProgramCache;
 class Log;
 
 struct CanvasVertex {
@@ -29,7 +30,7 @@ struct CanvasVertex {
 
 class GlCanvasBatch {
 public:
-    explicit GlCanvasBatch(Log& log);
+    explicit GlCanvasBatch(Log& log, GlProgramCache* programs = nullptr);
     ~GlCanvasBatch();
     GlCanvasBatch(const GlCanvasBatch&) = delete;
     GlCanvasBatch& operator=(const GlCanvasBatch&) = delete;

@@ -78,11 +78,11 @@ Vec3 Row(const Mat4& m, int row) { return Vec3{m[0][row], m[1][row], m[2][row]};
 
 }  // namespace
 
-GlCanvasPainter::GlCanvasPainter(Engine& engine)
+GlCanvasPainter::GlCanvasPainter(Engine& engine, GlProgramCache* programs)
     : m_Engine(engine),
       m_Atlas(engine.GetLog()),
       m_Textures(engine.GetLog(), engine.Content().Root()),
-      m_Batch(engine.GetLog()) {
+      m_Batch(engine.GetLog(), programs) {
     m_TextMeshes.reserve(64);
 }
 
@@ -141,6 +141,36 @@ void GlCanvasPainter::PaintCanvases(Vec2 surface, RenderStats& stats) {
     glDisable(GL_DEPTH_TEST);
     glViewport(0, 0, static_cast<GLsizei>(surface.x), static_cast<GLsizei>(surface.y));
     m_Batch.Draw(glm::ortho(0.0f, surface.x, 0.0f, surface.y, -1.0f, 1.0f), m_GlyphPages, stats);
+}
+
+void GlCanvasPainter::Prepare(Vec2 surface) {
+    // A mipmapped picture of a power-of-two size, sampled as the pictures are.
+    GLuint picture = 0;
+    glGenTextures(1, &picture);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    const std::uint8_t white[16] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    m_Atlas.BeginFrame();
+    m_Batch.Begin();
+    const std::array<Vec3, 4> nowhere{};
+    m_Batch.UsePicture(picture);
+    m_Batch.AddQuad(nowhere, Vec2{0.0f}, Vec2{1.0f}, Color{1, 1, 1, 1});
+    m_Batch.UseGlyphPage(m_Atlas.SolidPage());
+    m_Batch.AddQuad(nowhere, GlyphAtlas::SolidUv, GlyphAtlas::SolidUv, Color{1, 1, 1, 1});
+    SyncGlyphPages();
+    RenderStats unseen;
+    {
+        const KeptGlState kept;
+        BlendOver();
+        glDisable(GL_DEPTH_TEST);
+        m_Batch.Draw(glm::ortho(0.0f, surface.x, 0.0f, surface.y, -1.0f, 1.0f), m_GlyphPages, unseen);
+    }
+    m_Batch.Begin();
+    glDeleteTextures(1, &picture);
 }
 
 void GlCanvasPainter::PaintTree(const GameObject& object, const RectPlacement& placement) {

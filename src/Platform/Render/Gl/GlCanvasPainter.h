@@ -27,6 +27,7 @@ namespace Platform {
 
 class Engine;
 class Font;
+class GlProgramCache;
 class GameObject;
 class Image;
 class RawImage;
@@ -43,7 +44,7 @@ public:
     static constexpr float OutlineShare = 1.0f / 24.0f;
     static constexpr Color OutlineColor{0.08f, 0.08f, 0.12f, 0.85f};
 
-    explicit GlCanvasPainter(Engine& engine);
+    explicit GlCanvasPainter(Engine& engine, GlProgramCache* programs = nullptr);
     ~GlCanvasPainter();
     GlCanvasPainter(const GlCanvasPainter&) = delete;
     GlCanvasPainter& operator=(const GlCanvasPainter&) = delete;
@@ -53,6 +54,10 @@ public:
     void PaintWorldTexts(const Mat4& viewProjection, Vec2 surface, RenderStats& stats);
     // Every shown canvas of the active scene, in draw order, over the world.
     void PaintCanvases(Vec2 surface, RenderStats& stats);
+    // A picture's quad and a letter's quad of no size, drawn over the world
+    // as frames draw them, so that the driver has made its code for each
+    // before the first frame needs it (GlRenderer::Prepare).
+    void Prepare(Vec2 surface);
 
     // The font texts of `font` are drawn with (null: the default), for tests.
     int FaceOf(const Font* font);

@@ -100,7 +100,7 @@ void GlMeshCache::ExpandFlat(const Mesh& mesh, std::vector<GlMeshVertex>& vertic
     }
 }
 
-void GlMeshCache::Upload(GlMesh& mesh, const std::vector<GlMeshVertex>& vertices) const {
+void GlMeshCache::Upload(GlMesh& mesh, const std::vector<GlMeshVertex>& vertices) {
     glGenVertexArrays(1, &mesh.vertexArray);
     glGenBuffers(1, &mesh.vertexBuffer);
     glBindVertexArray(mesh.vertexArray);

@@ -62,10 +62,11 @@ public:
 
     // Three vertices a triangle, each with its triangle's face normal.
     static void ExpandFlat(const Mesh& mesh, std::vector<GlMeshVertex>& vertices, std::vector<GlSubmesh>& submeshes);
+    // The vertices into the mesh's new buffer and vertex array.
+    static void Upload(GlMesh& mesh, const std::vector<GlMeshVertex>& vertices);
 
 private:
     std::unique_ptr<GlMesh> Load(const MeshRenderer& renderer);
-    void Upload(GlMesh& mesh, const std::vector<GlMeshVertex>& vertices) const;
 
     Engine& m_Engine;
     // Null for a mesh that did not load, so it is neither read nor reported again.

@@ -64,10 +64,11 @@ float Reach(const ParticleEffect& effect) {
 
 }  // namespace
 
-GlParticlePainter::GlParticlePainter(Log& log) : m_Log(log) {
+GlParticlePainter::GlParticlePainter(Log& log, GlProgramCache* programs) : m_Log(log) {
     // Room for a busy moment (a dozen bursts at once) from the first frame.
     m_Quads.reserve(ReservedQuads);
-    if (BuildViewProgram(m_Program, log, "particles", VertexShader, FragmentShader)) m_Uniforms.Find(m_Program);
+    if (BuildViewProgram(m_Program, log, "particles", VertexShader, FragmentShader, programs))
+        m_Uniforms.Find(m_Program);
     glGenVertexArrays(1, &m_VertexArray);
     glGenBuffers(1, &m_CornerBuffer);
     glBindVertexArray(m_VertexArray);

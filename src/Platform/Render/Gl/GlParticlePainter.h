@@ -13,6 +13,7 @@
 
 namespace Platform {
 
+class GlProgramCache;
 class Log;
 class ParticleEffect;
 
@@ -21,7 +22,7 @@ public:
     // More quads than this from one effect are bad content: the rest are not drawn.
     static constexpr int MaxQuadsPerEffect = 1000;
 
-    explicit GlParticlePainter(Log& log);
+    explicit GlParticlePainter(Log& log, GlProgramCache* programs = nullptr);
     ~GlParticlePainter();
     GlParticlePainter(const GlParticlePainter&) = delete;
     GlParticlePainter& operator=(const GlParticlePainter&) = delete;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Core/Log.h"
+#include "Platform/Render/Gl/GlProgramCache.h"
 
 namespace Platform {
 
@@ -21,9 +22,10 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return text;
 }
 
-GLuint Compile(Log& log, std::string_view name, GLenum stage, const char* source) {
+GLuint Compile(Log& log, std::string_view name, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -40,7 +42,12 @@ GlProgram::~GlProgram() {
     if (m_Program) glDeleteProgram(m_Program);
 }
 
-bool GlProgram::Build(Log& log, std::string_view name, const char* vertexSource, const char* fragmentSource) {
+bool GlProgram::Build(Log& log, std::string_view name, const std::string& vertexSource,
+                      const std::string& fragmentSource, GlProgramCache* cache) {
+    if (const GLuint kept = cache ? cache->Load(name, vertexSource, fragmentSource) : 0) {
+        Adopt(kept);
+        return true;
+    }
     const GLuint vertex = Compile(log, name, GL_VERTEX_SHADER, vertexSource);
     const GLuint fragment = vertex ? Compile(log, name, GL_FRAGMENT_SHADER, fragmentSource) : 0;
     if (!fragment) {
@@ -48,6 +55,7 @@ bool GlProgram::Build(Log& log, std::string_view name, const char* vertexSource,
         return false;
     }
     const GLuint program = glCreateProgram();
+    if (cache) cache->MarkKeepable(program);
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
     glLinkProgram(program);
@@ -60,9 +68,14 @@ bool GlProgram::Build(Log& log, std::string_view name, const char* vertexSource,
         glDeleteProgram(program);
         return false;
     }
+    Adopt(program);
+    if (cache) cache->Keep(name, program, vertexSource, fragmentSource);
+    return true;
+}
+
+void GlProgram::Adopt(unsigned program) {
     if (m_Program) glDeleteProgram(m_Program);
     m_Program = program;
-    return true;
 }
 
 void GlProgram::Use() const { glUseProgram(m_Program); }

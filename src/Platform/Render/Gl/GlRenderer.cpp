@@ -19,12 +19,13 @@ bool IsA(const Component& component) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(Engine& engine)
+GlRenderer::GlRenderer(Engine& engine, std::filesystem::path programCache)
     : m_Engine(engine),
+      m_Programs(engine.GetLog(), std::move(programCache)),
       m_Meshes(engine),
-      m_World(engine.GetLog(), m_Meshes),
-      m_Particles(engine.GetLog()),
-      m_Canvases(engine) {}
+      m_World(engine.GetLog(), m_Meshes, &m_Programs),
+      m_Particles(engine.GetLog(), &m_Programs),
+      m_Canvases(engine, &m_Programs) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -39,6 +40,15 @@ void GlRenderer::Render(Vec2 surface) {
         PaintWorld(scene, *m_Cameras[i], surface);
     }
     m_Canvases.PaintCanvases(surface, m_Stats);
+}
+
+void GlRenderer::Prepare(Vec2 surface) {
+    glViewport(0, 0, static_cast<int>(surface.x), static_cast<int>(surface.y));
+    const GlView view;
+    const GlLighting lighting;
+    m_World.Prepare(view, lighting);
+    m_Canvases.Prepare(surface);
+    glFinish();
 }
 
 void GlRenderer::Collect(Scene& scene) {

@@ -9,11 +9,13 @@
 // sorting out the cameras, the sun, the drawn renderers and the playing
 // effects into lists whose capacity is kept.
 
+#include <filesystem>
 #include <vector>
 
 #include "Platform/Render/Gl/GlCanvasPainter.h"
 #include "Platform/Render/Gl/GlMeshCache.h"
 #include "Platform/Render/Gl/GlParticlePainter.h"
+#include "Platform/Render/Gl/GlProgramCache.h"
 #include "Platform/Render/Gl/GlWorldPainter.h"
 #include "Platform/Render/Renderer.h"
 
@@ -28,12 +30,19 @@ class Scene;
 
 class GlRenderer : public Renderer {
 public:
-    explicit GlRenderer(Engine& engine);
+    // Programs are kept between runs in `programCache` (GlProgramCache), or
+    // compiled at every start with none.
+    explicit GlRenderer(Engine& engine, std::filesystem::path programCache = {});
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void Render(Vec2 surface) override;
+    // Draws nothing that shows, in the states of a first frame (solid and
+    // see-through meshes, pictures and letters over them), so that a driver
+    // that makes its code at the first draw of each (a software renderer)
+    // does so now: the window backend calls it beside the first scene's load.
+    void Prepare(Vec2 surface);
     RenderStats LastFrameStats() const override { return m_Stats; }
 
 private:
@@ -43,6 +52,7 @@ private:
 
     Engine& m_Engine;
     RenderStats m_Stats;
+    GlProgramCache m_Programs;
     GlMeshCache m_Meshes;
     GlWorldPainter m_World;
     GlParticlePainter m_Particles;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Core/Log.h"
+#include "Platform/Render/Gl/MipChain.h"
 #include "Platform/Render/Gl/PngImage.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/Font.h"
@@ -22,17 +23,24 @@ void Premultiply(std::vector<std::uint8_t>& pixels) {
 }
 
 // A GL texture of premultiplied RGBA rows from the top, with its mipmaps.
-unsigned UploadPicture(const std::uint8_t* rgba, int width, int height) {
+unsigned UploadPicture(const RgbaImage& picture) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const RgbaImage* level = &picture;
+    RgbaImage smaller;
+    for (int mip = 0;; ++mip) {
+        glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, level->width, level->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level->pixels.data());
+        if (level->width == 1 && level->height == 1) break;
+        smaller = HalvedPicture(*level);
+        level = &smaller;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenerateMipmap(GL_TEXTURE_2D);
     return name;
 }
 
@@ -70,7 +78,7 @@ unsigned GlTextureCache::Load(Texture& texture) {
     texture.m_Width = image->width;
     texture.m_Height = image->height;
     Premultiply(image->pixels);
-    return UploadPicture(image->pixels.data(), image->width, image->height);
+    return UploadPicture(*image);
 }
 
 }  // namespace Platform

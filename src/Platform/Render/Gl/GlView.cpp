@@ -51,11 +51,11 @@ vec3 Fogged(vec3 color, vec3 world) {
 }  // namespace
 
 bool BuildViewProgram(GlProgram& program, Log& log, std::string_view name, const char* vertexBody,
-                      const char* fragmentBody) {
+                      const char* fragmentBody, GlProgramCache* cache) {
     const std::string head = std::string("#version 300 es\n");
     const std::string vertex = head + ViewUniforms + vertexBody;
     const std::string fragment = head + "precision highp float;\n" + ViewUniforms + fragmentBody;
-    return program.Build(log, name, vertex.c_str(), fragment.c_str());
+    return program.Build(log, name, vertex, fragment, cache);
 }
 
 GlView GlView::Of(const Camera& camera) {

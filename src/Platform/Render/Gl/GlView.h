@@ -13,6 +13,7 @@ namespace Platform {
 
 class Camera;
 class GlProgram;
+class GlProgramCache;
 class Light;
 class Log;
 struct RenderSettings;
@@ -66,6 +67,6 @@ private:
 // Builds a program whose two stages see those uniforms and the fog:
 // `vertexBody` and `fragmentBody` are the code after the declarations.
 bool BuildViewProgram(GlProgram& program, Log& log, std::string_view name, const char* vertexBody,
-                      const char* fragmentBody);
+                      const char* fragmentBody, GlProgramCache* cache);
 
 }  // namespace Platform

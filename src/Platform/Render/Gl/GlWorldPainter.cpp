@@ -105,8 +105,8 @@ float LargestScale(const Mat4& model) {
 
 }  // namespace
 
-GlWorldPainter::GlWorldPainter(Log& log, GlMeshCache& meshes) : m_Meshes(meshes) {
-    if (BuildViewProgram(m_Program, log, "world", VertexShader, FragmentShader)) {
+GlWorldPainter::GlWorldPainter(Log& log, GlMeshCache& meshes, GlProgramCache* programs) : m_Meshes(meshes) {
+    if (BuildViewProgram(m_Program, log, "world", VertexShader, FragmentShader, programs)) {
         m_Uniforms.Find(m_Program);
         m_SeeThrough = m_Program.Uniform("u_SeeThrough");
     }
@@ -149,6 +149,27 @@ void GlWorldPainter::Add(const MeshRenderer& renderer, const GlMesh& mesh, const
                                 Vec4{emission.r, emission.g, emission.b, material.m_Smoothness}};
         (material.m_Color.a < 1.0f ? batch.transparent : batch.opaque).push_back(instance);
     }
+}
+
+void GlWorldPainter::Prepare(const GlView& view, const GlLighting& lighting) {
+    GlMesh point;
+    point.submeshes = {GlSubmesh{0, 3, 0}};
+    GlMeshCache::Upload(point, std::vector<GlMeshVertex>(3, GlMeshVertex{Vec3{0.0f}, Vec3{0.0f, 1.0f, 0.0f}}));
+    if (m_Batches.empty()) m_Batches.resize(1);
+    Batch& batch = m_Batches.front();
+    batch.mesh = &point;
+    batch.submesh = 0;
+    batch.opaque.push_back(Instance{Mat4{1.0f}, Vec4{1.0f}, Vec4{0.0f}});
+    batch.transparent.push_back(Instance{Mat4{1.0f}, Vec4{1.0f, 1.0f, 1.0f, 0.5f}, Vec4{0.0f}});
+    m_Filled = {0};
+    m_Uploaded = false;
+    RenderStats unseen;
+    PaintOpaque(view, lighting, unseen);
+    PaintTransparent(view, lighting, unseen);
+    batch = Batch{};
+    m_Filled.clear();
+    glDeleteVertexArrays(1, &point.vertexArray);
+    glDeleteBuffers(1, &point.vertexBuffer);
 }
 
 void GlWorldPainter::Upload() {

@@ -23,13 +23,14 @@
 namespace Platform {
 
 class GlMeshCache;
+class GlProgramCache;
 class Log;
 class MeshRenderer;
 struct GlMesh;
 
 class GlWorldPainter {
 public:
-    GlWorldPainter(Log& log, GlMeshCache& meshes);
+    GlWorldPainter(Log& log, GlMeshCache& meshes, GlProgramCache* programs = nullptr);
     ~GlWorldPainter();
     GlWorldPainter(const GlWorldPainter&) = delete;
     GlWorldPainter& operator=(const GlWorldPainter&) = delete;
@@ -38,6 +39,10 @@ public:
     void Gather(const std::vector<MeshRenderer*>& renderers, const GlView& view);
     void PaintOpaque(const GlView& view, const GlLighting& lighting, RenderStats& stats);
     void PaintTransparent(const GlView& view, const GlLighting& lighting, RenderStats& stats);
+    // One solid and one see-through instance of a triangle with no area,
+    // drawn as a frame draws them, so that the driver has made its code for
+    // both before the first frame needs it (GlRenderer::Prepare).
+    void Prepare(const GlView& view, const GlLighting& lighting);
 
 private:
     // One drawn submesh as the shader reads it.
