@@ -58,6 +58,56 @@ Quat TurnAt(double clock, double degreesPerSecond) {
     return work(clock);
 }
 
+// Two hundred pickups ask whether one of sixty squad members is near: the
+// box around the squad, kept while no member has moved (their transforms are
+// watched), turns most of them away without a walk of the list. The list
+// grows at its end and shrinks by erasing, so its size, storage and last
+// entry tell a changed list; a member hidden or gone only makes the box
+// larger than it need be.
+class SquadBox {
+public:
+    bool MayReach(const std::vector<Teammate*>& squad, double clock, Vec3 position) {
+        if (!Holds(squad, clock)) Measure(squad, clock);
+        return m_Any && glm::all(glm::greaterThanEqual(position, m_Low - Vec3{PickupBase::Reach})) &&
+               glm::all(glm::lessThanEqual(position, m_High + Vec3{PickupBase::Reach}));
+    }
+
+private:
+    bool Holds(const std::vector<Teammate*>& squad, double clock) const {
+        return m_Known && m_Clock == clock && m_Stamp == Platform::Transform::WatchedStamp() &&
+               m_Size == squad.size() && m_Storage == squad.data() && m_Last == (squad.empty() ? nullptr : squad.back());
+    }
+
+    void Measure(const std::vector<Teammate*>& squad, double clock) {
+        m_Any = false;
+        for (Teammate* member : squad) {
+            if (!member || member->IsDestroyed()) continue;
+            Platform::Transform& transform = member->GetTransform();
+            transform.Watch();
+            const Vec3 at = transform.Position();
+            m_Low = m_Any ? glm::min(m_Low, at) : at;
+            m_High = m_Any ? glm::max(m_High, at) : at;
+            m_Any = true;
+        }
+        m_Known = true;
+        m_Clock = clock;
+        m_Stamp = Platform::Transform::WatchedStamp();
+        m_Size = squad.size();
+        m_Storage = squad.data();
+        m_Last = squad.empty() ? nullptr : squad.back();
+    }
+
+    bool m_Known = false;
+    bool m_Any = false;
+    Vec3 m_Low{0.0f};
+    Vec3 m_High{0.0f};
+    double m_Clock = 0.0;
+    unsigned long long m_Stamp = 0;
+    std::size_t m_Size = 0;
+    const void* m_Storage = nullptr;
+    const Teammate* m_Last = nullptr;
+};
+
 }  // namespace
 
 void PickupBase::Read(Platform::Authored& a) {
@@ -136,6 +186,8 @@ bool PickupBase::IsBeyondFinishLine(Vec3 position) const {
 // Every listed team mate counts, shown or hidden, whatever it is doing: one
 // turned into a coin at the finish still collects where it stood.
 bool PickupBase::IsSquadWithinReach(const Player& runner, Vec3 position) {
+    static SquadBox box;
+    if (!box.MayReach(runner.m_Teammates, runner.GetEngine().GetTime().Clock(), position)) return false;
     for (const Teammate* member : runner.m_Teammates) {
         if (!member || member->IsDestroyed()) continue;
         if (Math::Distance(position, member->GetTransform().Position()) <= Reach) return true;
