@@ -59,7 +59,7 @@ void Transform::SetRotation(Quat rotation) {
     rotation = glm::normalize(rotation);
     // The parent's rotation is a unit quaternion give or take rounding, and the
     // result is normalised, so its conjugate serves for its inverse.
-    ChangeTo(m_LocalRotation, m_Parent ? glm::normalize(glm::conjugate(m_Parent->Rotation()) * rotation) : rotation);
+    TurnTo(m_Parent ? glm::normalize(glm::conjugate(m_Parent->Rotation()) * rotation) : rotation);
 }
 
 void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {

@@ -8,6 +8,7 @@
 // knows at a glance whether they still hold.
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -33,7 +34,7 @@ public:
     // watchers hear only of real ones (a character already facing its
     // target turns by nothing every frame).
     void SetLocalPosition(Vec3 position) { ChangeTo(m_LocalPosition, position); }
-    void SetLocalRotation(Quat rotation) { ChangeTo(m_LocalRotation, glm::normalize(rotation)); }
+    void SetLocalRotation(Quat rotation) { TurnTo(glm::normalize(rotation)); }
     void SetLocalScale(Vec3 scale) { ChangeTo(m_LocalScale, scale); }
 
     // Inline, as the squad reads every member's position many times a frame.
@@ -120,6 +121,16 @@ private:
         unsigned long long latest = 0;
         for (const Transform* t = this; t != nullptr; t = t->m_Parent) latest = std::max(latest, t->m_ChangedAt);
         return latest;
+    }
+    // Normalising a unit rotation again may change its last bits, and so may
+    // an interpolation between a rotation and itself: within a few of them a
+    // rotation is the one held.
+    static constexpr float SameRotationWithin = 2.5e-7f;
+    void TurnTo(Quat rotation) {
+        const Quat d = rotation - m_LocalRotation;
+        if (std::max({std::abs(d.w), std::abs(d.x), std::abs(d.y), std::abs(d.z)}) <= SameRotationWithin) return;
+        m_LocalRotation = rotation;
+        Moved();
     }
     void Moved() {
         m_ChangedAt = ++s_Changes;
