@@ -75,7 +75,8 @@ public:
 private:
     bool Holds(const std::vector<Teammate*>& squad, double clock) const {
         return m_Known && m_Clock == clock && m_Stamp == Platform::Transform::WatchedStamp() &&
-               m_Size == squad.size() && m_Storage == squad.data() && m_Last == (squad.empty() ? nullptr : squad.back());
+               m_Size == squad.size() && m_Storage == squad.data() &&
+               m_Last == (squad.empty() ? nullptr : squad.back());
     }
 
     void Measure(const std::vector<Teammate*>& squad, double clock) {

@@ -75,14 +75,34 @@ TEST_F(TransformTest, AWatchedTransformTellsOfRealMovesOnly) {
         bool told;
     };
     const std::vector<Case> cases = {
-        {"the same position again", [&] { mate.SetLocalPosition({1, 0, 4}); }, false},
+        {"the same position again",
+         [&] {
+             mate.SetLocalPosition({1, 0, 4});
+         },
+         false},
         {"the same world position again", [&] { mate.SetPosition(mate.Position()); }, false},
         {"the same rotation again", [&] { mate.SetLocalRotation(mate.LocalRotation()); }, false},
         {"the parent's same scale again", [&] { level.SetLocalScale(Vec3{1.0f}); }, false},
-        {"another object moved", [&] { coin.SetLocalPosition({0, 0, 9}); }, false},
-        {"the mate moved", [&] { mate.SetLocalPosition({1, 0, 5}); }, true},
-        {"the mate turned", [&] { mate.SetRotation(Math::EulerDegrees({0, 30, 0})); }, true},
-        {"the parent moved", [&] { level.SetPosition({0, 0, 1}); }, true},
+        {"another object moved",
+         [&] {
+             coin.SetLocalPosition({0, 0, 9});
+         },
+         false},
+        {"the mate moved",
+         [&] {
+             mate.SetLocalPosition({1, 0, 5});
+         },
+         true},
+        {"the mate turned",
+         [&] {
+             mate.SetRotation(Math::EulerDegrees({0, 30, 0}));
+         },
+         true},
+        {"the parent moved",
+         [&] {
+             level.SetPosition({0, 0, 1});
+         },
+         true},
         {"the mate hung elsewhere", [&] { mate.SetParent(&coin); }, true},
         {"the mate destroyed", [&] { engine.Destroy(mate.Object()); }, true},
     };
