@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include "AllocationCounter.h"
 #include "App/GameTypes.h"
 #include "Platform/Content/PlatformTypes.h"
@@ -46,6 +49,33 @@ void BM_FrameWith5000Components(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 5000);
 }
 BENCHMARK(BM_FrameWith5000Components);
+
+// What the frame above is measured against: the same 5,000 transform writes
+// made by a bare loop of virtual calls, without the engine's frame around them.
+class BareStep {
+public:
+    explicit BareStep(Transform& transform) : m_Transform(transform) {}
+    virtual ~BareStep() = default;
+    virtual void Step(float deltaTime) {
+        m_Transform.SetLocalPosition(m_Transform.LocalPosition() + Vec3{0.0f, 0.0f, 4.0f * deltaTime});
+    }
+
+private:
+    Transform& m_Transform;
+};
+
+void BM_BareVirtualLoop5000Writes(benchmark::State& state) {
+    Engine engine(QuietSettings());
+    std::vector<std::unique_ptr<BareStep>> steps;
+    for (int i = 0; i < 5000; ++i)
+        steps.push_back(std::make_unique<BareStep>(engine.ActiveScene().CreateObject("Drifter").GetTransform()));
+    for (auto _ : state) {
+        for (const auto& step : steps) step->Step(1.0f / 60.0f);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 5000);
+}
+BENCHMARK(BM_BareVirtualLoop5000Writes);
 
 // Heap allocations per steady frame, reported as a counter (must be 0).
 void ReportSteadyAllocations(benchmark::State& state, Engine& engine) {

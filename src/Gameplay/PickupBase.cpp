@@ -58,6 +58,59 @@ Quat TurnAt(double clock, double degreesPerSecond) {
     return work(clock);
 }
 
+// Two hundred pickups ask whether one of sixty squad members is near: the
+// box around the squad and the steps it took this frame, kept while no member
+// has moved (their transforms are watched), turns most of them away without a
+// walk of the list. The list
+// grows at its end and shrinks by erasing, so its size, storage and last
+// entry tell a changed list; a member hidden or gone only makes the box
+// larger than it need be.
+class SquadBox {
+public:
+    bool MayReach(const std::vector<Teammate*>& squad, double clock, Vec3 position) {
+        if (!Holds(squad, clock)) Measure(squad, clock);
+        return m_Any && glm::all(glm::greaterThanEqual(position, m_Low - Vec3{PickupBase::Reach})) &&
+               glm::all(glm::lessThanEqual(position, m_High + Vec3{PickupBase::Reach}));
+    }
+
+private:
+    bool Holds(const std::vector<Teammate*>& squad, double clock) const {
+        return m_Known && m_Clock == clock && m_Stamp == Platform::Transform::WatchedStamp() &&
+               m_Size == squad.size() && m_Storage == squad.data() &&
+               m_Last == (squad.empty() ? nullptr : squad.back());
+    }
+
+    void Measure(const std::vector<Teammate*>& squad, double clock) {
+        m_Any = false;
+        for (Teammate* member : squad) {
+            if (!member || member->IsDestroyed()) continue;
+            Platform::Transform& transform = member->GetTransform();
+            transform.Watch();
+            const Vec3 at = transform.Position();
+            const Vec3 from = member->StrideStart();
+            m_Low = glm::min(m_Any ? m_Low : at, glm::min(at, from));
+            m_High = glm::max(m_Any ? m_High : at, glm::max(at, from));
+            m_Any = true;
+        }
+        m_Known = true;
+        m_Clock = clock;
+        m_Stamp = Platform::Transform::WatchedStamp();
+        m_Size = squad.size();
+        m_Storage = squad.data();
+        m_Last = squad.empty() ? nullptr : squad.back();
+    }
+
+    bool m_Known = false;
+    bool m_Any = false;
+    Vec3 m_Low{0.0f};
+    Vec3 m_High{0.0f};
+    double m_Clock = 0.0;
+    unsigned long long m_Stamp = 0;
+    std::size_t m_Size = 0;
+    const void* m_Storage = nullptr;
+    const Teammate* m_Last = nullptr;
+};
+
 }  // namespace
 
 void PickupBase::Read(Platform::Authored& a) {
@@ -137,6 +190,8 @@ bool PickupBase::IsBeyondFinishLine(Vec3 position) const {
 // Every listed team mate counts, shown or hidden, whatever it is doing: one
 // turned into a coin at the finish still collects where it stood.
 bool PickupBase::IsSquadWithinReach(const Player& runner, Vec3 position) {
+    static SquadBox box;
+    if (!box.MayReach(runner.m_Teammates, runner.GetEngine().GetTime().Clock(), position)) return false;
     for (const Teammate* member : runner.m_Teammates) {
         if (!member || member->IsDestroyed()) continue;
         if (member->DistanceAlongStride(position) <= Reach) return true;

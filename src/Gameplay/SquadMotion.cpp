@@ -23,11 +23,15 @@ void Stride::Record(Platform::Vec3 from, Platform::Vec3 to, long long frame) {
 }
 
 float Stride::DistanceFrom(Platform::Vec3 point, Platform::Vec3 standing, long long frame) const {
-    if (frame - m_Frame > 1 || m_To != standing) return Platform::Math::Distance(point, standing);
+    if (Start(standing, frame) == standing) return Platform::Math::Distance(point, standing);
     const Platform::Vec3 along = m_To - m_From;
     const float length2 = glm::dot(along, along);
     const float t = length2 > 0.0f ? Platform::Math::Clamp01(glm::dot(point - m_From, along) / length2) : 0.0f;
     return Platform::Math::Distance(point, m_From + along * t);
+}
+
+Platform::Vec3 Stride::Start(Platform::Vec3 standing, long long frame) const {
+    return frame - m_Frame > 1 || m_To != standing ? standing : m_From;
 }
 
 const FinishLine* CurrentFinishLine() {

@@ -34,6 +34,9 @@ public:
     // where the mover stands; otherwise to where he stands, as he was placed
     // or knocked back since.
     float DistanceFrom(Platform::Vec3 point, Platform::Vec3 standing, long long frame) const;
+    // Where the stretch that DistanceFrom measures to begins: `standing` when
+    // it measures from where the mover stands.
+    Platform::Vec3 Start(Platform::Vec3 standing, long long frame) const;
 
 private:
     Platform::Vec3 m_From{0.0f};

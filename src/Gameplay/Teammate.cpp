@@ -284,6 +284,10 @@ float Teammate::DistanceAlongStride(Platform::Vec3 point) const {
     return m_Stride.DistanceFrom(point, GetTransform().Position(), GetEngine().GetTime().FrameCount());
 }
 
+Platform::Vec3 Teammate::StrideStart() const {
+    return m_Stride.Start(GetTransform().Position(), GetEngine().GetTime().FrameCount());
+}
+
 void Teammate::StepTo(Platform::Vec3 position) {
     Platform::Transform& own = GetTransform();
     const Vec3 from = own.Position();

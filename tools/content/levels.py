@@ -226,17 +226,24 @@ def levels():
 
 def heavy_plan():
     """The benchmark's level: 60 team mates, 30 enemies, 200 pickups and 40
-    moving obstacles on a 200-unit track, everything at once."""
+    moving obstacles on a 200-unit track, everything at work at once. The
+    team mates stand in a block at the start, near enough to join one another,
+    so the whole squad follows from the first seconds; the obstacles move
+    beside the track, where they cost the squad nothing; the enemies stand
+    beyond the kerbs along the middle of the track, so that about halfway the
+    runner wakes them all and they run across at the squad."""
     rng = random.Random(7)
     plan = Plan(200, target=True)
     for k in range(60):
-        plan.mate(4 + k * 3.0, rng.uniform(-3.0, 3.0))
+        plan.mate(3 + (k // 6) * 0.9, -2.25 + (k % 6) * 0.9)
     for k in range(30):
-        plan.enemy(30 + k * 5.5, rng.uniform(-3.0, 3.0))
+        side = 1 if k % 2 == 0 else -1
+        plan.enemy(52 + k * 0.4, side * (14 + (k // 2 % 5) * 2.5))
     for k in range(40):
         z = 8 + k * 4.7
-        [lambda: plan.swing(z, 0.0, 2.0, 0.4, rng.random()), lambda: plan.spinner(z),
-         lambda: plan.pendulum(z)][k % 3]()
+        side = 1 if k % 2 == 0 else -1
+        [lambda: plan.swing(z, side * 6.5, 1.0, 0.4, rng.random()), lambda: plan.spinner(z, side * 7.0, 4.0),
+         lambda: plan.add(pendulum(plan.name("Pendulum"), side * 7.5, z))][k % 3]()
     for k in range(200):
         z = 2 + k * 0.95
         x = rng.uniform(-3.0, 3.0)

@@ -39,6 +39,16 @@ void AnimationClip::Apply(GameObject& root, float clipTime) const {
     }
 }
 
+void AnimationClip::Apply(const std::vector<TrackBinding>& bindings, float clipTime) const {
+    for (std::size_t i = 0; i < m_Tracks.size() && i < bindings.size(); ++i)
+        if (bindings[i].object) bindings[i].Write(SampleOnto(m_Tracks[i], bindings[i], clipTime));
+}
+
+void AnimationClip::Bind(GameObject& root, std::vector<TrackBinding>& bindings) const {
+    bindings.clear();
+    for (const AnimationTrack& track : m_Tracks) bindings.push_back(TrackBinding::Find(root, track));
+}
+
 const AnimationTrack* AnimationClip::Matching(const AnimationTrack& track) const {
     for (const AnimationTrack& other : m_Tracks)
         if (other.Property() == track.Property() && other.m_Path == track.m_Path) return &other;

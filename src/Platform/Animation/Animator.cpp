@@ -227,6 +227,7 @@ bool Animator::Play(std::string_view state) {
 }
 
 void Animator::Enter(int state) {
+    m_BoundClip = nullptr;
     m_State = state;
     m_StateTime = 0.0f;
     m_EventTime = -1.0f;
@@ -327,8 +328,18 @@ void Animator::ApplyPose() {
     if (IsInTransition()) {
         CrossFade(ClipOf(m_Previous), clip, m_FadeTime / m_FadeDuration);
     } else if (clip) {
-        clip->Apply(Object(), clip->ClipTime(m_StateTime));
+        clip->Apply(BindingsOf(*clip), clip->ClipTime(m_StateTime));
     }
+}
+
+const std::vector<TrackBinding>& Animator::BindingsOf(const AnimationClip& clip) {
+    const unsigned long long tree = GetTransform().TreeChangedAt();
+    if (&clip != m_BoundClip || tree != m_BoundTree) {
+        clip.Bind(Object(), m_Bindings);
+        m_BoundClip = &clip;
+        m_BoundTree = tree;
+    }
+    return m_Bindings;
 }
 
 void Animator::CrossFade(const AnimationClip* from, const AnimationClip* to, float weight) {

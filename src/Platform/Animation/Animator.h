@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Animation/AnimationTrack.h"
 #include "Platform/Core/Component.h"
 
 namespace Platform {
@@ -115,6 +116,7 @@ private:
     void Fire(const Link& link);
     void Enter(int state);
     void ApplyPose();
+    const std::vector<TrackBinding>& BindingsOf(const AnimationClip& clip);
     void CrossFade(const AnimationClip* from, const AnimationClip* to, float weight);
     const AnimationClip* ClipOf(int state) const;
     float SpeedOf(int state) const;
@@ -136,6 +138,13 @@ private:
     float m_PreviousTime = 0.0f;
     float m_FadeTime = 0.0f;
     float m_FadeDuration = 0.0f;
+
+    // The playing clip's tracks bound to their objects: found by path when the
+    // state is entered, and again only when an object joins or leaves the
+    // tree below the animator.
+    const AnimationClip* m_BoundClip = nullptr;
+    unsigned long long m_BoundTree = 0;
+    std::vector<TrackBinding> m_Bindings;
 };
 
 }  // namespace Platform

@@ -10,6 +10,30 @@
 
 namespace Platform {
 
+unsigned long long Transform::s_WatchedStamp = 0;
+unsigned long long Transform::s_Changes = 0;
+
+// A watched transform that goes takes its place in the world with it.
+Transform::~Transform() {
+    if (m_Watchers > 0) ++s_WatchedStamp;
+}
+
+void Transform::Watch() {
+    if (m_Watched) return;
+    m_Watched = true;
+    AddWatchers(1);
+    ++s_WatchedStamp;
+}
+
+void Transform::NoteTreeChanged() {
+    const unsigned long long now = ++s_Changes;
+    for (Transform* t = this; t != nullptr; t = t->m_Parent) t->m_TreeChangedAt = now;
+}
+
+void Transform::AddWatchers(int count) {
+    for (Transform* t = this; t != nullptr; t = t->m_Parent) t->m_Watchers += count;
+}
+
 // The matrix is kept for callers that need one; everything else walks the
 // chain a step at a time (TransformPoint), building none.
 Mat4 Transform::LocalToWorld() const {
@@ -28,16 +52,14 @@ Quat Transform::Rotation() const {
 Vec3 Transform::LossyScale() const { return m_Parent ? m_Parent->LossyScale() * m_LocalScale : m_LocalScale; }
 
 void Transform::SetPosition(Vec3 position) {
-    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
-    Moved();
+    ChangeTo(m_LocalPosition, m_Parent ? m_Parent->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(Quat rotation) {
     rotation = glm::normalize(rotation);
     // The parent's rotation is a unit quaternion give or take rounding, and the
     // result is normalised, so its conjugate serves for its inverse.
-    m_LocalRotation = m_Parent ? glm::normalize(glm::conjugate(m_Parent->Rotation()) * rotation) : rotation;
-    Moved();
+    TurnTo(m_Parent ? glm::normalize(glm::conjugate(m_Parent->Rotation()) * rotation) : rotation);
 }
 
 void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
@@ -83,14 +105,21 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     const Vec3 worldPosition = Position();
     const Quat worldRotation = Rotation();
     const Vec3 worldScale = LossyScale();
-    // The followers below this object now hang below the new parent.
+    // The followers and watchers below this object now hang below the new parent.
     const int followers = m_Followers;
-    if (m_Parent) m_Parent->AddFollowers(-followers);
+    const int watchers = m_Watchers;
+    if (m_Parent) {
+        m_Parent->AddFollowers(-followers);
+        m_Parent->AddWatchers(-watchers);
+    }
+    if (m_Parent) m_Parent->NoteTreeChanged();
     DetachFromParent();
     m_Parent = parent;
     if (m_Parent) {
+        m_Parent->NoteTreeChanged();
         m_Parent->m_Children.push_back(this);
         m_Parent->AddFollowers(followers);
+        m_Parent->AddWatchers(watchers);
     }
     if (keepWorld) {
         SetPosition(worldPosition);

@@ -2,8 +2,13 @@
 // Position, rotation and scale of an object, local to its parent; world values
 // are worked out through the parent chain when asked for. A transform that has
 // followers (the physics world's colliders, on its object or below it) tells
-// its scene the first time it moves after the followers last looked.
+// its scene the first time it moves after the followers last looked. A
+// watched transform (Watch) counts every change of its world pose, and of
+// its parents', in one stamp, so that a reader who kept world positions
+// knows at a glance whether they still hold.
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -18,27 +23,32 @@ public:
     explicit Transform(GameObject& object) : m_Object(&object) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
+    ~Transform();
 
     GameObject& Object() const { return *m_Object; }
 
     Vec3 LocalPosition() const { return m_LocalPosition; }
     Quat LocalRotation() const { return m_LocalRotation; }
     Vec3 LocalScale() const { return m_LocalScale; }
-    void SetLocalPosition(Vec3 position) {
-        m_LocalPosition = position;
-        Moved();
-    }
-    void SetLocalRotation(Quat rotation) {
-        m_LocalRotation = glm::normalize(rotation);
-        Moved();
-    }
-    void SetLocalScale(Vec3 scale) {
-        m_LocalScale = scale;
-        Moved();
-    }
+    // A write that changes nothing is no move: the physics world and the
+    // watchers hear only of real ones (a character already facing its
+    // target turns by nothing every frame).
+    void SetLocalPosition(Vec3 position) { ChangeTo(m_LocalPosition, position); }
+    void SetLocalRotation(Quat rotation) { TurnTo(glm::normalize(rotation)); }
+    void SetLocalScale(Vec3 scale) { ChangeTo(m_LocalScale, scale); }
 
     // Inline, as the squad reads every member's position many times a frame.
-    Vec3 Position() const { return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition; }
+    // The world position is kept until something up the chain changes: a
+    // pickup waiting on the track works it out once, not every frame.
+    Vec3 Position() const {
+        if (!m_Parent) return m_LocalPosition;
+        const unsigned long long changed = ChainChangedAt();
+        if (changed != m_PositionAt) {
+            m_Position = m_Parent->TransformPoint(m_LocalPosition);
+            m_PositionAt = changed;
+        }
+        return m_Position;
+    }
     Quat Rotation() const;
     Vec3 LossyScale() const;
     void SetPosition(Vec3 position);
@@ -82,14 +92,54 @@ public:
     bool MoveNoted() const { return m_MoveNoted; }
     void ClearMoveNoted() { m_MoveNoted = false; }
 
+    // Changes whenever an object joins or leaves the tree below this one (made,
+    // hung elsewhere, destroyed): what was found below it by path still holds
+    // while this stays the same.
+    unsigned long long TreeChangedAt() const { return m_TreeChangedAt; }
+
+    // Watching ----------------------------------------------------------------
+    // From now on a write to this transform or to any of its parents, a
+    // change of parent, or its end, changes WatchedStamp().
+    void Watch();
+    bool Watched() const { return m_Watched; }
+    // Changes whenever a watched transform may have moved in the world.
+    static unsigned long long WatchedStamp() { return s_WatchedStamp; }
+
 private:
     void DetachFromParent();
     float VolumeScale() const;
     Vec3 FromWorld(Vec3 world) const;
+    template <class Value>
+    void ChangeTo(Value& held, Value value) {
+        if (held == value) return;
+        held = value;
+        Moved();
+    }
+    // The latest change of this transform or of any parent: every change
+    // takes a number never given before, so an unchanged chain keeps its number.
+    unsigned long long ChainChangedAt() const {
+        unsigned long long latest = 0;
+        for (const Transform* t = this; t != nullptr; t = t->m_Parent) latest = std::max(latest, t->m_ChangedAt);
+        return latest;
+    }
+    // Normalising a unit rotation again may change its last bits, and so may
+    // an interpolation between a rotation and itself: within a few of them a
+    // rotation is the one held.
+    static constexpr float SameRotationWithin = 2.5e-7f;
+    void TurnTo(Quat rotation) {
+        const Quat d = rotation - m_LocalRotation;
+        if (std::max({std::abs(d.w), std::abs(d.x), std::abs(d.y), std::abs(d.z)}) <= SameRotationWithin) return;
+        m_LocalRotation = rotation;
+        Moved();
+    }
     void Moved() {
+        m_ChangedAt = ++s_Changes;
+        if (m_Watchers > 0) ++s_WatchedStamp;
         if (m_Followers > 0 && !m_MoveNoted) NoteMoved();
     }
     void NoteMoved();
+    void AddWatchers(int count);
+    void NoteTreeChanged();
 
     GameObject* m_Object;
     Transform* m_Parent = nullptr;
@@ -100,6 +150,15 @@ private:
     int m_Followers = 0;
     int m_FirstFollower = -1;
     bool m_MoveNoted = false;
+    // Watched transforms on this object and below it.
+    int m_Watchers = 0;
+    bool m_Watched = false;
+    static unsigned long long s_WatchedStamp;
+    unsigned long long m_ChangedAt = ++s_Changes;
+    unsigned long long m_TreeChangedAt = 0;
+    mutable unsigned long long m_PositionAt = 0;
+    mutable Vec3 m_Position{0.0f};
+    static unsigned long long s_Changes;
 };
 
 }  // namespace Platform

@@ -54,9 +54,12 @@ TEST_F(GameSceneTest, StoredProgressIsLoadedBeforeTheLevelFlowShowsItsLevel) {
 TEST_F(GameSceneTest, AfterAReloadTheIdleMatesFirstHopsComeOneToFourSecondsInAndNotTogether) {
     StartGame();
     RunFor(30.0);
-    GameControl* before = GameControl::Current();
-    before->RestartLevel();
-    while (GameControl::Current() == before) Step();
+    GameControl::Current()->RestartLevel();
+    // The reload comes one second later; the new controller may sit where the
+    // old one did, so the time tells it, not the address.
+    RunFor(1.0 - Frame);
+    Step();
+    ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Level_1");
     std::vector<Dunro::Brindle::Gameplay::Teammate*> mates;
     std::vector<Platform::GameObject*> roots;
     engine.ActiveScene().GetRoots(roots);

@@ -223,6 +223,29 @@ TEST_F(AnimatorTest, TheClipOfTheStateMovesTheNamedChild) {
     EXPECT_NEAR(Body(runner).LocalPosition().y, 30.0f * Frame, 1e-4f);
 }
 
+// The tracks are bound once; a body that is replaced, or hung elsewhere,
+// must still be found by its path, and a gone one no longer moved.
+TEST_F(AnimatorTest, TheClipFollowsTheNamedChildWhenTheTreeBelowChanges) {
+    GameObject& runner = Runner();
+    Animator& animator = AddAnimator(runner);
+    animator.SetBool("IsRunning", true);
+    Step(10);
+    Transform& first = Body(runner);
+    engine.Destroy(first.Object());
+    GameObject& second = scene().CreateObject("Body", &runner.GetTransform());
+    Step(10);
+    EXPECT_NEAR(second.GetTransform().LocalPosition().y, 19.0f * Frame, 1e-4f);
+
+    // Moved out from below the runner, it is no longer his body.
+    second.GetTransform().SetParent(nullptr);
+    const float left = second.GetTransform().LocalPosition().y;
+    Step(5);
+    EXPECT_EQ(second.GetTransform().LocalPosition().y, left);
+    GameObject& third = scene().CreateObject("Body", &runner.GetTransform());
+    Step();
+    EXPECT_NEAR(third.GetTransform().LocalPosition().y, 25.0f * Frame, 1e-4f);
+}
+
 TEST_F(AnimatorTest, ACrossFadeBlendsTheTwoClipsOverItsDuration) {
     AnimationClip lift;
     lift.m_Length = 1.0f;

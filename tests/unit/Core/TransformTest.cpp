@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,6 +29,89 @@ TEST_F(TransformTest, WorldPlacementGoesThroughTheParentsPositionRotationAndScal
     ballPoint.SetPosition({2, 0, 14});
     ExpectNear(ballPoint.LocalPosition(), {-2, 0, 0});
     ExpectNear(ballPoint.Position(), {2, 0, 14});
+}
+
+// The world position is kept between reads: every change up the chain must
+// show in the next read, as the matrices work it out afresh.
+TEST_F(TransformTest, AKeptWorldPositionFollowsEveryChangeUpTheChain) {
+    Transform& level = scene().CreateObject("Level").GetTransform();
+    Transform& row = scene().CreateObject("Row", &level).GetTransform();
+    Transform& coin = scene().CreateObject("Coin", &row).GetTransform();
+    Transform& other = scene().CreateObject("Other").GetTransform();
+    coin.SetLocalPosition({1, 0.5f, 2});
+    other.SetPosition({0, 0, 30});
+    const auto expectFresh = [&](const char* after) {
+        SCOPED_TRACE(after);
+        ExpectNear(coin.Position(), Vec3{coin.LocalToWorld()[3]});
+    };
+    expectFresh("first read");
+    level.SetPosition({0, 0, 10});
+    expectFresh("the level moved");
+    row.SetLocalRotation(Math::EulerDegrees({0, 90, 0}));
+    expectFresh("the row turned");
+    level.SetLocalScale(Vec3{2.0f});
+    expectFresh("the level scaled");
+    coin.SetLocalPosition({-1, 0, 0});
+    expectFresh("the coin moved");
+    row.SetParent(&other, false);
+    expectFresh("the row hung below another");
+    other.SetPosition({3, 0, 30});
+    expectFresh("the new parent moved");
+    level.SetPosition({0, 0, 50});
+    ExpectNear(coin.Position(), Vec3{coin.LocalToWorld()[3]});
+}
+
+// A watcher (the pickups' box around the squad) learns of every real move of
+// a watched transform or its parents, and of nothing else.
+TEST_F(TransformTest, AWatchedTransformTellsOfRealMovesOnly) {
+    Transform& level = scene().CreateObject("Level").GetTransform();
+    Transform& mate = scene().CreateObject("Mate", &level).GetTransform();
+    Transform& coin = scene().CreateObject("Coin", &level).GetTransform();
+    mate.SetLocalPosition({1, 0, 4});
+    mate.Watch();
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool told;
+    };
+    const std::vector<Case> cases = {
+        {"the same position again",
+         [&] {
+             mate.SetLocalPosition({1, 0, 4});
+         },
+         false},
+        {"the same world position again", [&] { mate.SetPosition(mate.Position()); }, false},
+        {"the same rotation again", [&] { mate.SetLocalRotation(mate.LocalRotation()); }, false},
+        {"the parent's same scale again", [&] { level.SetLocalScale(Vec3{1.0f}); }, false},
+        {"another object moved",
+         [&] {
+             coin.SetLocalPosition({0, 0, 9});
+         },
+         false},
+        {"the mate moved",
+         [&] {
+             mate.SetLocalPosition({1, 0, 5});
+         },
+         true},
+        {"the mate turned",
+         [&] {
+             mate.SetRotation(Math::EulerDegrees({0, 30, 0}));
+         },
+         true},
+        {"the parent moved",
+         [&] {
+             level.SetPosition({0, 0, 1});
+         },
+         true},
+        {"the mate hung elsewhere", [&] { mate.SetParent(&coin); }, true},
+        {"the mate destroyed", [&] { engine.Destroy(mate.Object()); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const auto before = Transform::WatchedStamp();
+        c.make();
+        EXPECT_EQ(Transform::WatchedStamp() != before, c.told);
+    }
 }
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementOrTheLocalOneAsAsked) {

@@ -88,6 +88,28 @@ TEST_F(OverlapSphereTest, SeesCollidersMovedByTheirTransformsWithoutWaitingForAS
     EXPECT_EQ(Query({0, 0, 60.5f}, 0.1f), Names{"BallPoint"});
 }
 
+// A character already facing its target turns by nothing every frame: the
+// world hears of real moves only, and still of every real one.
+TEST_F(OverlapSphereTest, AWriteThatChangesNothingIsNoMoveForTheWorld) {
+    GameObject& mate = Place("Mate", {1, 0, 10});
+    AddSphere(mate, 0.3f);
+    Transform& t = mate.GetTransform();
+    t.SetRotation(Math::EulerDegrees({0, 40, 0}));
+    Step();
+    EXPECT_EQ(Query({1, 0, 10}, 0.1f), Names{"Mate"});
+    ASSERT_FALSE(t.MoveNoted());
+
+    t.SetPosition(t.Position());
+    t.SetRotation(t.Rotation());
+    t.SetLocalScale(t.LocalScale());
+    EXPECT_FALSE(t.MoveNoted());
+
+    t.SetPosition({2, 0, 10});
+    EXPECT_TRUE(t.MoveNoted());
+    EXPECT_EQ(Query({2, 0, 10}, 0.1f), Names{"Mate"});
+    EXPECT_TRUE(Query({1, 0, 10}, 0.1f).empty());
+}
+
 struct ShapeCase {
     const char* name;
     void (*build)(GameObject&);
