@@ -1,6 +1,7 @@
 // What drawing the interface costs: a level grid's page of 50 buttons (a
 // picture and a number each), a header and the Persian level label, painted
-// into an offscreen 1080 x 1920 picture every frame and finished, with the
+// into an offscreen 1080 x 1920 picture every frame and finished (upright, and
+// with every button turned as a rocking one is), with the
 // heap allocations of each frame (none once the glyphs are made) and the
 // draw calls. Needs a GLES 3 context: SDL's offscreen driver (EGL, Mesa)
 // when there is no display; without one the benchmark says so and skips.
@@ -67,7 +68,8 @@ GameObject& AddRect(Scene& scene, const std::string& name, GameObject& parent, V
     return rect.Object();
 }
 
-void BuildGrid(Engine& engine) {
+// With `turned`, every button rocked 7 degrees, as a rocking animation leaves it.
+void BuildGrid(Engine& engine, bool turned) {
     Scene& scene = engine.ActiveScene();
     GameObject& screen = scene.CreateObject("Levels");
     screen.AddComponent<Canvas>();
@@ -78,6 +80,7 @@ void BuildGrid(Engine& engine) {
         const Vec2 min{40.0f + static_cast<float>(i % 5) * 200.0f, 40.0f + static_cast<float>(i / 5) * 170.0f};
         GameObject& button = AddRect(scene, "Level_" + std::to_string(i), screen, min, Vec2{180.0f, 150.0f});
         button.AddComponent<Image>()->SetColor(Color{0.26f, 0.63f, 0.28f, 1.0f});
+        if (turned) button.GetTransform().SetLocalRotation(Math::EulerDegrees(Vec3{0.0f, 0.0f, 7.0f}));
         Text& label = *AddRect(scene, "Label", button, Vec2{0.0f}, Vec2{180.0f, 150.0f}).AddComponent<Text>();
         label.m_Text = std::to_string(i + 1);
         label.m_FontSize = 64;
@@ -99,7 +102,7 @@ void BM_CanvasPaintLevelGrid(benchmark::State& state) {
     settings.echoLog = false;
     Engine engine(settings);
     engine.GetInput().SetScreenSize(Width, Height);
-    BuildGrid(engine);
+    BuildGrid(engine, state.range(0) != 0);
     GlCanvasPainter painter(engine);
     RenderStats stats;
     for (int i = 0; i < 10; ++i) painter.PaintCanvases(Vec2{Width, Height}, stats);
@@ -115,9 +118,10 @@ void BM_CanvasPaintLevelGrid(benchmark::State& state) {
     const auto perFrame = [&](double value) { return benchmark::Counter(value); };
     state.counters["allocations_per_frame"] =
         perFrame(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["turned"] = perFrame(static_cast<double>(state.range(0)));
     state.counters["draw_calls"] = perFrame(stats.drawCalls);
     state.counters["triangles"] = perFrame(static_cast<double>(stats.triangles));
 }
-BENCHMARK(BM_CanvasPaintLevelGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasPaintLevelGrid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,6 +17,7 @@ from content.game_scene import game_scene  # noqa: E402
 from content.materials import materials  # noqa: E402
 from content.props import props  # noqa: E402
 from content.sounds import sounds  # noqa: E402
+from content.splash import menu_stand_in, splash  # noqa: E402
 
 
 if __name__ == "__main__":
@@ -31,3 +32,5 @@ if __name__ == "__main__":
     sounds()
     fonts()
     game_scene()
+    splash()
+    menu_stand_in()

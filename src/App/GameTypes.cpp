@@ -39,6 +39,11 @@
 #include "UI/LoseUI.h"
 #include "UI/RandomRewardUI.h"
 #include "UI/RewardUnockUI.h"
+#include "UI/SplashAnimationBase.h"
+#include "UI/SplashScreenControl.h"
+#include "UI/UIAnimation_Shake_A.h"
+#include "UI/UIAnimation_Shake_B.h"
+#include "UI/UIAnimation_Spin.h"
 #include "UI/UIControl.h"
 #include "UI/WinUI.h"
 
@@ -90,6 +95,11 @@ void RegisterGameTypes(Platform::ComponentRegistry& registry) {
     registry.AddComponent<UI::RewardUnockUI>();
     registry.AddComponent<UI::UIControl>();
     registry.AddComponent<UI::WinUI>();
+    registry.AddComponent<SplashAnimationBase>();
+    registry.AddComponent<SplashScreenControl>();
+    registry.AddComponent<UI::UIAnimation_Shake_A>();
+    registry.AddComponent<UI::UIAnimation_Shake_B>();
+    registry.AddComponent<UI::UIAnimation_Spin>();
     registry.AddComponent<ZefaMainControl>();
 
     registry.AddComponent<MusicPlayer>();

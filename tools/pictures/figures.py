@@ -5,7 +5,8 @@ from pictures.palette import BOOT, GOLD, HAIR, INK, SHIRT, SHORTS, SKIN, WHITE, 
 from pictures.shapes import capsule, circle, ellipse, polygon, star
 
 
-def _ball(c, cx, cy, r):
+def ball(c, cx, cy, r):
+    """A football with a dark edge and its five patches."""
     c.fill(circle(cx, cy, r).grown(5), INK)
     c.fill(circle(cx, cy, r), WHITE)
     patch = polygon([(cx + r * 0.34 * dx, cy + r * 0.34 * dy)
@@ -28,7 +29,7 @@ def _cross_eye(cx, cy, size=8):
 
 def runner_down(c):
     c.fill(ellipse(136, 214, 112, 16), (0.0, 0.0, 0.0, 0.3), soft=6)
-    _ball(c, 212, 92, 28)
+    ball(c, 212, 92, 28)
     legs = capsule(172, 192, 200, 160, 11) | capsule(200, 160, 222, 184, 11) | capsule(176, 204, 220, 210, 11)
     boots = ellipse(232, 186, 17, 12) | ellipse(230, 212, 17, 12)
     arms = capsule(104, 178, 92, 134, 10) | capsule(130, 200, 150, 222, 10)

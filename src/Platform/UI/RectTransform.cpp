@@ -1,5 +1,7 @@
 #include "Platform/UI/RectTransform.h"
 
+#include <cmath>
+
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Transform.h"
 
@@ -13,6 +15,16 @@ void RectTransform::Read(Authored& a) {
     a("sizeDelta", m_SizeDelta);
 }
 
+namespace {
+
+// The turn about the axis out of the screen: where the rotation takes the x axis, seen on the screen.
+float TurnOnScreen(Quat rotation) {
+    const Vec3 x = rotation * Vec3{1.0f, 0.0f, 0.0f};
+    return std::atan2(x.y, x.x);
+}
+
+}  // namespace
+
 RectPlacement RectTransform::PlaceIn(const RectPlacement& parent) const {
     const Vec2 parentSize = parent.local.Size();
     const Vec2 anchorLow = parent.local.min + parentSize * m_AnchorMin;
@@ -21,8 +33,9 @@ RectPlacement RectTransform::PlaceIn(const RectPlacement& parent) const {
     const Vec2 pivotInParent = anchorLow + (anchorHigh - anchorLow) * m_Pivot + m_AnchoredPosition;
 
     RectPlacement placed = parent;
-    placed.pivot = parent.pivot + parent.scale * pivotInParent;
+    placed.pivot = parent.CanvasPoint(pivotInParent);
     placed.scale = parent.scale * Vec2{GetTransform().LocalScale()};
+    placed.rotation = parent.rotation + TurnOnScreen(GetTransform().LocalRotation());
     placed.local = Rect{-size * m_Pivot, size * (Vec2{1.0f} - m_Pivot)};
     return placed;
 }

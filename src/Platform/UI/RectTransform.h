@@ -6,7 +6,9 @@
 //   - the pivot (a fraction of the element's own rectangle) sits at the
 //     pivot's share of the anchor region, moved by the anchored position;
 //   - the object's local scale scales the rectangle and everything below it
-//     about the pivot.
+//     about the pivot;
+//   - its turn about the axis out of the screen (the z axis) turns the
+//     rectangle and everything below it about the pivot.
 // Canvas units map to screen pixels through the canvas's scaler.
 
 #include "Platform/Core/Component.h"

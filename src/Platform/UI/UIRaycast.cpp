@@ -27,7 +27,7 @@ const GameObject* TopTarget(const GameObject& object, const RectPlacement& here,
         if (below.IsDestroyed() || !below.ActiveSelf()) continue;
         if (const GameObject* hit = TopTarget(below, PlaceBelow(here, below), point)) return hit;
     }
-    if (here.CanvasRect().Contains(point) && IsPointerTarget(object)) return &object;
+    if (here.Contains(point) && IsPointerTarget(object)) return &object;
     return nullptr;
 }
 

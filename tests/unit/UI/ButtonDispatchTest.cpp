@@ -1,6 +1,7 @@
 // Taps on buttons through the engine's input: a click on release inside
 // after a press on the button, the top-most button winning, hidden and
-// covered buttons getting nothing, the mouse and the first finger only.
+// covered buttons getting nothing, the mouse and the first finger only, and
+// a turned button hit where it is drawn.
 
 #include <gtest/gtest.h>
 
@@ -281,6 +282,21 @@ TEST_F(ButtonDispatchTest, ScriptedFingerAndMouseClickWhereTheButtonIsDrawn) {
     EXPECT_EQ(engine.GetUI().TapPoint(button), (Vec2{270.0f, 140.0f}));
     for (int frame = 0; frame < 60; ++frame) backend.RunFrame();
     EXPECT_EQ(Clicks("Retry"), 2) << "the finger and the mouse on it; the last tap is beside it";
+}
+
+// A long button turned a quarter about its lower left corner, its pivot:
+// it stands up left of that corner, and is hit there, not where it lay.
+TEST_F(ButtonDispatchTest, ATurnedButtonIsHitWhereItIsDrawnTurned) {
+    Button& bar = AddButton("Bar", canvas, At(Vec2{100.0f}, Vec2{300.0f, 40.0f}));
+    bar.GetTransform().SetLocalRotation(Math::EulerDegrees(Vec3{0.0f, 0.0f, 90.0f}));
+    Tap(Vec2{300.0f, 120.0f});
+    EXPECT_EQ(Clicks("Bar"), 0) << "where it lies unturned";
+    Tap(Vec2{80.0f, 350.0f});
+    EXPECT_EQ(Clicks("Bar"), 1);
+    const auto centre = engine.GetUI().TapPoint(bar);
+    ASSERT_TRUE(centre.has_value());
+    EXPECT_NEAR(centre->x, 80.0f, 1e-3f) << "the autopilot taps its turned centre";
+    EXPECT_NEAR(centre->y, 250.0f, 1e-3f);
 }
 
 }  // namespace

@@ -78,6 +78,21 @@ Vec3 Row(const Mat4& m, int row) { return Vec3{m[0][row], m[1][row], m[2][row]};
 
 }  // namespace
 
+// An upright element is its screen rectangle; a turned one is the turned
+// rectangle's corner and the screen vectors of its two sides.
+GlCanvasPainter::ScreenQuad GlCanvasPainter::ScreenQuad::Of(const RectPlacement& placement) {
+    if (placement.rotation == 0.0f) {
+        const Rect screen = placement.ScreenRect();
+        return ScreenQuad{screen.min, Vec2{screen.Size().x, 0}, Vec2{0, screen.Size().y}};
+    }
+    const Rect& local = placement.local;
+    const Vec2 corner = placement.CanvasPoint(local.min);
+    const Vec2 width = placement.CanvasPoint(Vec2{local.max.x, local.min.y}) - corner;
+    const Vec2 height = placement.CanvasPoint(Vec2{local.min.x, local.max.y}) - corner;
+    const float k = placement.pixelsPerUnit;
+    return ScreenQuad{corner * k, width * k, height * k};
+}
+
 GlCanvasPainter::GlCanvasPainter(Engine& engine, GlProgramCache* programs)
     : m_Engine(engine),
       m_Atlas(engine.GetLog()),
@@ -185,15 +200,15 @@ void GlCanvasPainter::PaintTree(const GameObject& object, const RectPlacement& p
 void GlCanvasPainter::PaintGraphics(const GameObject& object, const RectPlacement& placement) {
     for (const auto& component : object.Components()) {
         if (const auto* image = dynamic_cast<const Image*>(component.get()))
-            PaintImage(*image, placement.ScreenRect());
+            PaintImage(*image, ScreenQuad::Of(placement));
         else if (const auto* raw = dynamic_cast<const RawImage*>(component.get()))
-            PaintRawImage(*raw, placement.ScreenRect());
+            PaintRawImage(*raw, ScreenQuad::Of(placement));
         else if (const auto* text = dynamic_cast<const Text*>(component.get()))
             PaintText(*text, placement);
     }
 }
 
-void GlCanvasPainter::PaintImage(const Image& image, const Rect& screen) {
+void GlCanvasPainter::PaintImage(const Image& image, const ScreenQuad& screen) {
     const Color color = image.Color();
     if (!(color.a > 0.0f)) return;
     const bool plain = !UsePicture(image.m_Sprite);
@@ -213,7 +228,7 @@ void GlCanvasPainter::PaintImage(const Image& image, const Rect& screen) {
     std::array<Vec2, 8> uvs{};
     for (int i = 0; i < fan.count; ++i) {
         const Vec2 at = fan.points[static_cast<std::size_t>(i)];
-        points[static_cast<std::size_t>(i)] = Vec3{screen.min + at * screen.Size(), 0};
+        points[static_cast<std::size_t>(i)] = screen.At(at);
         // Pictures run from the top.
         uvs[static_cast<std::size_t>(i)] = plain ? GlyphAtlas::SolidUv : Vec2{at.x, 1.0f - at.y};
     }
@@ -221,7 +236,7 @@ void GlCanvasPainter::PaintImage(const Image& image, const Rect& screen) {
 }
 
 // The window of the texture counts y from the picture's bottom, as the screen does.
-void GlCanvasPainter::PaintRawImage(const RawImage& image, const Rect& screen) {
+void GlCanvasPainter::PaintRawImage(const RawImage& image, const ScreenQuad& screen) {
     const Color color = image.Color();
     if (!(color.a > 0.0f)) return;
     if (!UsePicture(image.m_Texture)) {
@@ -246,9 +261,8 @@ bool GlCanvasPainter::UsePicture(Texture* texture) {
     return false;
 }
 
-void GlCanvasPainter::AddRectangle(const Rect& screen, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color) {
-    m_Batch.AddQuad({Vec3{screen.min, 0}, Vec3{screen.max.x, screen.min.y, 0}, Vec3{screen.max, 0},
-                     Vec3{screen.min.x, screen.max.y, 0}},
+void GlCanvasPainter::AddRectangle(const ScreenQuad& screen, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color) {
+    m_Batch.AddQuad({screen.At(Vec2{0, 0}), screen.At(Vec2{1, 0}), screen.At(Vec2{1, 1}), screen.At(Vec2{0, 1})},
                     uvTopLeft, uvBottomRight, color);
 }
 
@@ -262,13 +276,18 @@ void GlCanvasPainter::PaintText(const Text& text, const RectPlacement& placement
     block.face = FaceOf(text.m_Font);
     block.rasterSize = RasterSize(shown);
     block.scale = shown / static_cast<float>(block.rasterSize);
-    block.onWholePixels = block.scale == 1.0f;
-    block.rect = placement.ScreenRect();
+    block.onWholePixels = block.scale == 1.0f && placement.rotation == 0.0f;
+    // Laid out upright, then turned about the pivot with the rest of the element.
+    block.rect = placement.UprightCanvasRect().Scaled(placement.pixelsPerUnit);
     block.anchor = IsTextAnchor(text.m_Alignment) ? text.m_Alignment : TextAnchor::UpperLeft;
     if (!m_Layout.Lay(m_Atlas, block) && m_Engine.GetLog().FirstReport(&text, "text"))
         m_Engine.GetLog().Warning("Render", "Text on \"" + text.Object().Name() +
                                                 "\": the text is not UTF-8; U+FFFD drawn for the bad bytes");
-    AddGlyphs(color, std::max(1.0f, std::round(shown * OutlineShare)), Vec3{0.0f}, Vec3{1, 0, 0}, Vec3{0, 1, 0});
+    const Vec2 pivot = placement.pivot * placement.pixelsPerUnit;
+    const Vec2 right = Turned(Vec2{1, 0}, placement.rotation);
+    const Vec2 up = Turned(Vec2{0, 1}, placement.rotation);
+    const Vec2 origin = placement.rotation == 0.0f ? Vec2{0.0f} : pivot - Turned(pivot, placement.rotation);
+    AddGlyphs(color, std::max(1.0f, std::round(shown * OutlineShare)), Vec3{origin, 0}, Vec3{right, 0}, Vec3{up, 0});
 }
 
 // ---- Glyphs ----

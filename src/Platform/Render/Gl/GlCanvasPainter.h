@@ -11,7 +11,9 @@
 // stretched, as simple ones: texture assets carry no borders yet.
 //
 // Leaves depth testing, depth writes, blending and face culling as it found
-// them; sets its own blend function and viewport.
+// them; sets its own blend function and viewport. An element turned about
+// the axis out of the screen is drawn turned about its pivot, its pictures
+// and its letters alike (texts are laid out upright, then turned).
 
 #include <unordered_map>
 #include <vector>
@@ -64,12 +66,23 @@ public:
     const GlyphAtlas& Atlas() const { return m_Atlas; }
 
 private:
+    // Where an element's rectangle lies on the screen, turned or not: a point
+    // at fractions (0..1 across, 0..1 up) of it is corner + across x width + up x height.
+    struct ScreenQuad {
+        Vec2 corner{0.0f};
+        Vec2 width{0.0f};
+        Vec2 height{0.0f};
+
+        static ScreenQuad Of(const RectPlacement& placement);
+        Vec3 At(Vec2 fraction) const { return Vec3{corner + width * fraction.x + height * fraction.y, 0.0f}; }
+    };
+
     void PaintTree(const GameObject& object, const RectPlacement& placement);
     void PaintGraphics(const GameObject& object, const RectPlacement& placement);
-    void PaintImage(const Image& image, const Rect& screen);
-    void PaintRawImage(const RawImage& image, const Rect& screen);
+    void PaintImage(const Image& image, const ScreenQuad& screen);
+    void PaintRawImage(const RawImage& image, const ScreenQuad& screen);
     bool UsePicture(Texture* texture);
-    void AddRectangle(const Rect& screen, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color);
+    void AddRectangle(const ScreenQuad& screen, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color);
     void PaintText(const Text& text, const RectPlacement& placement);
     void PaintWorldText(const TextMesh& mesh, Vec3 right, Vec3 up);
     // The laid-out glyphs as quads in a plane: x along `right`, y along `up`, from `origin`.

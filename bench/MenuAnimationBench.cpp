@@ -1,0 +1,53 @@
+// What the menu animations cost a frame: 70 screen elements (a level grid's
+// worth) that rock, pulse and turn by the game clock, a third of each, with
+// the heap allocations of a steady frame (must be 0).
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "AllocationCounter.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "UI/UIAnimation_Shake_A.h"
+#include "UI/UIAnimation_Shake_B.h"
+#include "UI/UIAnimation_Spin.h"
+
+namespace {
+
+using namespace Platform;
+
+constexpr float FrameTime = 1.0f / 60.0f;
+constexpr int Elements = 70;
+
+void BM_MenuAnimationsFrame(benchmark::State& state) {
+    EngineSettings settings;
+    settings.echoLog = false;
+    Engine engine(settings);
+    Scene& scene = engine.ActiveScene();
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    for (int i = 0; i < Elements; ++i) {
+        GameObject& element = scene.CreateObject("Element_" + std::to_string(i), &canvas.GetTransform());
+        element.AddComponent<RectTransform>();
+        element.AddComponent<Image>();
+        if (i % 3 == 0) element.AddComponent<Dunro::Brindle::UI::UIAnimation_Shake_A>();
+        if (i % 3 == 1) element.AddComponent<Dunro::Brindle::UI::UIAnimation_Shake_B>();
+        if (i % 3 == 2) element.AddComponent<Dunro::Brindle::UI::UIAnimation_Spin>();
+    }
+    for (int i = 0; i < 60; ++i) engine.Frame(FrameTime);
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = BrindleBench::AllocationCount();
+        engine.Frame(FrameTime);
+        allocations += BrindleBench::AllocationCount() - before;
+    }
+    state.counters["animated_elements"] = benchmark::Counter(Elements);
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_MenuAnimationsFrame);
+
+}  // namespace
