@@ -33,12 +33,15 @@
 #include "Gameplay/Teammate.h"
 #include "Gameplay/TouchControl.h"
 #include "Platform/Content/ComponentRegistry.h"
+#include "UI/BallsUI.h"
 #include "UI/CanvasSizeFix.h"
 #include "UI/InGameUI.h"
 #include "UI/LevelStartUI.h"
 #include "UI/LoseUI.h"
 #include "UI/RandomRewardUI.h"
 #include "UI/RewardUnockUI.h"
+#include "UI/SkinsUI.h"
+#include "UI/TeamsUI.h"
 #include "UI/UIControl.h"
 #include "UI/WinUI.h"
 
@@ -90,6 +93,10 @@ void RegisterGameTypes(Platform::ComponentRegistry& registry) {
     registry.AddComponent<UI::RewardUnockUI>();
     registry.AddComponent<UI::UIControl>();
     registry.AddComponent<UI::WinUI>();
+    // The shops.
+    registry.AddComponent<UI::SkinsUI>();
+    registry.AddComponent<UI::TeamsUI>();
+    registry.AddComponent<UI::BallsUI>();
     registry.AddComponent<ZefaMainControl>();
 
     registry.AddComponent<MusicPlayer>();

@@ -2,7 +2,7 @@
 content/textures. Pictures the screens tint by their image's colour come
 from frames (white and greys only); the rest carry their own colours."""
 
-from pictures import figures, frames, icons, pickups, prizes
+from pictures import cards, figures, frames, icons, pickups, prizes
 
 PAINTERS = {
     # Tinted by the screens.
@@ -35,6 +35,9 @@ PAINTERS = {
     "ui/power_coins": prizes.power_coins,
     "ui/power_gold_bar": prizes.power_gold_bar,
     "ui/runner_down": figures.runner_down,
+    # The shops' item cards.
+    "ui/card": cards.card,
+    "ui/card_chosen": cards.card_chosen,
     # Ready for the menus and shops: drawn as soon as content declares them.
     "ui/music_on": icons.music_on,
     "ui/music_off": icons.music_off,
