@@ -194,7 +194,9 @@ TEST_P(ShopTest, BuyThenBackSavesTheChoiceAndRestartsAfterTheTransition) {
     EXPECT_EQ(engine.Preferences().GetInt(c.choiceKey), 5);
     EXPECT_FALSE(engine.Preferences().HasUnflushedChanges());
     EXPECT_EQ(Get<Animator>("UI/Transition").TriggerCount("TransitionOut"), 1);
-    RunSeconds(1.0 - Frame);
+    ASSERT_TRUE(Tap(In(c, "Back"))) << "a second press while the cover comes up";
+    EXPECT_EQ(Get<Animator>("UI/Transition").TriggerCount("TransitionOut"), 1);
+    RunSeconds(1.0 - 3 * Frame);
     EXPECT_TRUE(Shown(c.root)) << "the shop stays up under the transition";
     EXPECT_FALSE(Shown(PreLevel));
     EXPECT_EQ(GameControl::Current(), before);
