@@ -56,7 +56,8 @@ def title_bar(root, caption):
 def shop(name, component, caption, count, stem, handler, titled):
     root = path(UI, name)
     cards = element("Cards", stretch(), children=[card(root, i, handler) for i in range(count)])
-    children = [element("Backdrop", stretch(), [image(color=[0.09, 0.11, 0.17, 0.9])])] + title_bar(root, caption) + [
+    # Opaque: the level waiting behind would show through the gaps between the cards.
+    children = [element("Backdrop", stretch(), [image(color=[0.09, 0.11, 0.17, 1.0])])] + title_bar(root, caption) + [
         cards,
         wide_button("BtnUnlock", "1000", GREEN, root, "Btn_Unlock", rect((0.5, 0), (0, 260), WIDE_BUTTON),
                     icon="coin", active=False),
