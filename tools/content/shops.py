@@ -45,19 +45,20 @@ def card(root, i, handler):
 
 
 def title_bar(root, caption):
-    return [
-        element("TitleBar", rect((0, 1), (0, 0), (0, TITLE_BAR_HEIGHT), (0.5, 1), (1, 1)), [image("panel", BLUE)]),
+    """Along the top: the coins, the back button under them and the shop's name."""
+    return element("TitleBar", rect((0, 1), (0, 0), (0, TITLE_BAR_HEIGHT), (0.5, 1), (1, 1)), [image("panel", BLUE)], [
         coin_panel(),
         icon_button("Back", "back", root, "Btn_Back", rect((0, 1), (40, -190), ICON_BUTTON)),
-        label("Title", caption, 76, rect((0.5, 1), (0, -265), (400, 110))),
-    ]
+        label("Title", caption, 76, rect((0.5, 1), (0, -265), (400, 110)))])
 
 
 def shop(name, component, caption, count, stem, handler, titled):
     root = path(UI, name)
     cards = element("Cards", stretch(), children=[card(root, i, handler) for i in range(count)])
     # Opaque: the level waiting behind would show through the gaps between the cards.
-    children = [element("Backdrop", stretch(), [image(color=[0.09, 0.11, 0.17, 1.0])])] + title_bar(root, caption) + [
+    children = [
+        element("Backdrop", stretch(), [image(color=[0.09, 0.11, 0.17, 1.0])]),
+        title_bar(root, caption),
         cards,
         wide_button("BtnUnlock", "1000", GREEN, root, "Btn_Unlock", rect((0.5, 0), (0, 260), WIDE_BUTTON),
                     icon="coin", active=False),
@@ -67,7 +68,7 @@ def shop(name, component, caption, count, stem, handler, titled):
         children.insert(-2, label("OutfitTitle", "", 72, rect((0.5, 0.5), (0, -330), (800, 110))))
     item = path(root, "Cards")
     fields = {
-        "m_CoinAmount": ref(path(root, "CoinPanel", "CoinAmount")),
+        "m_CoinAmount": ref(path(root, "TitleBar", "CoinPanel", "CoinAmount")),
         f"m_{stem}Buttons": [ref(path(item, f"Item_{i}")) for i in range(count)],
         "m_LockImages": [ref(path(item, f"Item_{i}", "Lock")) for i in range(count)],
         f"m_{stem}Images": [ref(path(item, f"Item_{i}", "Picture")) for i in range(count)],

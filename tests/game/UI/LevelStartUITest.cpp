@@ -236,7 +236,7 @@ TEST_F(LevelStartUITest, EachShopButtonSwapsThisScreenForItsShopAndItsBackBrings
         EXPECT_FALSE(Shown(PreLevel)) << button;
         EXPECT_TRUE(Shown(shop)) << button;
         EXPECT_FALSE(Shown("UI/InGameUI")) << button;
-        ASSERT_TRUE(Tap(std::string(shop) + "/Back")) << button;
+        ASSERT_TRUE(Tap(std::string(shop) + "/TitleBar/Back")) << button;
         EXPECT_TRUE(Shown(PreLevel)) << button;
         EXPECT_FALSE(Shown(shop)) << button;
         StartLevel();

@@ -90,7 +90,7 @@ TEST_P(ShopTest, FreshProgressShowsItemZeroOwnedAndHighlightedTheRestLockedAtOne
         EXPECT_TRUE(Locked(c, i)) << i;
         EXPECT_FALSE(Highlighted(c, i)) << i;
     }
-    EXPECT_EQ(TextOf(In(c, "CoinPanel/CoinAmount")), "0");
+    EXPECT_EQ(TextOf(In(c, "TitleBar/CoinPanel/CoinAmount")), "0");
 
     for (int i : {1, c.count - 1}) {
         const std::size_t clicks = Played("Click");
@@ -133,7 +133,7 @@ TEST_P(PurchaseTest, ExactlyThePriceBuysAndLeavesNothingOneCoinShortChangesNothi
     EXPECT_EQ(Played("Click"), clicks + 2) << "the pick and the buy, bought or not";
     Frames();
     EXPECT_EQ(Store().Coin, p.bought ? 0 : p.coins);
-    EXPECT_EQ(TextOf(In(c, "CoinPanel/CoinAmount")), std::to_string(Store().Coin));
+    EXPECT_EQ(TextOf(In(c, "TitleBar/CoinPanel/CoinAmount")), std::to_string(Store().Coin));
     EXPECT_EQ((Store().*c.unlocks)[3], p.bought);
     EXPECT_EQ(Owned(c, 3), p.bought);
     EXPECT_EQ(BuyButton(c), p.bought ? "" : "1000");
@@ -172,13 +172,13 @@ TEST_P(ShopTest, AfterOnePurchaseTheNextCostsElevenHundredAndTheOtherShopsDoNotM
     ASSERT_TRUE(Tap(In(c, "BtnUnlock")));
     EXPECT_EQ(Store().Coin, 4000);
     ASSERT_TRUE(Tap(Item(c, 0)));  // the chosen item: back changes nothing
-    ASSERT_TRUE(Tap(In(c, "Back")));
+    ASSERT_TRUE(Tap(In(c, "TitleBar/Back")));
     for (const ShopCase& other : Shops) {
         if (other.root == c.root) continue;
         Open(other);
         ASSERT_TRUE(Tap(Item(other, 1)));
         EXPECT_EQ(BuyButton(other), "1000") << other.name;
-        ASSERT_TRUE(Tap(In(other, "Back")));
+        ASSERT_TRUE(Tap(In(other, "TitleBar/Back")));
     }
 }
 
@@ -189,12 +189,12 @@ TEST_P(ShopTest, BuyThenBackSavesTheChoiceAndRestartsAfterTheTransition) {
     Open(c);
     Buy(c, 5);
     const GameControl* before = GameControl::Current();
-    ASSERT_TRUE(Tap(In(c, "Back")));
+    ASSERT_TRUE(Tap(In(c, "TitleBar/Back")));
     EXPECT_EQ(Store().*c.choice, 5);
     EXPECT_EQ(engine.Preferences().GetInt(c.choiceKey), 5);
     EXPECT_FALSE(engine.Preferences().HasUnflushedChanges());
     EXPECT_EQ(Get<Animator>("UI/Transition").TriggerCount("TransitionOut"), 1);
-    ASSERT_TRUE(Tap(In(c, "Back"))) << "a second press while the cover comes up";
+    ASSERT_TRUE(Tap(In(c, "TitleBar/Back"))) << "a second press while the cover comes up";
     EXPECT_EQ(Get<Animator>("UI/Transition").TriggerCount("TransitionOut"), 1);
     RunSeconds(1.0 - 3 * Frame);
     EXPECT_TRUE(Shown(c.root)) << "the shop stays up under the transition";
@@ -224,7 +224,7 @@ TEST_P(ShopTest, BackWithoutANewOwnedChoiceReturnsWithoutSavingAndReopensAsLeft)
         if (highlighted) {
             ASSERT_TRUE(Tap(Item(c, highlighted)));
         }
-        ASSERT_TRUE(Tap(In(c, "Back")));
+        ASSERT_TRUE(Tap(In(c, "TitleBar/Back")));
         EXPECT_TRUE(Shown(PreLevel));
         EXPECT_FALSE(Shown(c.root));
         EXPECT_EQ(Store().*c.choice, 0);
@@ -289,7 +289,7 @@ TEST_P(ShopTest, AStoredChoiceOutsideTheCatalogueHighlightsItemZero) {
         EXPECT_EQ(engine.GetLog().Count(std::string("stored ") + c.choiceKey + " " + std::to_string(stored) +
                                         " is not in the catalogue of " + std::to_string(c.count)),
                   1u);
-        ASSERT_TRUE(Tap(In(c, "Back")));
+        ASSERT_TRUE(Tap(In(c, "TitleBar/Back")));
         EXPECT_TRUE(Shown(PreLevel)) << stored;
         EXPECT_EQ(Get<Animator>("UI/Transition").TriggerCount("TransitionOut"), 0);
     }
