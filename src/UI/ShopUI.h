@@ -52,9 +52,6 @@ public:
     void Btn_Unlock();
     void Btn_Back();
 
-    // The highlighted item, owned or not; it lives only in the shop.
-    int HighlightedItem() const { return m_ItemNumber; }
-
     Platform::Text* m_CoinAmount = nullptr;
     std::vector<Platform::Image*> m_LockImages;
     std::vector<Platform::Texture*> m_ButtonBacks;
@@ -82,6 +79,9 @@ protected:
     void OnStart() override;
     void OnUpdate() override;
 
+    // Authored under each shop's own names (m_OutfitButtons, m_OutfitImages,
+    // m_OutfitNumber in the outfit shop): element i belongs to item i. The
+    // highlighted item, owned or not, lives only in the shop.
     std::vector<Platform::Image*> m_ItemButtons;
     std::vector<Platform::Image*> m_ItemImages;
     int m_ItemNumber = 0;
