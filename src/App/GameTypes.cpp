@@ -33,14 +33,17 @@
 #include "Gameplay/Teammate.h"
 #include "Gameplay/TouchControl.h"
 #include "Platform/Content/ComponentRegistry.h"
+#include "UI/BallsUI.h"
 #include "UI/CanvasSizeFix.h"
 #include "UI/InGameUI.h"
 #include "UI/LevelStartUI.h"
 #include "UI/LoseUI.h"
 #include "UI/RandomRewardUI.h"
 #include "UI/RewardUnockUI.h"
+#include "UI/SkinsUI.h"
 #include "UI/SplashAnimationBase.h"
 #include "UI/SplashScreenControl.h"
+#include "UI/TeamsUI.h"
 #include "UI/UIAnimation_Shake_A.h"
 #include "UI/UIAnimation_Shake_B.h"
 #include "UI/UIAnimation_Spin.h"
@@ -100,6 +103,10 @@ void RegisterGameTypes(Platform::ComponentRegistry& registry) {
     registry.AddComponent<UI::UIAnimation_Shake_A>();
     registry.AddComponent<UI::UIAnimation_Shake_B>();
     registry.AddComponent<UI::UIAnimation_Spin>();
+    // The shops.
+    registry.AddComponent<UI::SkinsUI>();
+    registry.AddComponent<UI::TeamsUI>();
+    registry.AddComponent<UI::BallsUI>();
     registry.AddComponent<ZefaMainControl>();
 
     registry.AddComponent<MusicPlayer>();

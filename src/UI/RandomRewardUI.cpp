@@ -15,8 +15,7 @@
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/BadField.h"
 #include "Platform/UI/Image.h"
-#include "Platform/UI/RectPlacement.h"
-#include "Platform/UI/RectTransform.h"
+#include "UI/ScreenPlace.h"
 #include "UI/UIControl.h"
 
 namespace Dunro::Brindle::UI {
@@ -25,22 +24,6 @@ namespace {
 
 constexpr std::size_t BoxEffect = 0;
 constexpr std::size_t GoldEffect = 1;
-
-// Moves `mover` so that its pivot sits on the centre of `place`, both on one
-// canvas; an object without a rectangle takes the place's position.
-void PlaceOnto(Platform::GameObject& mover, const Platform::GameObject& place) {
-    auto* rect = mover.GetComponent<Platform::RectTransform>();
-    if (!rect) {
-        mover.GetTransform().SetPosition(place.GetTransform().Position());
-        return;
-    }
-    const Platform::RectPlacement now = Platform::PlacementOf(mover);
-    const Platform::Vec2 target = Platform::PlacementOf(place).CanvasRect().Center();
-    const Platform::Vec2 ownScale{mover.GetTransform().LocalScale()};
-    const Platform::Vec2 parentScale = now.scale / ownScale;
-    if (parentScale.x == 0.0f || parentScale.y == 0.0f) return;
-    rect->m_AnchoredPosition += (target - now.pivot) / parentScale;
-}
 
 }  // namespace
 

@@ -199,6 +199,109 @@ TEST(ShopPicturesShotTest, TheShopButtonsShowTheChosenItems) {
     EXPECT_GT(Fraction(*shot.picture, OutfitPicture, ShadeOf(RedShirt, 25)), 0.05) << "the red outfit" << Where(shot);
 }
 
+// ---------------------------------------------------------------- the shops
+
+// At 540 x 960 the design's 1080 x 1920 is halved. The shop buttons of the
+// pre-level screen, in timeline pixels from the lower left; the shops' cards
+// (four a row, 270 apart, the top row 420 above the middle) and the buy button.
+struct ShopShot {
+    const char* name;
+    int openX;
+};
+const ShopShot ShopShots[] = {{"Skins", 100}, {"Outfits", 270}, {"Balls", 440}};
+constexpr int ShopButtonY = 645;
+// The highlighted card's coloured edge (tools/pictures/cards.py), the lock's gold body.
+constexpr Rgb CardEdgeGreen{86, 170, 89};
+constexpr Rgb LockGold{255, 200, 40};
+constexpr Region BuyButtonFace{140.0 / 540, 756.0 / 960, 400.0 / 540, 764.0 / 960};
+
+struct Pixel {
+    int x = 0;
+    int y = 0;
+};
+// Card i's centre in picture pixels from the top left.
+Pixel CardCentre(int item) {
+    const int column = item % 4;
+    const int row = item / 4;
+    return Pixel{static_cast<int>(270 + (column - 1.5) * 135), 480 - (420 - row * 270) / 2};
+}
+std::string TapAt(double time, int x, int y) { return Touch(time, "down", x, y) + ",\n " + Touch(time + 0.125, "up"); }
+// The tap on card i of an open shop, in timeline pixels.
+std::string TapCard(double time, int item) {
+    const Pixel centre = CardCentre(item);
+    return TapAt(time, centre.x, 960 - centre.y);
+}
+double GreenEdgeAround(const Screenshot& shot, int item) {
+    const Pixel centre = CardCentre(item);
+    return Fraction(*shot.picture, Around(*shot.picture, centre.x, centre.y, 62), Near(CardEdgeGreen, 12));
+}
+double LockAt(const Screenshot& shot, int item) {
+    const Pixel centre = CardCentre(item);
+    return Fraction(*shot.picture, Around(*shot.picture, centre.x, centre.y, 22), Near(LockGold, 45));
+}
+
+class ShopShotTest : public ::testing::TestWithParam<ShopShot> {
+protected:
+    // The shop opened from the pre-level screen, and the further taps.
+    Screenshot OpenedShop(const std::vector<std::string>& taps) {
+        std::string events = TapAt(0.5, GetParam().openX, ShopButtonY);
+        for (const std::string& tap : taps) events += ",\n " + tap;
+        const fs::path timeline =
+            WriteFile(dir / "shop.json", "{\"screen\": [540, 960], \"events\": [" + events + "]}");
+        return TakeScreenshot(1.5, {"--input", timeline.string()});
+    }
+    TempDir dir;
+};
+
+// Opened on fresh progress: item 0's card has the coloured edge and no lock,
+// every other card its lock; no buy button.
+TEST_P(ShopShotTest, ItemZeroHighlighted) {
+    const Screenshot shot = OpenedShop({});
+    SKIP_WITHOUT_DISPLAY(shot);
+    ASSERT_TRUE(shot.picture) << shot.failure;
+    EXPECT_GT(GreenEdgeAround(shot, 0), 0.08) << "item 0's edge" << Where(shot);
+    EXPECT_LT(LockAt(shot, 0), 0.02) << "item 0 is owned" << Where(shot);
+    for (int item : {1, 5, 7}) {
+        EXPECT_LT(GreenEdgeAround(shot, item), 0.01) << item << Where(shot);
+        EXPECT_GT(LockAt(shot, item), 0.2) << "the lock on " << item << Where(shot);
+    }
+    EXPECT_LT(Fraction(*shot.picture, BuyButtonFace, Near(PrimaryGreen, 6)), 0.05) << "no buy button" << Where(shot);
+}
+
+// Card 5 tapped: the edge is on it, still locked, and the green buy button shows.
+TEST_P(ShopShotTest, ALockedItemHighlighted) {
+    const Screenshot shot = OpenedShop({TapCard(1.0, 5)});
+    SKIP_WITHOUT_DISPLAY(shot);
+    ASSERT_TRUE(shot.picture) << shot.failure;
+    EXPECT_GT(GreenEdgeAround(shot, 5), 0.08) << "item 5's edge" << Where(shot);
+    EXPECT_LT(GreenEdgeAround(shot, 0), 0.01) << Where(shot);
+    EXPECT_GT(LockAt(shot, 5), 0.2) << "still locked" << Where(shot);
+    EXPECT_GT(Fraction(*shot.picture, BuyButtonFace, Near(PrimaryGreen, 6)), 0.6) << "the buy button" << Where(shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shops, ShopShotTest, ::testing::ValuesIn(ShopShots),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With 1000 coins stored, outfit 5 bought: its lock gives way to its
+// picture, the edge stays on it and the buy button goes.
+TEST(OutfitShopShotTest, AfterAPurchase) {
+    TempDir dir;
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    StorePreferences(data, {{"Coin", 1000}}, {});
+    const fs::path bought =
+        WriteFile(dir / "buy.json", "{\"screen\": [540, 960], \"events\": [" + TapAt(0.5, 270, ShopButtonY) + ",\n " +
+                                        TapCard(1.0, 5) + ",\n " + TapAt(1.5, 270, 170) + "]}");
+    const Screenshot shot = TakeScreenshot(2.0, {"--input", bought.string(), "--data-dir", data.string()});
+    SKIP_WITHOUT_DISPLAY(shot);
+    ASSERT_TRUE(shot.picture) << shot.failure;
+    EXPECT_GT(GreenEdgeAround(shot, 5), 0.08) << Where(shot);
+    EXPECT_LT(LockAt(shot, 5), 0.02) << "the lock is gone" << Where(shot);
+    EXPECT_GT(DistinctColours(*shot.picture, Around(*shot.picture, CardCentre(5).x, CardCentre(5).y, 40)), 50u)
+        << "the outfit's picture" << Where(shot);
+    EXPECT_LT(Fraction(*shot.picture, BuyButtonFace, Near(PrimaryGreen, 6)), 0.05) << "no buy button" << Where(shot);
+}
+
 // ---------------------------------------------------------------- in play
 
 // A finger held low on the right of the track: base and knob of the joystick

@@ -139,6 +139,29 @@ TEST_F(WindowRunTest, ARealDragRecordedInTheWindowReplaysHeadlessToTheSameEnd) {
     EXPECT_EQ(windowEnd, ReplayHeadless(recording, "")) << ReadBytes(recording);
 }
 
+// The Escape key of the window (Android's back comes as the same key) in a
+// shop is its back button: the pre-level screen comes back, and its start
+// tap starts the level. Without the key the shop stays up and the same tap
+// starts nothing.
+TEST_F(WindowRunTest, EscapeInAShopReturnsToThePreLevelScreen) {
+    for (const bool escape : {true, false}) {
+        const fs::path end = dir / "window-end.txt";
+        BrindleProcess game(Arguments(escape ? "escape" : "stay", {"--seconds", "4", "--end-state", end.string()}));
+        StartWindow(game);
+        // xdotool's pixels run from the top: the outfit card of the pre-level screen.
+        Xdotool("mousemove --sync --window " + window + " 270 315");
+        Xdotool("click 1");
+        Sleep(0.3);
+        if (escape) Xdotool("key Escape");
+        Sleep(0.3);
+        Xdotool("mousemove --sync --window " + window + " 270 860");
+        Xdotool("click 1");
+        const ProcessResult run = game.Wait(std::chrono::seconds(30));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(EndValue(ReadBytes(end), "level.state"), escape ? "1" : "0") << ReadBytes(end);
+    }
+}
+
 // Ctrl+C ends a window run in order: the recording is written, whole; a
 // recording that cannot be written (its folder gone while the game ran) is
 // one message and exit code 1.

@@ -374,13 +374,16 @@ TEXTURE_SIZES = {"button_green": (512, 144), "button_blue": (256, 160)}
 
 
 def textures():
-    for name in TEXTURES:
+    from content.shops import TEXTURES as SHOP_TEXTURES
+    for name in TEXTURES + SHOP_TEXTURES:
         width, height = TEXTURE_SIZES.get(name, (256, 256))
         write(f"textures/ui/{name}", {"asset": "Texture", "fields": {"file": f"textures/ui/{name}.png",
                                                                    "width": width, "height": height}})
 
 
 def screens():
+    # The shops' screens use the builders above.
+    from content.shops import shops
     textures()
     transition_animations()
     roots = [
@@ -390,10 +393,7 @@ def screens():
         lose_ui(),
         random_reward_ui(),
         reward_unlock_ui(),
-        # The shops come with their own screens; for now only their roots.
-        obj("SkinUI", active=False),
-        obj("TeamUI", active=False),
-        obj("BallUI", active=False),
+    ] + shops() + [
         no_network_ui(),
         transition(),
         obj("Ads", [("ZefaMainControl", None)]),

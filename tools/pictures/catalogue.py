@@ -2,7 +2,7 @@
 content/textures. Pictures the screens tint by their image's colour come
 from frames (white and greys only); the rest carry their own colours."""
 
-from pictures import figures, frames, icons, logo, pickups, prizes
+from pictures import cards, figures, frames, icons, logo, pickups, prizes
 
 PAINTERS = {
     # Tinted by the screens.
@@ -38,6 +38,9 @@ PAINTERS = {
     # The splash and the start menu.
     "ui/logo": logo.logo,
     "ui/light_rays": logo.light_rays,
+    # The shops' item cards.
+    "ui/card": cards.card,
+    "ui/card_chosen": cards.card_chosen,
     # Ready for the menus and shops: drawn as soon as content declares them.
     "ui/music_on": icons.music_on,
     "ui/music_off": icons.music_off,

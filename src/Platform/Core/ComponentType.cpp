@@ -8,4 +8,10 @@ const ComponentMethod* ComponentType::FindMethod(std::string_view name) const {
     return nullptr;
 }
 
+const ComponentIntMethod* ComponentType::FindIntMethod(std::string_view name) const {
+    for (const auto& [methodName, method] : m_IntMethods)
+        if (methodName == name) return &method;
+    return nullptr;
+}
+
 }  // namespace Platform

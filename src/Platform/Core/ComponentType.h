@@ -1,7 +1,8 @@
 #pragma once
 // What the engine knows about a component class: its content name, how to
 // make one, how to copy one (the copy constructor: a template's authored
-// values), and the methods it can be called by name after a delay.
+// values), and the methods it can be called by name: after a delay, or by a
+// listener wired in content, which may pass a number (an item's index).
 
 #include <concepts>
 #include <functional>
@@ -20,6 +21,7 @@ namespace Platform {
 // (Component.h only forward-declares, so this include makes no cycle.)
 
 using ComponentMethod = std::function<void(Component&)>;
+using ComponentIntMethod = std::function<void(Component&, int)>;
 
 class ComponentType {
 public:
@@ -35,6 +37,8 @@ public:
     void Refill(Component& target, const Component& source) const { m_Refill(target, source); }
     // Null when the class registered no method of that name.
     const ComponentMethod* FindMethod(std::string_view name) const;
+    // Null when the class registered no method of that name taking an int.
+    const ComponentIntMethod* FindIntMethod(std::string_view name) const;
 
 private:
     std::string m_Name;
@@ -42,19 +46,25 @@ private:
     std::unique_ptr<Component> (*m_Clone)(const Component&) = nullptr;
     void (*m_Refill)(Component&, const Component&) = nullptr;
     std::vector<std::pair<std::string, ComponentMethod>> m_Methods;
+    std::vector<std::pair<std::string, ComponentIntMethod>> m_IntMethods;
 
     template <class T>
     friend class MethodTable;
 };
 
 // Handed to `static void RegisterMethods(MethodTable<T>&)` of a component
-// class; each entry names a method that delayed calls may reach.
+// class; each entry names a method that delayed calls and listeners may
+// reach. A method taking an int is reached only by a listener that passes one.
 template <class T>
 class MethodTable {
 public:
     explicit MethodTable(ComponentType& type) : m_Type(type) {}
     void Add(std::string name, void (T::*method)()) {
         m_Type.m_Methods.emplace_back(std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); });
+    }
+    void Add(std::string name, void (T::*method)(int)) {
+        m_Type.m_IntMethods.emplace_back(std::move(name),
+                                         [method](Component& c, int value) { (static_cast<T&>(c).*method)(value); });
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "Platform/Core/Event.h"
 
+#include <string_view>
+
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
@@ -9,6 +11,7 @@ namespace Platform {
 Event& Event::operator=(const Event& other) {
     m_Targets = other.m_Targets;
     m_Methods = other.m_Methods;
+    m_Arguments = other.m_Arguments;
     m_Listeners.clear();
     return *this;
 }
@@ -16,6 +19,7 @@ Event& Event::operator=(const Event& other) {
 void Event::Read(Authored& a, const std::string& name) {
     a((name + "Targets").c_str(), m_Targets);
     a((name + "Methods").c_str(), m_Methods);
+    a((name + "Arguments").c_str(), m_Arguments);
 }
 
 void Event::AddListener(std::function<void()> listener) { m_Listeners.push_back(std::move(listener)); }
@@ -23,26 +27,39 @@ void Event::AddListener(std::function<void()> listener) { m_Listeners.push_back(
 void Event::RemoveAllListeners() {
     m_Targets.clear();
     m_Methods.clear();
+    m_Arguments.clear();
     m_Listeners.clear();
 }
 
 void Event::Invoke(Log& log) const {
     for (std::size_t i = 0; i < m_Targets.size(); ++i) {
         GameObject* target = m_Targets[i];
-        const std::string& method = i < m_Methods.size() ? m_Methods[i] : std::string();
         if (!target || target->IsDestroyed()) continue;
-        bool called = false;
-        for (const auto& component : target->Components()) {
-            if (const ComponentMethod* found = component->Type().FindMethod(method)) {
-                (*found)(*component);
-                called = true;
-                break;
-            }
-        }
-        if (!called)
-            log.ErrorOnce("Core", "event listener \"" + target->Name() + "\" has no method \"" + method + "\"");
+        if (CallOn(*target, i)) continue;
+        const std::string& method = i < m_Methods.size() ? m_Methods[i] : std::string();
+        const char* taking = i < m_Arguments.size() ? " taking a number" : "";
+        log.ErrorOnce("Core", "event listener \"" + target->Name() + "\" has no method \"" + method + "\"" + taking);
     }
     for (const auto& listener : m_Listeners) listener();
+}
+
+// The first component of the target with the listener's method, given the
+// listener's number when it has one.
+bool Event::CallOn(GameObject& target, std::size_t listener) const {
+    const std::string_view method = listener < m_Methods.size() ? std::string_view(m_Methods[listener]) : "";
+    const bool passesNumber = listener < m_Arguments.size();
+    for (const auto& component : target.Components()) {
+        if (passesNumber) {
+            if (const ComponentIntMethod* found = component->Type().FindIntMethod(method)) {
+                (*found)(*component, m_Arguments[listener]);
+                return true;
+            }
+        } else if (const ComponentMethod* found = component->Type().FindMethod(method)) {
+            (*found)(*component);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace Platform

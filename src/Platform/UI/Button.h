@@ -2,8 +2,9 @@
 // A button: its click listeners run when a press that began on it is
 // released on it again, the button still interactable and shown. Listeners
 // are wired in content ("onClickTargets" and "onClickMethods": objects and
-// the methods their components register, as delayed calls are named) or added
-// in code with onClick.AddListener. Its rectangle is where it is touched; a
+// the methods their components register, as delayed calls are named, with
+// "onClickArguments" when each passes a number, as a shop's item buttons pass
+// their item's index) or added in code with onClick.AddListener. Its rectangle is where it is touched; a
 // pointer target above it, or a button above it, covers it.
 
 #include <cstdint>

@@ -203,44 +203,42 @@ TEST_F(LevelStartUITest, OnTheDesktopThePowerIsGrantedAtOnceWithoutAnAdvert) {
 const std::pair<const char*, const char*> Shops[] = {
     {"Btn_Skins", "UI/SkinUI"}, {"Btn_Outfits", "UI/TeamUI"}, {"Btn_Balls", "UI/BallUI"}};
 
-// The scene's shops have nothing in them yet: a shop button leaves the
-// player here, with the click, and the level still starts.
+// A shop that content left without a single button, which the player could
+// not leave: its button leaves the player here, with the click, and the
+// level still starts.
 TEST_F(LevelStartUITest, AShopWithoutAButtonToLeaveItByStaysClosed) {
     for (const auto& [button, shop] : Shops) {
         StartGame();
+        GameObject& empty = engine.ActiveScene().CreateObject("EmptyShop", &Find("UI").GetTransform());
+        empty.SetActive(false);
+        GameObject*& root = std::string(shop) == "UI/SkinUI"   ? Screens().m_SkinUI
+                            : std::string(shop) == "UI/TeamUI" ? Screens().m_TeamUI
+                                                               : Screens().m_BallUI;
+        root = &empty;
         const std::size_t clicks = Played("Click");
         ASSERT_TRUE(Tap(std::string(PreLevel) + "/" + button)) << button;
         EXPECT_EQ(Played("Click"), clicks + 1) << button;
-        EXPECT_FALSE(Shown(shop)) << button;
+        EXPECT_FALSE(empty.ActiveSelf()) << button;
         EXPECT_TRUE(Shown(PreLevel)) << button;
         StartLevel();
         EXPECT_TRUE(Started()) << button;
     }
 }
 
-// A shop with a back button of its own, as a shop's back does: this screen
-// goes while the shop shows, and the level starts once back here.
+// This screen goes while the shop shows, its back brings the player back,
+// and the level starts once back here.
 TEST_F(LevelStartUITest, EachShopButtonSwapsThisScreenForItsShopAndItsBackBringsThePlayerBack) {
     for (const auto& [button, shop] : Shops) {
         StartGame();
-        GameObject& shopRoot = Find(shop);
-        shopRoot.AddComponent<Canvas>();
-        GameObject& back = engine.ActiveScene().CreateObject("Back", &shopRoot.GetTransform());
-        auto* rect = back.AddComponent<RectTransform>();
-        rect->m_SizeDelta = Vec2{200.0f, 200.0f};
-        back.AddComponent<Image>();
-        back.AddComponent<Button>()->onClick.AddListener([&shopRoot, this] {
-            shopRoot.SetActive(false);
-            Find(PreLevel).SetActive(true);
-        });
         const std::size_t clicks = Played("Click");
         ASSERT_TRUE(Tap(std::string(PreLevel) + "/" + button)) << button;
         EXPECT_EQ(Played("Click"), clicks + 1) << button;
         EXPECT_FALSE(Shown(PreLevel)) << button;
         EXPECT_TRUE(Shown(shop)) << button;
         EXPECT_FALSE(Shown("UI/InGameUI")) << button;
-        ASSERT_TRUE(Tap(std::string(shop) + "/Back")) << button;
+        ASSERT_TRUE(Tap(std::string(shop) + "/TitleBar/Back")) << button;
         EXPECT_TRUE(Shown(PreLevel)) << button;
+        EXPECT_FALSE(Shown(shop)) << button;
         StartLevel();
         EXPECT_TRUE(Started()) << button;
     }

@@ -27,10 +27,10 @@ TEST_P(ScreenLayoutTest, EveryShownButtonCanBeTappedAndIsThumbSized) {
     UIControl& ui = Screens();
     // About 7 mm on a 6-inch phone, in pixels of this screen's width.
     const float thumb = 110.0f / 1080.0f * static_cast<float>(std::min(GetParam().width, GetParam().height));
-    for (GameObject* root :
-         {ui.m_LevelStartUI, ui.m_InGameUI, ui.m_WinUI, ui.m_LoseUI, ui.m_RandomRewardUI, ui.m_RewardUnlockUI}) {
-        for (GameObject* other :
-             {ui.m_LevelStartUI, ui.m_InGameUI, ui.m_WinUI, ui.m_LoseUI, ui.m_RandomRewardUI, ui.m_RewardUnlockUI})
+    for (GameObject* root : {ui.m_LevelStartUI, ui.m_InGameUI, ui.m_WinUI, ui.m_LoseUI, ui.m_RandomRewardUI,
+                             ui.m_RewardUnlockUI, ui.m_SkinUI, ui.m_TeamUI, ui.m_BallUI}) {
+        for (GameObject* other : {ui.m_LevelStartUI, ui.m_InGameUI, ui.m_WinUI, ui.m_LoseUI, ui.m_RandomRewardUI,
+                                  ui.m_RewardUnlockUI, ui.m_SkinUI, ui.m_TeamUI, ui.m_BallUI})
             other->SetActive(other == root);
         Frames();
         std::vector<Button*> buttons;
@@ -76,6 +76,13 @@ const ScreenState ScreenStates[] = {
     {"RandomRewardUI", EachBox("Content"), EachBox("Closed")},
     {"RandomRewardUI", {"Continue"}, {}},
     {"RewardUnlockUI", {}, {}},
+    // A locked item highlighted: the buy button, and the outfit's ". . ." under the cards.
+    {"SkinUI", {}, {}},
+    {"SkinUI", {"BtnUnlock"}, {}},
+    {"TeamUI", {}, {}},
+    {"TeamUI", {"BtnUnlock"}, {}},
+    {"BallUI", {}, {}},
+    {"BallUI", {"BtnUnlock"}, {}},
 };
 
 // What the player reads: a text with words in it, or a picture.
@@ -122,8 +129,8 @@ class ScreenOverlapTest : public ScreenFixture, public ::testing::WithParamInter
 protected:
     GameObject& Show(const ScreenState& state) {
         UIControl& ui = Screens();
-        for (GameObject* root :
-             {ui.m_LevelStartUI, ui.m_InGameUI, ui.m_WinUI, ui.m_LoseUI, ui.m_RandomRewardUI, ui.m_RewardUnlockUI})
+        for (GameObject* root : {ui.m_LevelStartUI, ui.m_InGameUI, ui.m_WinUI, ui.m_LoseUI, ui.m_RandomRewardUI,
+                                 ui.m_RewardUnlockUI, ui.m_SkinUI, ui.m_TeamUI, ui.m_BallUI})
             root->SetActive(root->Name() == state.root);
         Frames();
         const std::string root = std::string("UI/") + state.root + "/";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/ComponentType.h"
@@ -23,9 +24,14 @@ using namespace Platform;
 class Counter : public Component {
 public:
     static constexpr const char* TypeName = "Counter";
-    static void RegisterMethods(MethodTable<Counter>& methods) { methods.Add("Btn_Count", &Counter::Btn_Count); }
+    static void RegisterMethods(MethodTable<Counter>& methods) {
+        methods.Add("Btn_Count", &Counter::Btn_Count);
+        methods.Add("Btn_Pick", &Counter::Btn_Pick);
+    }
     void Btn_Count() { ++count; }
+    void Btn_Pick(int item) { picked.push_back(item); }
     int count = 0;
+    std::vector<int> picked;
 };
 
 class ScreenContentTest : public ContentTest::ContentFixture {
@@ -144,6 +150,55 @@ TEST_F(ScreenContentTest, ListenerNamingAMissingMethodIsOneErrorAndTheOthersStil
     Tap(Vec2{500.0f});
     EXPECT_EQ(engine.ActiveScene().Find("Game")->GetComponent<Counter>()->count, 2);
     EXPECT_EQ(log().Count("has no method \"Btn_Cuont\""), 1u);
+}
+
+// Item buttons made from one template differ only in the number they pass:
+// each tap reaches the method with its own button's number, and a copy of
+// the scene keeps them.
+TEST_F(ScreenContentTest, AListenerPassesItsOwnNumberToAMethodTakingOne) {
+    std::string buttons;
+    for (int item = 0; item < 3; ++item)
+        buttons += (item ? ", " : "") + std::string(R"({"name": "Item_)") + std::to_string(item) +
+                   R"(", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                                 "anchoredPosition": [)" +
+                   std::to_string(item * 200) + R"(, 0], "sizeDelta": [100, 100]}},
+            {"type": "Image"},
+            {"type": "Button", "fields": {"onClickTargets": [{"ref": "Game"}], "onClickMethods": ["Btn_Pick"],
+                                          "onClickArguments": [)" +
+                   std::to_string(item + 10) + "]}}]}";
+    ASSERT_TRUE(LoadScreen(buttons)) << LastLine();
+    engine.GetInput().SetScreenSize(1080, 1920);
+    for (int reload = 0; reload < 2; ++reload) {
+        for (const char* item : {"Item_2", "Item_0", "Item_1", "Item_2"}) {
+            const auto point = engine.GetUI().TapPoint(
+                *engine.ActiveScene().Find(std::string("Canvas/") + item)->GetComponent<Button>());
+            ASSERT_TRUE(point.has_value()) << item;
+            Tap(*point);
+        }
+        EXPECT_EQ(engine.ActiveScene().Find("Game")->GetComponent<Counter>()->picked,
+                  (std::vector<int>{12, 10, 11, 12}));
+        EXPECT_EQ(engine.ActiveScene().Find("Game")->GetComponent<Counter>()->count, 0);
+        ASSERT_TRUE(engine.Scenes().LoadNow("Screen"));
+    }
+}
+
+// A number given to a method that takes none, or none to one that takes a
+// number, reaches nothing: one error each, and the listeners after it run.
+TEST_F(ScreenContentTest, AListenerWhoseNumberDoesNotFitItsMethodIsOneError) {
+    ASSERT_TRUE(LoadScreen(R"({"name": "Count", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+        {"type": "Button", "fields": {"onClickTargets": [{"ref": "Game"}, {"ref": "Game"}, {"ref": "Game"}],
+                                      "onClickMethods": ["Btn_Count", "Btn_Pick", "Btn_Pick"],
+                                      "onClickArguments": [4, 7]}}]})"))
+        << LastLine();
+    Tap(Vec2{500.0f});
+    Tap(Vec2{500.0f});
+    const Counter& counter = *engine.ActiveScene().Find("Game")->GetComponent<Counter>();
+    EXPECT_EQ(counter.count, 0);
+    EXPECT_EQ(counter.picked, (std::vector<int>{7, 7}));
+    EXPECT_EQ(log().Count("has no method \"Btn_Count\" taking a number"), 1u);
+    EXPECT_EQ(log().Count("has no method \"Btn_Pick\""), 1u) << "the third passes nothing";
 }
 
 }  // namespace
