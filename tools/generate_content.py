@@ -15,6 +15,7 @@ from content.effects import effects  # noqa: E402
 from content.fonts import fonts  # noqa: E402
 from content.game_scene import game_scene  # noqa: E402
 from content.materials import materials  # noqa: E402
+from content.menu import menu_scene  # noqa: E402
 from content.props import props  # noqa: E402
 from content.sounds import sounds  # noqa: E402
 
@@ -31,3 +32,4 @@ if __name__ == "__main__":
     sounds()
     fonts()
     game_scene()
+    menu_scene()

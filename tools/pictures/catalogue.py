@@ -2,7 +2,7 @@
 content/textures. Pictures the screens tint by their image's colour come
 from frames (white and greys only); the rest carry their own colours."""
 
-from pictures import figures, frames, icons, pickups, prizes
+from pictures import figures, frames, icons, menu, pickups, prizes
 
 PAINTERS = {
     # Tinted by the screens.
@@ -35,6 +35,16 @@ PAINTERS = {
     "ui/power_coins": prizes.power_coins,
     "ui/power_gold_bar": prizes.power_gold_bar,
     "ui/runner_down": figures.runner_down,
+    # The menu scene.
+    "ui/logo_en": menu.logo_en,
+    "ui/logo_fa": menu.logo_fa,
+    "ui/menu_light": menu.menu_light,
+    "ui/flag_en": menu.flag_en,
+    "ui/flag_fa": menu.flag_fa,
+    "ui/store": menu.store,
+    "ui/play": menu.play,
+    "ui/level_unlocked": menu.level_unlocked,
+    "ui/level_locked": menu.level_locked,
     # Ready for the menus and shops: drawn as soon as content declares them.
     "ui/music_on": icons.music_on,
     "ui/music_off": icons.music_off,

@@ -22,6 +22,7 @@
 #include "Platform/Render/Gl/GlyphAtlas.h"
 #include "Platform/Render/Gl/TextLayout.h"
 #include "Platform/Render/Renderer.h"
+#include "Platform/UI/Rect.h"
 
 namespace Platform {
 
@@ -82,6 +83,10 @@ private:
     std::vector<unsigned> m_GlyphPages;
     std::unordered_map<const Font*, int> m_Faces;
     std::vector<TextMesh*> m_TextMeshes;
+    // Where the tree being painted may draw, in screen pixels: a scroll
+    // view's window cuts off what is scrolled out of it.
+    Rect m_Clip = NoClip;
+    static constexpr Rect NoClip{Vec2{-1e30f}, Vec2{1e30f}};
 };
 
 }  // namespace Platform
