@@ -116,7 +116,18 @@ TEST_F(MenuTest, LevelButtonStoresItsLevelShowsLoadingAndLoadsHalfASecondLater) 
     RunSeconds(0.25);
     ASSERT_NE(loading.asyncOp, nullptr);
     EXPECT_EQ(loading.asyncOp->SceneName(), "Level_1");
-    for (int i = 0; i < 600 && engine.Scenes().ActiveSceneName() != "Level_1"; ++i) Frames(1, 1.0f / 60.0f);
+    // The bar closes 1.2 x the frame time of its distance to the load's progress each frame.
+    const Image& bar = Get<Image>("UI/LoadingUI/Track/Bar");
+    float lastFill = bar.fillAmount;
+    for (int i = 0; i < 600 && engine.Scenes().ActiveSceneName() != "Level_1"; ++i) {
+        const float progress = loading.asyncOp->Progress();
+        Frames(1, 1.0f / 60.0f);
+        if (engine.Scenes().ActiveSceneName() == "Level_1") break;
+        EXPECT_NEAR(bar.fillAmount, lastFill + (1.0f / 60.0f) * 1.2f * (progress - lastFill), 1e-6f);
+        EXPECT_LE(bar.fillAmount, loading.asyncOp->Progress());
+        lastFill = bar.fillAmount;
+    }
+    EXPECT_GT(lastFill, 0.0f) << "the bar moved before the switch";
     ASSERT_EQ(engine.Scenes().ActiveSceneName(), "Level_1");
     Frames();
     ASSERT_NE(GameControl::Current(), nullptr);

@@ -118,11 +118,12 @@ TEST_F(ScrollWindowTest, FlingSlowsAndStopsDeadAtTheEnds) {
     const float rest = scroll->Position();
     EXPECT_GT(rest, released);
     EXPECT_LE(rest, scroll->MaxPosition());
-    // A quick flick down goes back to the top and stops there.
-    Drag(Vec2{540.0f, 1250.0f}, -200.0f, 2);
-    Run(5.0);
+    // A quick flick down goes back to the top and stops dead there.
+    Drag(Vec2{540.0f, 1250.0f}, -100.0f, 2);
+    ASSERT_LT(scroll->Velocity(), 0.0f);
+    for (int i = 0; i < 60 && scroll->Position() > 0.0f; ++i) Step();
     EXPECT_EQ(scroll->Position(), 0.0f);
-    EXPECT_EQ(scroll->Velocity(), 0.0f);
+    EXPECT_EQ(scroll->Velocity(), 0.0f) << "in the frame it reaches the top";
 }
 
 }  // namespace
