@@ -101,6 +101,10 @@ TEST_F(ScrollWindowTest, DragFollowsTheFingerAndTakesThePressFromTheButton) {
     Finger(pressedAt + Vec2{0.0f, 500.0f});
     EXPECT_FLOAT_EQ(scroll->Position(), scroll->MaxPosition()) << "no further than the end";
     EXPECT_FLOAT_EQ(scroll->MaxPosition(), 140.0f);
+    // Back to where the pressed button is now: the finger lifts on it.
+    Finger(pressedAt + Vec2{0.0f, 140.0f});
+    ASSERT_EQ(engine.GetUI().ButtonAt(pressedAt + Vec2{0.0f, 140.0f}),
+              grid->GetTransform().Children()[4]->Object().GetComponent<Button>());
     Lift();
     EXPECT_EQ(Clicks("Cell4"), 0) << "the drag took the press";
 }
