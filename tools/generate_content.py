@@ -15,9 +15,10 @@ from content.effects import effects  # noqa: E402
 from content.fonts import fonts  # noqa: E402
 from content.game_scene import game_scene  # noqa: E402
 from content.materials import materials  # noqa: E402
+from content.menu import menu_scene  # noqa: E402
 from content.props import props  # noqa: E402
 from content.sounds import sounds  # noqa: E402
-from content.splash import menu_stand_in, splash  # noqa: E402
+from content.splash import splash  # noqa: E402
 
 
 if __name__ == "__main__":
@@ -33,4 +34,4 @@ if __name__ == "__main__":
     fonts()
     game_scene()
     splash()
-    menu_stand_in()
+    menu_scene()

@@ -9,6 +9,7 @@
 #include "Data/Items.h"
 #include "Data/Outfit.h"
 #include "Data/PlayerSkin.h"
+#include "Data/StoreLinks.h"
 #include "Gameplay/Ball.h"
 #include "Gameplay/CameraControl.h"
 #include "Gameplay/Coin_A.h"
@@ -34,15 +35,20 @@
 #include "Gameplay/TouchControl.h"
 #include "Platform/Content/ComponentRegistry.h"
 #include "UI/BallsUI.h"
+#include "UI/Btn_Level.h"
 #include "UI/CanvasSizeFix.h"
 #include "UI/InGameUI.h"
 #include "UI/LevelStartUI.h"
+#include "UI/LevelsUI.h"
+#include "UI/LoadingUI.h"
 #include "UI/LoseUI.h"
 #include "UI/RandomRewardUI.h"
+#include "UI/RateQuestionUI.h"
 #include "UI/RewardUnockUI.h"
 #include "UI/SkinsUI.h"
 #include "UI/SplashAnimationBase.h"
 #include "UI/SplashScreenControl.h"
+#include "UI/StartUI.h"
 #include "UI/TeamsUI.h"
 #include "UI/UIAnimation_Shake_A.h"
 #include "UI/UIAnimation_Shake_B.h"
@@ -62,6 +68,7 @@ void RegisterGameTypes(Platform::ComponentRegistry& registry) {
     registry.AddAsset<Data::PlayerSkin>();
     registry.AddAsset<Data::Outfit>();
     registry.AddAsset<Data::Ball>();
+    registry.AddAsset<Data::StoreLinks>();
     registry.AddComponent<Data::DataStorageLoader>();
 
     registry.AddComponent<Gameplay::Ball>();
@@ -108,6 +115,13 @@ void RegisterGameTypes(Platform::ComponentRegistry& registry) {
     registry.AddComponent<UI::TeamsUI>();
     registry.AddComponent<UI::BallsUI>();
     registry.AddComponent<ZefaMainControl>();
+
+    // The menu scene's screens.
+    registry.AddComponent<UI::Btn_Level>();
+    registry.AddComponent<UI::LevelsUI>();
+    registry.AddComponent<UI::LoadingUI>();
+    registry.AddComponent<UI::RateQuestionUI>();
+    registry.AddComponent<UI::StartUI>();
 
     registry.AddComponent<MusicPlayer>();
     registry.AddComponent<SoundGallery>();

@@ -69,13 +69,6 @@ def pictures():
                                                                    "width": width, "height": height}})
 
 
-def menu_stand_in():
-    """Until the start menu is built, a menu scene of the sky alone stands in
-    for it, so that the splash has its next scene to load."""
-    write(f"scenes/{NEXT_SCENE}", {"fog": {"enabled": False, "color": colour(THEME_COLOURS["Field"][0])},
-                                   "objects": [obj("MenuStandIn")]}, tree=True)
-
-
 def splash():
     pictures()
     logo_clip()

@@ -2,7 +2,7 @@
 content/textures. Pictures the screens tint by their image's colour come
 from frames (white and greys only); the rest carry their own colours."""
 
-from pictures import cards, figures, frames, icons, logo, pickups, prizes
+from pictures import cards, figures, frames, icons, logo, menu, pickups, prizes
 
 PAINTERS = {
     # Tinted by the screens.
@@ -41,6 +41,14 @@ PAINTERS = {
     # The shops' item cards.
     "ui/card": cards.card,
     "ui/card_chosen": cards.card_chosen,
+    # The menu scene.
+    "ui/logo_fa": menu.logo_fa,
+    "ui/flag_en": menu.flag_en,
+    "ui/flag_fa": menu.flag_fa,
+    "ui/store": menu.store,
+    "ui/play": menu.play,
+    "ui/level_unlocked": menu.level_unlocked,
+    "ui/level_locked": menu.level_locked,
     # Ready for the menus and shops: drawn as soon as content declares them.
     "ui/music_on": icons.music_on,
     "ui/music_off": icons.music_off,

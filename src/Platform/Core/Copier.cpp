@@ -1,6 +1,7 @@
 #include "Platform/Core/Copier.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/GameObject.h"
@@ -109,6 +110,52 @@ std::vector<GameObject*> Copier::Copy(std::span<GameObject* const> roots, Scene&
 }
 
 GameObject& Copier::CopyTree(const GameObject& source, Scene& target, Transform* parent, bool isRoot) {
+    GameObject& copy = CopyObject(source, target, parent, isRoot);
+    for (const Transform* child : source.GetTransform().Children()) {
+        if (child->Object().IsDestroyed()) continue;
+        CopyTree(child->Object(), target, &copy.GetTransform(), false);
+    }
+    return copy;
+}
+
+void Copier::Begin(std::span<GameObject* const> roots, Scene& target) {
+    m_Target = &target;
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) m_Pending.push_back(Pending{*root, nullptr, true});
+}
+
+bool Copier::Step(std::size_t objects) {
+    for (std::size_t made = 0; made < objects && !m_Pending.empty(); ++made) {
+        const Pending next = m_Pending.back();
+        m_Pending.pop_back();
+        GameObject& copy = CopyObject(*next.source, *m_Target, next.parent, next.isRoot);
+        if (next.isRoot) m_RootCopies.push_back(&copy);
+        // Children in reverse on the stack, so the first is made next, as CopyTree makes them.
+        const auto& children = next.source->GetTransform().Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (!(*child)->Object().IsDestroyed())
+                m_Pending.push_back(Pending{&(*child)->Object(), &copy.GetTransform(), false});
+    }
+    return m_Pending.empty();
+}
+
+std::vector<GameObject*> Copier::Finish() {
+    Remap();
+    return std::exchange(m_RootCopies, {});
+}
+
+std::size_t Copier::ObjectCount(std::span<GameObject* const> roots) {
+    std::size_t count = 0;
+    for (const GameObject* root : roots) {
+        ++count;
+        for (const Transform* child : root->GetTransform().Children()) {
+            GameObject* const below = &child->Object();
+            if (!below->IsDestroyed()) count += ObjectCount(std::span<GameObject* const>(&below, 1));
+        }
+    }
+    return count;
+}
+
+GameObject& Copier::CopyObject(const GameObject& source, Scene& target, Transform* parent, bool isRoot) {
     GameObject& copy = target.CreateHiddenObject(source.Name(), parent);
     m_Objects[&source] = &copy;
     copy.SetTag(source.Tag());
@@ -124,10 +171,6 @@ GameObject& Copier::CopyTree(const GameObject& source, Scene& target, Transform*
         Component& added = copy.AddComponent(component->Type().Clone(*component), component->Type());
         m_Components[component.get()] = &added;
         m_Copies.push_back(&added);
-    }
-    for (const Transform* child : from.Children()) {
-        if (child->Object().IsDestroyed()) continue;
-        CopyTree(child->Object(), target, &to, false);
     }
     return copy;
 }

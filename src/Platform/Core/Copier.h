@@ -27,6 +27,18 @@ public:
     // every template within a stated depth, so this walk stays shallow.
     static int TreeDepth(const GameObject& root);
 
+    // The same copy spread over calls, for a scene loaded in the background:
+    // Begin with the roots, Step until it says all are made (each call makes
+    // at most `objects` objects, in the order Copy makes them), then Finish,
+    // which turns the references and gives the roots' copies. The sources
+    // must stay as they are meanwhile.
+    void Begin(std::span<GameObject* const> roots, Scene& target);
+    bool Step(std::size_t objects);
+    std::vector<GameObject*> Finish();
+    std::size_t CopiedCount() const { return m_Objects.size(); }
+    // Objects in the trees below and including `roots`: what a copy of them makes.
+    static std::size_t ObjectCount(std::span<GameObject* const> roots);
+
     GameObject* CopyOf(const GameObject* source) const;
     Component* CopyOf(const Component* source) const;
 
@@ -37,12 +49,24 @@ public:
     static void RemapRenewed(GameObject& copy, const GameObject& source);
 
 private:
+    struct Pending {
+        const GameObject* source = nullptr;
+        Transform* parent = nullptr;
+        bool isRoot = false;
+    };
+
     GameObject& CopyTree(const GameObject& source, Scene& target, Transform* parent, bool isRoot);
+    // The object with its components, without its children.
+    GameObject& CopyObject(const GameObject& source, Scene& target, Transform* parent, bool isRoot);
     void Remap();
 
     std::unordered_map<const GameObject*, GameObject*> m_Objects;
     std::unordered_map<const Component*, Component*> m_Components;
     std::vector<Component*> m_Copies;
+    // A copy spread over calls: what is still to make, the next on top.
+    std::vector<Pending> m_Pending;
+    std::vector<GameObject*> m_RootCopies;
+    Scene* m_Target = nullptr;
 };
 
 }  // namespace Platform

@@ -1,13 +1,22 @@
 #include "Platform/Core/SceneManager.h"
 
+#include <algorithm>
+
 #include "Platform/Core/Copier.h"
 #include "Platform/Core/Engine.h"
 
 namespace Platform {
 
+SceneLoad::SceneLoad(std::string sceneName) : m_SceneName(std::move(sceneName)) {}
+
+SceneLoad::~SceneLoad() = default;
+
 SceneManager::SceneManager(Engine& engine) : m_Engine(engine), m_Active(std::make_unique<Scene>(engine, "", true)) {}
 
-SceneManager::~SceneManager() { m_Active.reset(); }
+SceneManager::~SceneManager() {
+    m_Background.clear();
+    m_Active.reset();
+}
 
 void SceneManager::LoadScene(std::string name) { m_Requested = std::move(name); }
 
@@ -34,46 +43,77 @@ bool SceneManager::LoadNow(const std::string& name) {
 void SceneManager::StepBackgroundLoad() {
     // One load at a time, oldest first; finished ones stay readable until the
     // next request so a loading bar can show 1.
-    for (auto& load : m_Background) {
-        if (load->m_Done) continue;
-        switch (load->m_Stage++) {
-            case 0:
-                // Reading and checking the files (nothing when the scene is kept).
-                if (!m_Engine.Content().GetScene(load->m_SceneName)) {
-                    load->m_Failed = true;
-                    load->m_Done = true;
-                    load->m_Progress = 1.0f;
-                } else {
-                    load->m_Progress = 0.9f;
-                }
-                return;
-            default: {
-                const SceneTemplate* source = m_Engine.Content().GetScene(load->m_SceneName);
-                load->m_Done = true;
-                load->m_Progress = 1.0f;
-                // Activation replaces the scene that holds whoever asked; the
-                // request itself is kept here.
-                const SceneLoad* finished = load.get();
-                std::erase_if(m_Background,
-                              [finished](const auto& other) { return other.get() != finished && other->m_Done; });
-                if (source) Activate(*source);
-                return;
-            }
-        }
+    const auto load = std::find_if(m_Background.begin(), m_Background.end(), [](const auto& l) { return !l->m_Done; });
+    if (load == m_Background.end()) return;
+    switch ((*load)->m_Stage) {
+        case SceneLoad::Stage::Read:
+            return ReadStep(**load);
+        case SceneLoad::Stage::Make:
+            return MakeStep(**load);
+        case SceneLoad::Stage::Switch:
+            return SwitchStep(**load);
     }
 }
 
+// Reading and checking the files, and building the kept form (nothing when it is kept).
+void SceneManager::ReadStep(SceneLoad& load) {
+    load.m_Source = m_Engine.Content().GetScene(load.m_SceneName);
+    if (!load.m_Source) {
+        load.m_Failed = load.m_Done = true;
+        load.m_Progress = 1.0f;
+        return;
+    }
+    load.m_Staged = NewScene(*load.m_Source);
+    load.m_Copier = std::make_unique<Copier>();
+    load.m_Copier->Begin(load.m_Source->roots, *load.m_Staged);
+    load.m_ObjectCount = std::max<std::size_t>(Copier::ObjectCount(load.m_Source->roots), 1);
+    load.m_Progress = ReadShare;
+    load.m_Stage = SceneLoad::Stage::Make;
+}
+
+// The new scene's objects, hidden, a frame's share at a time.
+void SceneManager::MakeStep(SceneLoad& load) {
+    if (load.m_Copier->Step(ObjectsPerFrame)) load.m_Stage = SceneLoad::Stage::Switch;
+    const float made = static_cast<float>(load.m_Copier->CopiedCount()) / static_cast<float>(load.m_ObjectCount);
+    load.m_Progress = ReadShare + (MadeShare - ReadShare) * std::min(made, 1.0f);
+}
+
+void SceneManager::SwitchStep(SceneLoad& load) {
+    const std::vector<GameObject*> roots = load.m_Copier->Finish();
+    load.m_Copier.reset();
+    load.m_Done = true;
+    load.m_Progress = 1.0f;
+    // The switch replaces the scene that holds whoever asked; the request
+    // itself is kept here, and the others that finished go.
+    const SceneLoad* finished = &load;
+    std::unique_ptr<Scene> scene = std::move(load.m_Staged);
+    const SceneTemplate& source = *load.m_Source;
+    std::erase_if(m_Background, [finished](const auto& other) { return other.get() != finished && other->m_Done; });
+    Switch(std::move(scene), source, roots);
+}
+
+std::unique_ptr<Scene> SceneManager::NewScene(const SceneTemplate& source) const {
+    auto scene = std::make_unique<Scene>(m_Engine, source.name, true);
+    scene->Render() = source.render;
+    return scene;
+}
+
 bool SceneManager::Activate(const SceneTemplate& source) {
-    // The old scene goes first, with its last calls, so the new scene's
-    // components register themselves as the current instances.
-    m_Active->Unload();
-    m_Active = std::make_unique<Scene>(m_Engine, source.name, true);
-    m_Active->Render() = source.render;
+    std::unique_ptr<Scene> scene = NewScene(source);
     Copier copier;
-    const std::vector<GameObject*> roots = copier.Copy(source.roots, *m_Active);
+    const std::vector<GameObject*> roots = copier.Copy(source.roots, *scene);
+    Switch(std::move(scene), source, roots);
+    return true;
+}
+
+void SceneManager::Switch(std::unique_ptr<Scene> scene, const SceneTemplate& source,
+                          const std::vector<GameObject*>& roots) {
+    // The old scene goes first, with its last calls, so the new scene's
+    // components register themselves as the current instances when shown.
+    m_Active->Unload();
+    m_Active = std::move(scene);
     for (std::size_t i = 0; i < roots.size(); ++i) roots[i]->SetActive(source.roots[i]->ActiveSelf());
     m_Engine.GetAudio().PreloadClipsOf(source);
-    return true;
 }
 
 }  // namespace Platform

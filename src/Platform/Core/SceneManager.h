@@ -1,22 +1,36 @@
 #pragma once
 // Scene loading by name. A load replaces the active scene at the end of the
 // frame (phase 9): every object of the old scene goes, data assets, the
-// preferences, the language and the volume stay. A background load spreads
-// the work over frames and reports its progress from 0 to 1.
+// preferences, the language and the volume stay.
+//
+// A background load spreads the work over frames and reports how far it
+// has gone, from 0 to 1: one frame reads and builds the scene's files (none
+// when the scene is kept from an earlier load), then each frame makes at
+// most `ObjectsPerFrame` of the new scene's objects, hidden, beside the
+// running scene; the frame after the last one the references are turned,
+// the old scene goes and the new one starts. The number of objects a frame
+// is fixed, not timed, so a replay switches in the same frame on any machine.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Platform {
 
+class Copier;
+class GameObject;
 class Engine;
 class Scene;
 struct SceneTemplate;
 
 class SceneLoad {
 public:
-    explicit SceneLoad(std::string sceneName) : m_SceneName(std::move(sceneName)) {}
+    explicit SceneLoad(std::string sceneName);
+    ~SceneLoad();
+    SceneLoad(const SceneLoad&) = delete;
+    SceneLoad& operator=(const SceneLoad&) = delete;
+
     const std::string& SceneName() const { return m_SceneName; }
     float Progress() const { return m_Progress; }
     bool IsDone() const { return m_Done; }
@@ -24,15 +38,29 @@ public:
 
 private:
     friend class SceneManager;
+    enum class Stage { Read, Make, Switch };
+
     std::string m_SceneName;
     float m_Progress = 0.0f;
     bool m_Done = false;
     bool m_Failed = false;
-    int m_Stage = 0;
+    Stage m_Stage = Stage::Read;
+    const SceneTemplate* m_Source = nullptr;
+    // The new scene while its objects are made, and what makes them.
+    std::unique_ptr<Scene> m_Staged;
+    std::unique_ptr<Copier> m_Copier;
+    std::size_t m_ObjectCount = 0;
 };
 
 class SceneManager {
 public:
+    // Objects a background load makes in one frame.
+    static constexpr std::size_t ObjectsPerFrame = 400;
+    // The share of a background load's progress that reading the files stands for.
+    static constexpr float ReadShare = 0.2f;
+    // Making the objects takes it to here; turning references and starting, to 1.
+    static constexpr float MadeShare = 0.95f;
+
     explicit SceneManager(Engine& engine);
     ~SceneManager();
 
@@ -51,7 +79,12 @@ public:
 
 private:
     bool Activate(const SceneTemplate& source);
+    std::unique_ptr<Scene> NewScene(const SceneTemplate& source) const;
+    void Switch(std::unique_ptr<Scene> scene, const SceneTemplate& source, const std::vector<GameObject*>& roots);
     void StepBackgroundLoad();
+    void ReadStep(SceneLoad& load);
+    void MakeStep(SceneLoad& load);
+    void SwitchStep(SceneLoad& load);
 
     Engine& m_Engine;
     std::unique_ptr<Scene> m_Active;

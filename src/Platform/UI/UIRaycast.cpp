@@ -5,6 +5,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/RectPlacement.h"
+#include "Platform/UI/ScrollView.h"
 
 namespace Platform {
 
@@ -21,6 +22,8 @@ bool IsPointerTarget(const GameObject& object) {
 
 // The top-most target at `point` (canvas units) in the shown tree of `object`.
 const GameObject* TopTarget(const GameObject& object, const RectPlacement& here, Vec2 point) {
+    // Content scrolled out of a scroll view's window cannot be touched.
+    if (object.GetComponent<ScrollView>() && !here.CanvasRect().Contains(point)) return nullptr;
     const auto& children = object.GetTransform().Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         const GameObject& below = (*child)->Object();

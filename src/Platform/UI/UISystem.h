@@ -41,6 +41,8 @@ public:
     // One frame of the pointer: presses and releases reach the buttons.
     void Dispatch(const Input& input);
     const PointerState& Pointer() const { return m_Pointer; }
+    // The press going on clicks nothing when it ends (a drag took it over).
+    void CancelPress() { m_PressMark = ++m_PressCount; }
 
     // The shown canvases, bottom first: the order they are drawn in.
     const std::vector<Canvas*>& CanvasesInDrawOrder();

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <vector>
+
 #include <filesystem>
 #include <vector>
 
@@ -108,17 +110,21 @@ TEST_F(GameSceneTest, RestartReloadsTheSceneOneSecondLaterAndDropsAPendingWinScr
     EXPECT_EQ(engine.GetScheduler().PendingCallCount(), 0u);
 }
 
-TEST_F(GameSceneTest, BackgroundLoadReportsProgressAndThenMakesTheSceneActive) {
+TEST_F(GameSceneTest, BackgroundLoadReportsProgressFrameByFrameAndThenMakesTheSceneActive) {
     Platform::SceneLoad& load = engine.Scenes().LoadSceneAsync("Level_1");
     EXPECT_EQ(load.Progress(), 0.0f);
-    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "");
-    Step();
-    EXPECT_GT(load.Progress(), 0.0f);
-    EXPECT_LT(load.Progress(), 1.0f);
-    EXPECT_FALSE(load.IsDone());
-    Step();
-    EXPECT_TRUE(load.IsDone());
-    EXPECT_EQ(load.Progress(), 1.0f);
+    std::vector<float> progress;
+    while (!load.IsDone() && progress.size() < 1000) {
+        EXPECT_EQ(engine.Scenes().ActiveSceneName(), "") << "the old scene runs while the new one is made";
+        Step();
+        progress.push_back(load.Progress());
+    }
+    ASSERT_TRUE(load.IsDone());
+    EXPECT_EQ(progress.back(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    // The scene's objects are made a frame's share at a time, so a bar moves through the middle.
+    EXPECT_GE(progress.size(), 5u);
+    EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](float p) { return p > 0.4f && p < 0.8f; }));
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Level_1");
     Step();
     EXPECT_NE(GameControl::Current(), nullptr);

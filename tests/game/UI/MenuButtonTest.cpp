@@ -1,37 +1,11 @@
 // The in-game back button and the pre-level exit leave for the menu scene at
 // once, after the click and the question for an interstitial: the scene
-// that runs afterwards is the menu. The game's content has no menu scene
-// yet, so these run on the game's content with a small one beside it.
+// that runs afterwards is the menu, with its start menu showing.
 
-#include <filesystem>
-#include <fstream>
-
-#include "e2e/TempDir.h"
 #include "game/UI/ScreenFixture.h"
 
 namespace ScreenTest {
 namespace {
-
-namespace fs = std::filesystem;
-
-// A content tree of links to every folder and scene of content/, and a menu
-// scene of one object where the content has none. Built once, removed at exit.
-const std::string& ContentWithMenuScene() {
-    static const BrindleTest::TempDir root;
-    static const std::string path = [] {
-        const fs::path content = BRINDLE_SOURCE_DIR "/content";
-        for (const fs::directory_entry& entry : fs::directory_iterator(content))
-            if (entry.path().filename() != "scenes")
-                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-        fs::create_directory(root / "scenes");
-        for (const fs::directory_entry& scene : fs::directory_iterator(content / "scenes"))
-            fs::create_symlink(scene.path(), root / "scenes" / scene.path().filename());
-        if (!fs::exists(root / "scenes/StartMenu.json"))
-            std::ofstream(root / "scenes/StartMenu.json") << R"({"objects": [{"name": "MenuStandIn"}]})";
-        return root.Path().string();
-    }();
-    return path;
-}
 
 struct MenuCase {
     const char* name;
@@ -39,10 +13,7 @@ struct MenuCase {
     const char* button;
 };
 
-class MenuButtonTest : public ScreenFixture, public ::testing::WithParamInterface<MenuCase> {
-protected:
-    MenuButtonTest() : ScreenFixture(ContentWithMenuScene().c_str()) {}
-};
+class MenuButtonTest : public ScreenFixture, public ::testing::WithParamInterface<MenuCase> {};
 
 TEST_P(MenuButtonTest, LeavesForTheMenuSceneAtOnce) {
     const MenuCase& c = GetParam();
@@ -54,7 +25,8 @@ TEST_P(MenuButtonTest, LeavesForTheMenuSceneAtOnce) {
     EXPECT_EQ(engine.GetLog().Count("[Zefa Hub] Interstitial ad has not been cached."), 1u);
     Frames();
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "StartMenu");
-    EXPECT_NE(engine.ActiveScene().Find("MenuStandIn"), nullptr) << "the menu runs";
+    ASSERT_NE(UIControl::Current(), nullptr);
+    EXPECT_TRUE(Shown("UI/StartUI")) << "the menu runs";
     EXPECT_EQ(GameControl::Current(), nullptr) << "the game scene has gone";
     EXPECT_EQ(engine.GetLog().ErrorCount(), 0u);
 }

@@ -59,7 +59,9 @@ std::size_t MeaningfulSlots(const Json& materials) {
 // Mesh name -> the most meaningful slots any renderer in content gives it.
 void CollectRenderers(const Json& value, std::map<std::string, std::size_t>& slots) {
     if (value.is_object()) {
-        if (value.value("type", "") == "MeshRenderer" && value.contains("fields")) {
+        // "type" is also a field of other classes (an image's), there a number.
+        const auto type = value.find("type");
+        if (type != value.end() && type->is_string() && *type == "MeshRenderer" && value.contains("fields")) {
             const Json& fields = value["fields"];
             const std::string mesh = fields.value("mesh", "");
             const std::size_t count = fields.contains("materials") ? MeaningfulSlots(fields["materials"]) : 0;

@@ -13,6 +13,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RawImage.h"
 #include "Platform/UI/RectPlacement.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Text.h"
 
 namespace Platform {
@@ -71,6 +72,28 @@ int RasterSize(float shownSize) {
 bool IsLight(Color color) { return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b > 0.5f; }
 
 Vec3 Point(Vec3 origin, Vec3 right, Vec3 up, Vec2 at) { return origin + right * at.x + up * at.y; }
+
+// Cuts the quad `quad` to `clip`, its texture window with it (u runs from the
+// left edge, v from the top); false when nothing of it is left.
+bool ClipQuad(Rect& quad, Vec2& uvTopLeft, Vec2& uvBottomRight, const Rect& clip) {
+    const Rect cut{glm::max(quad.min, clip.min), glm::min(quad.max, clip.max)};
+    if (!(cut.min.x < cut.max.x && cut.min.y < cut.max.y)) return false;
+    if (cut == quad) return true;
+    const Vec2 size = quad.Size();
+    const auto share = [&](Vec2 at) { return (at - quad.min) / size; };
+    const Vec2 low = share(cut.min);
+    const Vec2 high = share(cut.max);
+    const Vec2 uvSpan = uvBottomRight - uvTopLeft;
+    const Vec2 topLeft = uvTopLeft;
+    uvTopLeft = Vec2{topLeft.x + uvSpan.x * low.x, topLeft.y + uvSpan.y * (1.0f - high.y)};
+    uvBottomRight = Vec2{topLeft.x + uvSpan.x * high.x, topLeft.y + uvSpan.y * (1.0f - low.y)};
+    quad = cut;
+    return true;
+}
+
+bool Inside(const Rect& rect, const Rect& clip) {
+    return rect.min.x >= clip.min.x && rect.min.y >= clip.min.y && rect.max.x <= clip.max.x && rect.max.y <= clip.max.y;
+}
 
 // The camera's right and up in the world, from the rows of a perspective or
 // orthographic view-projection (its projection has no skew).
@@ -189,12 +212,18 @@ void GlCanvasPainter::Prepare(Vec2 surface) {
 }
 
 void GlCanvasPainter::PaintTree(const GameObject& object, const RectPlacement& placement) {
+    const Rect outer = m_Clip;
     PaintGraphics(object, placement);
+    if (object.GetComponent<ScrollView>()) {
+        const Rect window = placement.ScreenRect();
+        m_Clip = Rect{glm::max(outer.min, window.min), glm::min(outer.max, window.max)};
+    }
     for (const Transform* child : object.GetTransform().Children()) {
         const GameObject& below = child->Object();
         if (below.IsDestroyed() || !below.ActiveSelf()) continue;
         PaintTree(below, PlaceBelow(placement, below));
     }
+    m_Clip = outer;
 }
 
 void GlCanvasPainter::PaintGraphics(const GameObject& object, const RectPlacement& placement) {
@@ -223,6 +252,8 @@ void GlCanvasPainter::PaintImage(const Image& image, const ScreenQuad& screen) {
                                                 std::to_string(origin) + " is not one of its fill method's; 0 used");
         origin = 0;
     }
+    // A bar or sweep is drawn whole or not at all inside a scroll view's window.
+    if (!Inside(screen.Bounds(), m_Clip)) return;
     const FillFan fan = FilledPart(image.m_FillMethod, origin, image.m_FillClockwise, image.FillFraction());
     std::array<Vec3, 8> points{};
     std::array<Vec2, 8> uvs{};
@@ -262,7 +293,17 @@ bool GlCanvasPainter::UsePicture(Texture* texture) {
 }
 
 void GlCanvasPainter::AddRectangle(const ScreenQuad& screen, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color) {
-    m_Batch.AddQuad({screen.At(Vec2{0, 0}), screen.At(Vec2{1, 0}), screen.At(Vec2{1, 1}), screen.At(Vec2{0, 1})},
+    if (!screen.Upright()) {
+        // A turned picture is drawn whole or not at all inside a scroll view's window.
+        if (!Inside(screen.Bounds(), m_Clip)) return;
+        m_Batch.AddQuad({screen.At(Vec2{0, 0}), screen.At(Vec2{1, 0}), screen.At(Vec2{1, 1}), screen.At(Vec2{0, 1})},
+                        uvTopLeft, uvBottomRight, color);
+        return;
+    }
+    Rect shown = screen.Bounds();
+    if (!ClipQuad(shown, uvTopLeft, uvBottomRight, m_Clip)) return;
+    m_Batch.AddQuad({Vec3{shown.min, 0}, Vec3{shown.max.x, shown.min.y, 0}, Vec3{shown.max, 0},
+                     Vec3{shown.min.x, shown.max.y, 0}},
                     uvTopLeft, uvBottomRight, color);
 }
 
@@ -302,12 +343,17 @@ void GlCanvasPainter::AddGlyphs(Color color, float outline, Vec3 origin, Vec3 ri
 
 void GlCanvasPainter::AddGlyphQuads(Color color, Vec2 shift, Vec3 origin, Vec3 right, Vec3 up) {
     for (const GlyphQuad& quad : m_Layout.Quads()) {
-        const Vec2 min = quad.rect.min + shift;
-        const Vec2 max = quad.rect.max + shift;
+        // Screen texts lie in the screen's plane, where the clip is; world texts have none.
+        Rect glyph{quad.rect.min + shift, quad.rect.max + shift};
+        Vec2 uvMin = quad.uvMin;
+        Vec2 uvMax = quad.uvMax;
+        if (!ClipQuad(glyph, uvMin, uvMax, m_Clip)) continue;
+        const Vec2 min = glyph.min;
+        const Vec2 max = glyph.max;
         m_Batch.UseGlyphPage(quad.page);
         m_Batch.AddQuad({Point(origin, right, up, min), Point(origin, right, up, Vec2{max.x, min.y}),
                          Point(origin, right, up, max), Point(origin, right, up, Vec2{min.x, max.y})},
-                        quad.uvMin, quad.uvMax, color);
+                        uvMin, uvMax, color);
     }
 }
 

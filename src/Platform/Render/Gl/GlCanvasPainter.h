@@ -24,6 +24,7 @@
 #include "Platform/Render/Gl/GlyphAtlas.h"
 #include "Platform/Render/Gl/TextLayout.h"
 #include "Platform/Render/Renderer.h"
+#include "Platform/UI/Rect.h"
 
 namespace Platform {
 
@@ -75,6 +76,15 @@ private:
 
         static ScreenQuad Of(const RectPlacement& placement);
         Vec3 At(Vec2 fraction) const { return Vec3{corner + width * fraction.x + height * fraction.y, 0.0f}; }
+        // Its sides run along the screen's axes, so it can be cut to a window.
+        bool Upright() const { return width.y == 0.0f && height.x == 0.0f; }
+        // The smallest screen rectangle that holds it.
+        Rect Bounds() const {
+            const Vec2 far = corner + width + height;
+            const Vec2 low = glm::min(glm::min(corner, far), glm::min(corner + width, corner + height));
+            const Vec2 high = glm::max(glm::max(corner, far), glm::max(corner + width, corner + height));
+            return Rect{low, high};
+        }
     };
 
     void PaintTree(const GameObject& object, const RectPlacement& placement);
@@ -100,6 +110,10 @@ private:
     std::vector<unsigned> m_GlyphPages;
     std::unordered_map<const Font*, int> m_Faces;
     std::vector<TextMesh*> m_TextMeshes;
+    // Where the tree being painted may draw, in screen pixels: a scroll
+    // view's window cuts off what is scrolled out of it.
+    Rect m_Clip = NoClip;
+    static constexpr Rect NoClip{Vec2{-1e30f}, Vec2{1e30f}};
 };
 
 }  // namespace Platform

@@ -1,0 +1,146 @@
+// The menu scene: the cost and heap allocations of a steady frame of the
+// level grid with its 70 buttons (must allocate nothing), with a finger
+// still and with a finger dragging the grid; and the longest frame while the
+// game scene loads in the background behind the loading screen, the first
+// time (its files read) and again (kept from the first load).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include "AllocationCounter.h"
+#include "App/GameTypes.h"
+#include "Platform/Content/PlatformTypes.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/ScrollView.h"
+#include "UI/UIControl.h"
+
+namespace {
+
+using namespace Platform;
+using Dunro::Brindle::UI::UIControl;
+
+constexpr float FrameTime = 1.0f / 60.0f;
+
+EngineSettings QuietSettings() {
+    EngineSettings settings;
+    settings.echoLog = false;
+    settings.contentRoot = BRINDLE_SOURCE_DIR "/content";
+    return settings;
+}
+
+void Tap(Engine& engine, Vec2 pixels) {
+    const Touch touch{1, pixels};
+    engine.GetInput().SetTouches(&touch, 1);
+    engine.Frame(FrameTime);
+    engine.GetInput().SetTouches(nullptr, 0);
+    engine.Frame(FrameTime);
+}
+
+// The menu scene with its level grid shown.
+bool OpenGrid(Engine& engine, benchmark::State& state) {
+    RegisterPlatformTypes(engine.Registry());
+    Brindle::RegisterGameTypes(engine.Registry());
+    if (!engine.Scenes().LoadNow("StartMenu")) {
+        state.SkipWithError("the menu scene did not load");
+        return false;
+    }
+    engine.Frame(FrameTime);
+    GameObject* play = engine.ActiveScene().Find("UI/StartUI/Play");
+    const auto point = play ? engine.GetUI().TapPoint(*play->GetComponent<Button>()) : std::nullopt;
+    if (point) Tap(engine, *point);
+    if (!UIControl::Current()->m_LevelsUI->ActiveInHierarchy()) {
+        state.SkipWithError("the level grid did not open");
+        return false;
+    }
+    return true;
+}
+
+std::size_t LevelButtons(Engine& engine) {
+    const GameObject* grid = engine.ActiveScene().Find("UI/LevelsUI/Window/Grid");
+    return grid ? grid->GetTransform().Children().size() : 0;
+}
+
+template <class BeforeFrame>
+void MeasureFrames(benchmark::State& state, Engine& engine, BeforeFrame beforeFrame) {
+    for (int i = 0; i < 60; ++i) {
+        beforeFrame(i);
+        engine.Frame(FrameTime);
+    }
+    std::size_t allocations = 0;
+    int frame = 60;
+    for (auto _ : state) {
+        beforeFrame(frame++);
+        const std::size_t before = BrindleBench::AllocationCount();
+        engine.Frame(FrameTime);
+        allocations += BrindleBench::AllocationCount() - before;
+    }
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["level_buttons"] = static_cast<double>(LevelButtons(engine));
+}
+
+void BM_MenuGridFrame(benchmark::State& state) {
+    Engine engine(QuietSettings());
+    if (!OpenGrid(engine, state)) return;
+    MeasureFrames(state, engine, [](int) {});
+}
+BENCHMARK(BM_MenuGridFrame);
+
+// A finger held on the grid moves up and down 300 pixels every second.
+void BM_MenuGridDragFrame(benchmark::State& state) {
+    Engine engine(QuietSettings());
+    if (!OpenGrid(engine, state)) return;
+    MeasureFrames(state, engine, [&](int frame) {
+        const float phase = static_cast<float>(frame % 60) / 60.0f;
+        const Touch touch{1, Vec2{540.0f, 900.0f + 300.0f * std::abs(2.0f * phase - 1.0f)}};
+        engine.GetInput().SetTouches(&touch, 1);
+    });
+    const auto* scroll = engine.ActiveScene().Find("UI/LevelsUI/Window")->GetComponent<ScrollView>();
+    state.counters["dragging"] = scroll->Dragging() ? 1.0 : 0.0;
+}
+BENCHMARK(BM_MenuGridDragFrame);
+
+// From the frame the load starts to the game scene's first frame, each frame timed.
+void LoadGameScene(benchmark::State& state, bool kept) {
+    double longest = 0.0;
+    double total = 0.0;
+    std::size_t frames = 0;
+    std::unique_ptr<Engine> fresh;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fresh = std::make_unique<Engine>(QuietSettings());
+        Engine& engine = *fresh;
+        if (!OpenGrid(engine, state)) return;
+        if (kept) engine.Content().GetScene("Level_1");
+        state.ResumeTiming();
+        const SceneLoad& load = engine.Scenes().LoadSceneAsync("Level_1");
+        frames = 0;
+        total = 0.0;
+        while (engine.Scenes().ActiveSceneName() != "Level_1" && frames < 10000) {
+            const auto start = std::chrono::steady_clock::now();
+            engine.Frame(FrameTime);
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            longest = std::max(longest, ms);
+            total += ms;
+            ++frames;
+        }
+        if (!load.IsDone()) state.SkipWithError("the game scene did not load");
+    }
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["load_frames"] = static_cast<double>(frames);
+    state.counters["load_ms"] = total;
+}
+
+void BM_FrameWhileGameSceneLoadsFirstTime(benchmark::State& state) { LoadGameScene(state, false); }
+BENCHMARK(BM_FrameWhileGameSceneLoadsFirstTime)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWhileGameSceneLoadsKept(benchmark::State& state) { LoadGameScene(state, true); }
+BENCHMARK(BM_FrameWhileGameSceneLoadsKept)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
