@@ -15,7 +15,7 @@ namespace {
 // Reads every field of what it visits, changes none, and goes on into the
 // objects and assets they name, each once. What is still to visit waits in
 // a list, so a long chain of links cannot run the stack out.
-class ClipFinder final : public Authored {
+class ClipFinder final : public LinkVisitor {
 public:
     void Visit(GameObject* root) {
         Reach(root);
@@ -35,14 +35,6 @@ public:
 
     std::vector<const AudioClip*> clips;
 
-    void Value(const char*, int&) override {}
-    void Value(const char*, float&) override {}
-    void Value(const char*, bool&) override {}
-    void Value(const char*, std::string&) override {}
-    void Value(const char*, Vec2&) override {}
-    void Value(const char*, Vec3&) override {}
-    void Value(const char*, Quat&) override {}
-    void Value(const char*, Color&) override {}
     void Object(const char*, GameObject*& value) override { Reach(value); }
     void ComponentLink(const char*, ComponentSlot slot) override {
         if (Component* component = slot.Get()) Reach(&component->Object());

@@ -128,6 +128,20 @@ public:
     void operator()(const char* name, T& field);
 };
 
+// A visitor of references only (objects, components, assets, lists of
+// them): it passes over every plain value.
+class LinkVisitor : public Authored {
+public:
+    void Value(const char*, int&) override {}
+    void Value(const char*, float&) override {}
+    void Value(const char*, bool&) override {}
+    void Value(const char*, std::string&) override {}
+    void Value(const char*, Vec2&) override {}
+    void Value(const char*, Vec3&) override {}
+    void Value(const char*, Quat&) override {}
+    void Value(const char*, Color&) override {}
+};
+
 template <class T>
 void Authored::operator()(const char* name, T& field) {
     if constexpr (std::is_enum_v<T>) {

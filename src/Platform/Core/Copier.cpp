@@ -13,16 +13,8 @@ namespace {
 
 // Walks a copy's fields and turns references into the source trees to the
 // copies; what the copy of a source object or component is, the subclass says.
-class LinkRemapper : public Authored {
+class LinkRemapper : public LinkVisitor {
 public:
-    void Value(const char*, int&) override {}
-    void Value(const char*, float&) override {}
-    void Value(const char*, bool&) override {}
-    void Value(const char*, std::string&) override {}
-    void Value(const char*, Vec2&) override {}
-    void Value(const char*, Vec3&) override {}
-    void Value(const char*, Quat&) override {}
-    void Value(const char*, Color&) override {}
     void Object(const char*, GameObject*& value) override {
         if (GameObject* copy = CopyOf(value)) value = copy;
     }

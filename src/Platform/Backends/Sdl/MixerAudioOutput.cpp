@@ -55,14 +55,14 @@ std::optional<std::string> DataClaimProblem(const std::string& bytes) {
 std::optional<std::string> WavProblem(const std::string& bytes) {
     if (std::optional<std::string> claim = DataClaimProblem(bytes)) return claim;
     SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec sound;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!reader || !SDL_LoadWAV_RW(reader, 1, &spec, &samples, &length))
+    if (!reader || !SDL_LoadWAV_RW(reader, 1, &sound, &samples, &length))
         return std::string("not a WAV sound SDL can read: ") + SDL_GetError();
     SDL_FreeWAV(samples);
-    const double frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels;
-    return SoundLengthProblem(frameBytes > 0.0 ? length / frameBytes : 0.0, spec.freq);
+    const double frameBytes = SDL_AUDIO_BITSIZE(sound.format) / 8.0 * sound.channels;
+    return SoundLengthProblem(frameBytes > 0.0 ? length / frameBytes : 0.0, sound.freq);
 }
 
 // The sound library SDL opens the device through (ALSA) writes its own
