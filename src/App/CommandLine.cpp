@@ -163,6 +163,10 @@ constexpr std::array OptionTable{
         "let the autopilot play N level attempts, 1 to 100000, from the stored progress, one line each; exit 0 when "
         "all are won",
         "", SetAutoplay},
+    OptionRow{"--shop", "",
+              "with --autoplay: before each attempt, buy in each shop the first locked item the coins pay for, and "
+              "play with it",
+              "", TurnOn<&RunOptions::shop>},
     OptionRow{"--screenshot", "FILE", "draw the frame at the clock --at gives into FILE as a PNG picture, then quit",
               "", SetPath<&RunOptions::screenshotFile>},
     OptionRow{"--at", "S", "game clock of the --screenshot frame in seconds, 0 to 1000000000", "", SetScreenshotAt},
@@ -212,6 +216,8 @@ std::optional<std::string> RefusedTogether(const RunOptions& options) {
     if (options.autoplay && !options.inputFile.empty()) return "give --autoplay or --input, not both";
     if (options.autoplay && (options.seconds || options.frames))
         return "--autoplay ends when its attempts are played: give it without --seconds or --frames";
+    if (options.shop && !options.autoplay)
+        return "--shop is how the autopilot spends its coins: give it with --autoplay";
     if (options.headless && options.window) return "--window sizes the window: give it without --headless";
     if (options.screenshotFile.empty() != !options.screenshotAt) return "give --screenshot FILE and --at S together";
     if (options.headless && !options.screenshotFile.empty())

@@ -130,7 +130,7 @@ template <class Backend>
 int GameApp::PlayOn(Platform::Engine& engine, Backend& backend) {
     std::optional<Autopilot> autopilot;
     if (m_Options.autoplay) {
-        autopilot.emplace(engine);
+        autopilot.emplace(engine, m_Options.shop ? Autopilot::Shopping::BeforeEachAttempt : Autopilot::Shopping::None);
         backend.SetLiveInput(&*autopilot);
     }
     if (!StartScene(engine)) return 1;
@@ -194,6 +194,7 @@ GameApp::AttemptOutcome GameApp::PlayAttempt(Platform::Engine& engine, Backend& 
     int levelShown = LevelShown();
     while (!RunIsOver(engine, backend)) {
         backend.RunFrame();
+        if (const std::optional<Purchase> bought = autopilot.TakePurchase()) m_Out << bought->Line() << "\n";
         if (autopilot.StartedAttempts() == startedBefore) levelShown = LevelShown();
         if (const std::optional<AttemptEnd> end = autopilot.TakeEndedAttempt()) {
             ReportAttempt(end->won, end->seconds, levelShown);

@@ -39,6 +39,8 @@ struct RunOptions {
     bool checkContent = false;
     // Level attempts for the autopilot to play, one report line each (--autoplay N).
     std::optional<int> autoplay;
+    // --shop: before each attempt the autopilot buys what the coins pay for in each shop.
+    bool shop = false;
     // --screenshot FILE --at S: the frame drawn at clock S, as a PNG picture.
     std::filesystem::path screenshotFile;
     std::optional<double> screenshotAt;

@@ -7,6 +7,7 @@
 #include "Autopilot/ShownNames.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Services/PreferenceStore.h"
 
 namespace Brindle {
 
@@ -19,7 +20,8 @@ constexpr float ShotLine = 0.45f;
 constexpr float GripMargin = 0.25f;
 }  // namespace
 
-Autopilot::Autopilot(Platform::Engine& engine) : m_Engine(engine), m_Screens(engine), m_Track(engine) {}
+Autopilot::Autopilot(Platform::Engine& engine, Shopping shopping)
+    : m_Engine(engine), m_Screens(engine), m_Track(engine), m_Shopping(shopping) {}
 
 std::optional<AttemptEnd> Autopilot::TakeEndedAttempt() { return std::exchange(m_Ended, std::nullopt); }
 
@@ -30,7 +32,13 @@ void Autopilot::Feed(Platform::Input& input, double frameClock) {
     m_Screens.Look();
     const Moment moment = WhatIsShown();
     NoteScreenChange(moment, clock);
-    if (m_TapFramesLeft == 0) Decide(moment, clock, frameClock);
+    if (m_Swipe.Going()) {
+        m_Swipe.Step(m_Finger);
+        // A look at where the swipe left things, a beat after it.
+        m_NextTapClock = clock + ReactionSeconds;
+    } else if (m_TapFramesLeft == 0) {
+        Decide(moment, clock, frameClock);
+    }
     m_Finger.Present(input);
 }
 
@@ -38,9 +46,20 @@ Autopilot::Moment Autopilot::WhatIsShown() const {
     if (m_Screens.Shown(ShownNames::RewardScreen)) return Moment::RewardBoxes;
     if (m_Screens.Shown(ShownNames::WinScreen)) return Moment::Won;
     if (m_Screens.Shown(ShownNames::LoseScreen)) return Moment::Lost;
+    if (ShopShown()) return Moment::Shop;
     if (m_Screens.Shown(ShownNames::LevelStartScreen)) return Moment::PreLevel;
     if (m_Screens.Shown(ShownNames::InGameScreen)) return Moment::Running;
+    // The loading screen comes up over the grid.
+    if (m_Screens.Shown(ShownNames::LoadingScreen)) return Moment::Elsewhere;
+    if (m_Screens.Shown(ShownNames::LevelsScreen)) return Moment::LevelGrid;
+    if (m_Screens.Shown(ShownNames::StartScreen)) return Moment::StartMenu;
     return Moment::Elsewhere;
+}
+
+std::optional<std::size_t> Autopilot::ShopShown() const {
+    for (std::size_t shop = 0; shop < ShownNames::Shops.size(); ++shop)
+        if (m_Screens.Shown(ShownNames::Shops[shop].screen)) return shop;
+    return std::nullopt;
 }
 
 void Autopilot::NoteScreenChange(Moment moment, double clock) {
@@ -50,7 +69,10 @@ void Autopilot::NoteScreenChange(Moment moment, double clock) {
         ++m_StartedAttempts;
         m_InAttempt = true;
         m_StartClock = *m_StartTapClock;
+        m_Shops.NewAttempt();
     }
+    if (m_Moment == Moment::Shop) m_Shops.Left();
+    if (moment == Moment::Shop && m_Shopping == Shopping::BeforeEachAttempt) m_Shops.Entered(*ShopShown());
     if (m_InAttempt && (moment == Moment::Won || moment == Moment::Lost)) {
         m_Ended = AttemptEnd{moment == Moment::Won, clock - m_StartClock};
         m_InAttempt = false;
@@ -63,13 +85,23 @@ void Autopilot::NoteScreenChange(Moment moment, double clock) {
     m_NextBox = 0;
     m_Dragging = false;
     m_TapFramesLeft = 0;
+    m_Swipe.Stop();
     m_Finger.Lift();
 }
 
 void Autopilot::Decide(Moment moment, double clock, double frameClock) {
     switch (moment) {
+        case Moment::StartMenu:
+            TapButton(ShownNames::StartScreen, ShownNames::StartPlay, clock);
+            break;
+        case Moment::LevelGrid:
+            PickLevel(clock);
+            break;
         case Moment::PreLevel:
-            TapToStart(clock, frameClock);
+            BeforeTheStart(clock, frameClock);
+            break;
+        case Moment::Shop:
+            VisitShop(clock);
             break;
         case Moment::Running:
             Run(clock, static_cast<float>(frameClock - clock));
@@ -86,6 +118,35 @@ void Autopilot::Decide(Moment moment, double clock, double frameClock) {
         case Moment::Elsewhere:
             break;
     }
+}
+
+void Autopilot::PickLevel(double clock) {
+    if (clock < m_NextTapClock) return;
+    const LevelGrid::Move move = m_Grid.Next(m_Screens, LevelToPlay());
+    if (move.tap) {
+        Tap(*move.tap, clock);
+        m_NextTapClock = clock + ButtonRetrySeconds;
+    } else if (move.drag) {
+        m_Swipe.Begin(m_Finger, move.drag->from, move.drag->to);
+    }
+}
+
+// The grid counts from 1.
+int Autopilot::LevelToPlay() const { return m_Engine.Preferences().GetInt(ShownNames::LevelPlayedKey, 0) + 1; }
+
+void Autopilot::BeforeTheStart(double clock, double frameClock) {
+    if (m_Shopping == Shopping::BeforeEachAttempt)
+        if (const std::optional<std::string_view> card = m_Shops.NextCard())
+            return TapButton(ShownNames::LevelStartScreen, *card, clock);
+    TapToStart(clock, frameClock);
+}
+
+void Autopilot::VisitShop(double clock) {
+    if (clock < m_NextTapClock) return;
+    const std::optional<ShopRound::Tap> tap = m_Shops.Decide(m_Screens);
+    if (!tap) return;
+    Tap(tap->at, clock);
+    if (tap->leaving) m_NextTapClock = clock + ButtonRetrySeconds;
 }
 
 // Below the 30 % line, and not on one of the screen's buttons, which the lifting finger would click.

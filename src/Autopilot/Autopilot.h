@@ -5,7 +5,12 @@
 // its buttons are drawn, where things stand on the track: ShownNames.h)
 // and acts only through Platform::Input, fed by the headless backend every
 // frame like a touch screen:
-//   pre-level screen  a tap in the lowest 30 % of the screen, away from its buttons
+//   splash, loading   nothing to do but wait
+//   start menu        a tap on play
+//   level grid        a tap on the button of the level the player was on,
+//                     after dragging the grid until it shows (LevelGrid.h)
+//   pre-level screen  with shopping, first a round of the shops (ShopRound.h);
+//                     then a tap in the lowest 30 % of the screen, away from its buttons
 //   running           a drag steering around obstacles, toward waiting team mates
 //                     and pickups and away from enemies (Steering.h)
 //   at the finish     the finger lifts, then taps the goal where the camera shows it,
@@ -19,8 +24,11 @@
 #include <string_view>
 
 #include "Autopilot/Finger.h"
+#include "Autopilot/LevelGrid.h"
 #include "Autopilot/ScreenView.h"
+#include "Autopilot/ShopRound.h"
 #include "Autopilot/Steering.h"
+#include "Autopilot/Swipe.h"
 #include "Autopilot/TrackView.h"
 #include "Platform/Backends/Headless/LiveInput.h"
 
@@ -46,7 +54,10 @@ public:
     // The shot is tapped again this often while the runner waits at the finish.
     static constexpr double ShotRetrySeconds = 1.0;
 
-    explicit Autopilot(Platform::Engine& engine);
+    // Whether the player goes round the shops before each attempt, buying what his coins pay for.
+    enum class Shopping { None, BeforeEachAttempt };
+
+    explicit Autopilot(Platform::Engine& engine, Shopping shopping = Shopping::None);
 
     void Feed(Platform::Input& input, double frameClock) override;
 
@@ -57,13 +68,20 @@ public:
     double AttemptStartClock() const { return m_StartClock; }
     // The attempt that has just ended, once.
     std::optional<AttemptEnd> TakeEndedAttempt();
+    // The item just bought in a shop, once.
+    std::optional<Purchase> TakePurchase() { return m_Shops.TakePurchase(); }
 
 private:
-    enum class Moment { Elsewhere, PreLevel, Running, Won, Lost, RewardBoxes };
+    enum class Moment { Elsewhere, StartMenu, LevelGrid, PreLevel, Shop, Running, Won, Lost, RewardBoxes };
 
     Moment WhatIsShown() const;
+    std::optional<std::size_t> ShopShown() const;
     void Decide(Moment moment, double clock, double frameClock);
     void NoteScreenChange(Moment moment, double clock);
+    void PickLevel(double clock);
+    int LevelToPlay() const;
+    void BeforeTheStart(double clock, double frameClock);
+    void VisitShop(double clock);
     void TapToStart(double clock, double frameClock);
     void Run(double clock, float frameTime);
     void Steer(Platform::Vec3 runner, float frameTime);
@@ -81,6 +99,10 @@ private:
     TrackView m_Track;
     Steering m_Steering;
     Finger m_Finger;
+    Swipe m_Swipe;
+    LevelGrid m_Grid;
+    Shopping m_Shopping;
+    ShopRound m_Shops;
 
     Moment m_Moment = Moment::Elsewhere;
     double m_NextTapClock = 0.0;
