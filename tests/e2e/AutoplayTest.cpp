@@ -71,7 +71,7 @@ struct GridCase {
 
 class AutoplayGridTest : public ::testing::TestWithParam<GridCase> {};
 
-// Rows past the first seven lie below the grid's window: the autopilot drags the grid to them.
+// Rows past the first eight lie below the grid's window: the autopilot drags the grid to them.
 TEST_P(AutoplayGridTest, PlaysTheStoredLevelFromItsButtonInTheGrid) {
     TempDir data;
     Store(data, {{"LevelNumber", GetParam().stored}, {"UnlockedLevelNumber", GetParam().stored}});
@@ -82,7 +82,7 @@ TEST_P(AutoplayGridTest, PlaysTheStoredLevelFromItsButtonInTheGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayGridTest,
-                         ::testing::Values(GridCase{"BelowTheWindow", 39, "40"}, GridCase{"AtTheGridsEnd", 69, "70"},
+                         ::testing::Values(GridCase{"BelowTheWindow", 40, "41"}, GridCase{"AtTheGridsEnd", 69, "70"},
                                            // More than the grid holds: every button is unlocked, 70 is the furthest.
                                            GridCase{"PastTheGrid", 500, "70"}),
                          [](const auto& info) { return std::string(info.param.name); });
