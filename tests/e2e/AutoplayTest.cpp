@@ -90,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, AutoplayGridTest,
 struct ShopCase {
     const char* name;
     int coins;
-    // The lines before the first attempt's.
+    // The lines before the first attempt's, and the first after it: the second attempt's round.
     std::vector<std::string> firstRound;
+    std::string secondRoundFirst;
 };
 
 class AutoplayShopTest : public ::testing::TestWithParam<ShopCase> {};
@@ -105,9 +106,10 @@ TEST_P(AutoplayShopTest, BuysWhatTheCoinsPayForBeforeEachAttemptAndPlaysWithIt) 
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     const std::vector<std::string>& round = GetParam().firstRound;
-    ASSERT_GT(lines.size(), round.size()) << run.out;
+    ASSERT_GT(lines.size(), round.size() + 1) << run.out;
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(round.size())), round);
     EXPECT_TRUE(lines[round.size()].starts_with("level 1: won ")) << run.out;
+    EXPECT_EQ(lines[round.size() + 1], GetParam().secondRoundFirst) << run.out;
     EXPECT_EQ(lines.back(), "2 passed, 0 failed");
 
     struct Bought {
@@ -143,9 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShopCase{"EnoughForAllThree",
                                5000,
                                {"bought skin 1 for 1000 coins", "bought outfit 1 for 1000 coins",
-                                "bought ball 1 for 1000 coins"}},
+                                "bought ball 1 for 1000 coins"},
+                               "bought skin 2 for 1100 coins"},
                       // Nothing before the first attempt; its winnings pay for a skin before the second.
-                      ShopCase{"OneCoinShort", 999, {}}),
+                      ShopCase{"OneCoinShort", 999, {}, "bought skin 1 for 1000 coins"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutoplayTest, HelpTellsTheOptionAndItsLimits) {
