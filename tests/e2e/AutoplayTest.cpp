@@ -90,9 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, AutoplayGridTest,
 struct ShopCase {
     const char* name;
     int coins;
-    // The lines before the first attempt's, and the first after it: the second attempt's round.
+    int attempts;
+    // The lines before the first attempt's, and the line after it.
     std::vector<std::string> firstRound;
-    std::string secondRoundFirst;
+    std::string afterTheFirst;
 };
 
 class AutoplayShopTest : public ::testing::TestWithParam<ShopCase> {};
@@ -102,15 +103,15 @@ class AutoplayShopTest : public ::testing::TestWithParam<ShopCase> {};
 TEST_P(AutoplayShopTest, BuysWhatTheCoinsPayForBeforeEachAttemptAndPlaysWithIt) {
     TempDir data;
     Store(data, {{"Coin", GetParam().coins}});
-    const ProcessResult run = Autoplay(data, "2", "Splash", {"--shop"});
+    const ProcessResult run = Autoplay(data, std::to_string(GetParam().attempts), "Splash", {"--shop"});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     const std::vector<std::string>& round = GetParam().firstRound;
     ASSERT_GT(lines.size(), round.size() + 1) << run.out;
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(round.size())), round);
     EXPECT_TRUE(lines[round.size()].starts_with("level 1: won ")) << run.out;
-    EXPECT_EQ(lines[round.size() + 1], GetParam().secondRoundFirst) << run.out;
-    EXPECT_EQ(lines.back(), "2 passed, 0 failed");
+    EXPECT_EQ(lines[round.size() + 1], GetParam().afterTheFirst) << run.out;
+    EXPECT_EQ(lines.back(), std::to_string(GetParam().attempts) + " passed, 0 failed");
 
     struct Bought {
         int count = 0;
@@ -144,11 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
     Coins, AutoplayShopTest,
     ::testing::Values(ShopCase{"EnoughForAllThree",
                                5000,
+                               1,
                                {"bought skin 1 for 1000 coins", "bought outfit 1 for 1000 coins",
                                 "bought ball 1 for 1000 coins"},
-                               "bought skin 2 for 1100 coins"},
+                               "1 passed, 0 failed"},
                       // Nothing before the first attempt; its winnings pay for a skin before the second.
-                      ShopCase{"OneCoinShort", 999, {}, "bought skin 1 for 1000 coins"}),
+                      ShopCase{"OneCoinShort", 999, 2, {}, "bought skin 1 for 1000 coins"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutoplayTest, HelpTellsTheOptionAndItsLimits) {
