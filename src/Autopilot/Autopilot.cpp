@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "Autopilot/ShownNames.h"
@@ -131,8 +132,11 @@ void Autopilot::PickLevel(double clock) {
     }
 }
 
-// The grid counts from 1.
-int Autopilot::LevelToPlay() const { return m_Engine.Preferences().GetInt(ShownNames::LevelPlayedKey, 0) + 1; }
+// The grid counts from 1; a stored level below it is the first, one past every number the furthest.
+int Autopilot::LevelToPlay() const {
+    const int stored = m_Engine.Preferences().GetInt(ShownNames::LevelPlayedKey, 0);
+    return std::clamp(stored, 0, std::numeric_limits<int>::max() - 1) + 1;
+}
 
 void Autopilot::BeforeTheStart(double clock, double frameClock) {
     if (m_Shopping == Shopping::BeforeEachAttempt)

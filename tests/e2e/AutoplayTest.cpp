@@ -84,7 +84,7 @@ TEST_P(AutoplayGridTest, PlaysTheStoredLevelFromItsButtonInTheGrid) {
 INSTANTIATE_TEST_SUITE_P(Levels, AutoplayGridTest,
                          ::testing::Values(GridCase{"BelowTheWindow", 40, "41"}, GridCase{"AtTheGridsEnd", 69, "70"},
                                            // More than the grid holds: every button is unlocked, 70 is the furthest.
-                                           GridCase{"PastTheGrid", 500, "70"}),
+                                           GridCase{"PastTheGrid", 2147483647, "70"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ShopCase {
