@@ -56,9 +56,9 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
-    // The real game, seed 7, its own preferences in `folder`.
+    // The real game scene (unless `more` names another), seed 7, its own preferences in `folder`.
     std::vector<std::string> Arguments(const std::string& folder, std::vector<std::string> more) const {
-        std::vector<std::string> arguments{"--seed", "7", "--data-dir", (dir / folder).string()};
+        std::vector<std::string> arguments{"--seed", "7", "--data-dir", (dir / folder).string(), "--scene", "Level_1"};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return arguments;
     }
