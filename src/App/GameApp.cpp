@@ -86,7 +86,7 @@ int GameApp::CheckContent() {
     Platform::Engine engine(settings);
     RegisterTypes(engine);
     if (const std::optional<std::string> error =
-            Platform::CheckContent(engine, m_Options.firstScene, Platform::WindowFileReaders())) {
+            Platform::CheckContent(engine, m_Options.firstScene, Platform::WindowFileReaders(), ScenesLoadedByCode())) {
         m_Err << "error: " << *error << "\n";
         return 1;
     }

@@ -34,6 +34,7 @@
 #include "Gameplay/Teammate.h"
 #include "Gameplay/TouchControl.h"
 #include "Platform/Content/ComponentRegistry.h"
+#include "Platform/Content/ContentLibrary.h"
 #include "UI/BallsUI.h"
 #include "UI/Btn_Level.h"
 #include "UI/CanvasSizeFix.h"
@@ -125,6 +126,15 @@ void RegisterGameTypes(Platform::ComponentRegistry& registry) {
 
     registry.AddComponent<MusicPlayer>();
     registry.AddComponent<SoundGallery>();
+}
+
+// The splash's next scene is content's own (m_NextSceneName), and so checked with the rest.
+std::span<const Platform::SceneLoadedByCode> ScenesLoadedByCode() {
+    static constexpr Platform::SceneLoadedByCode scenes[] = {
+        {UI::UIControl::MenuScene, "the game scene's back and exit buttons"},
+        {UI::Btn_Level::GameScene, "the level buttons of the menu"},
+    };
+    return scenes;
 }
 
 }  // namespace Brindle

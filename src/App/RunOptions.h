@@ -14,8 +14,8 @@
 namespace Brindle {
 
 struct RunOptions {
-    // The game's first scene until the splash scene takes that place.
-    static constexpr std::string_view DefaultFirstScene = "Level_1";
+    // A player's game opens at the splash, which leads on to the menu.
+    static constexpr std::string_view DefaultFirstScene = "Splash";
     // Fixed, so that two runs with the same input play the same game.
     static constexpr std::uint64_t DefaultSeed = 1;
     static constexpr int MaxAutoplayAttempts = 100000;

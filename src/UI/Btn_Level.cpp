@@ -36,6 +36,7 @@ void Btn_Level::Read(Platform::Authored& a) {
     a("PassedImage", PassedImage);
     a("StarsImage", StarsImage);
     a("BtnBackImages", BtnBackImages);
+    a("NextBackImage", NextBackImage);
     a("LevelUnlocked", LevelUnlocked);
     a("m_Contents", m_Contents);
     a("m_DataStorage", m_DataStorage);
@@ -50,12 +51,23 @@ void Btn_Level::OnStart() {
 }
 
 void Btn_Level::ShowLock() {
-    const std::size_t back = LevelUnlocked ? 0 : 1;
-    if (auto* image = GetComponent<Platform::Image>(); image && back < BtnBackImages.size())
-        image->m_Sprite = BtnBackImages[back];
+    if (auto* image = GetComponent<Platform::Image>()) {
+        if (Platform::Texture* back = Background()) image->m_Sprite = back;
+    }
     Show(LockImage, !LevelUnlocked);
     Show(PassedImage, false);
     Show(LevelNumText, LevelUnlocked);
+}
+
+// The stored level is the one the game plays next; a locked button never stands out.
+bool Btn_Level::IsNextToPlay() const {
+    return LevelUnlocked && m_DataStorage && LevelNum == m_DataStorage->LevelNumber;
+}
+
+Platform::Texture* Btn_Level::Background() const {
+    if (NextBackImage && IsNextToPlay()) return NextBackImage;
+    const std::size_t back = LevelUnlocked ? 0 : 1;
+    return back < BtnBackImages.size() ? BtnBackImages[back] : nullptr;
 }
 
 void Btn_Level::BtnClicked() {

@@ -3,7 +3,8 @@
 // is beyond the highest unlocked one. A click on an unlocked button stores
 // its level as the one to play, saves, shows the loading screen and half a
 // second later starts loading the game scene in the background; a click on a
-// locked one does nothing at all.
+// locked one does nothing at all. The button of the stored level, the one
+// the game would play next, stands out on its own background.
 
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     Platform::Image* StarsImage = nullptr;
     // 0: an unlocked button's background; 1: a locked one's.
     std::vector<Platform::Texture*> BtnBackImages;
+    // The background of the next level to play, when it is unlocked; none:
+    // it looks as the other unlocked ones.
+    Platform::Texture* NextBackImage = nullptr;
     bool LevelUnlocked = false;
     Data::Items* m_Contents = nullptr;
     Data::DataStorage* m_DataStorage = nullptr;
@@ -51,6 +55,8 @@ protected:
 
 private:
     void ShowLock();
+    bool IsNextToPlay() const;
+    Platform::Texture* Background() const;
 };
 
 }  // namespace Dunro::Brindle::UI

@@ -144,7 +144,7 @@ void InGameUI::HideShootHint() {
 void InGameUI::BtnBack() {
     SoundGallery::PlaySound("Click");
     if (ZefaMainControl* ads = ZefaMainControl::MainZefaControl()) ads->ShowIntersetial();
-    GetEngine().Scenes().LoadScene("StartMenu");
+    GetEngine().Scenes().LoadScene(UIControl::MenuScene);
 }
 
 void InGameUI::BtnSkip() {

@@ -188,7 +188,7 @@ void LevelStartUI::OpenShop(Platform::GameObject* shop, const char* field) {
 void LevelStartUI::Btn_Exit() {
     SoundGallery::PlaySound("Click");
     if (ZefaMainControl* ads = ZefaMainControl::MainZefaControl()) ads->ShowIntersetial();
-    GetEngine().Scenes().LoadScene("StartMenu");
+    GetEngine().Scenes().LoadScene(UIControl::MenuScene);
 }
 
 // Off Android the power comes at once, without an advert. Either way the

@@ -15,6 +15,8 @@ namespace Dunro::Brindle::UI {
 class UIControl : public Platform::Component {
 public:
     static constexpr const char* TypeName = "UIControl";
+    // Where the game scene's back and exit buttons lead.
+    static constexpr const char* MenuScene = "StartMenu";
 
     static UIControl* Current() { return m_Current; }
     static void RegisterMethods(Platform::MethodTable<UIControl>& methods);

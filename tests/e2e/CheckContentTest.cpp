@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "e2e/BrindleProcess.h"
 #include "e2e/ContentPaths.h"
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Trees, CheckContentTest,
                          });
 
 // The fixture tree with one fault an author or a bad copy could make. The
-// check and a run each end with one clear error and exit 1: no crash.
+// check and a run of the game scene each end with one clear error and exit
+// 1: no crash.
 struct BrokenCopy {
     const char* name;
     void (*breakIt)(const fs::path& root);
@@ -143,8 +145,14 @@ protected:
     TempDir data;
 };
 
-void ExpectCheckFailsWithOneLine(const fs::path& copy, const std::string& expected) {
-    const ProcessResult run = RunBrindle({"--check-content", "--content", copy.string()});
+// The game scene first, as a run of it would load it.
+const std::vector<std::string> FromTheGameScene{"--scene", "Level_1"};
+
+void ExpectCheckFailsWithOneLine(const fs::path& copy, const std::string& expected,
+                                 const std::vector<std::string>& more = {}) {
+    std::vector<std::string> arguments{"--check-content", "--content", copy.string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    const ProcessResult run = RunBrindle(arguments);
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with("error: " + copy.generic_string() + "/")) << run.err;
@@ -153,12 +161,12 @@ void ExpectCheckFailsWithOneLine(const fs::path& copy, const std::string& expect
 }
 
 TEST_P(BrokenCopyTest, CheckFailsWithOneLineNamingTheFault) {
-    ExpectCheckFailsWithOneLine(copy.Path(), GetParam().expected);
+    ExpectCheckFailsWithOneLine(copy.Path(), GetParam().expected, FromTheGameScene);
 }
 
 TEST_P(BrokenCopyTest, RunEndsWithTheContentError) {
-    const ProcessResult run = RunBrindle(
-        {"--headless", "--frames", "2", "--content", copy.Path().string(), "--data-dir", data.Path().string()});
+    const ProcessResult run = RunBrindle({"--headless", "--frames", "2", "--content", copy.Path().string(),
+                                          "--data-dir", data.Path().string(), "--scene", "Level_1"});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find(GetParam().expected), std::string::npos) << run.err;
@@ -308,6 +316,47 @@ TEST_P(BrokenFileTest, CheckFailsWithOneLineNamingTheFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenFileTest, ::testing::ValuesIn(BrokenFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Scenes a run reaches by name: the first scene, the splash's next one and
+// those the game's code loads (the menu from the game scene, the game scene
+// from the level buttons). A missing one is one line naming it, though no
+// file of the tree is broken.
+void LeadTheSplashTo(const fs::path& root, const std::string& scene) {
+    Overwrite(root / "scenes/Splash.json", R"({"objects": [{"name": "Splash", "components": )"
+                                           R"([{"type": "SplashScreenControl", "fields": {"m_NextSceneName": ")" +
+                                               scene + R"("}}]}]})");
+}
+
+const BrokenCopy MissingScenes[] = {
+    {"NoSplash", [](const fs::path& root) { fs::remove(root / "scenes/Splash.json"); },
+     "scenes/Splash.json: no such file"},
+    {"SplashLeadingNowhere", [](const fs::path& root) { LeadTheSplashTo(root, "StartMenuu"); },
+     R"(scenes/Splash.json: Splash: m_NextSceneName: the scene "StartMenuu" did not load: )"},
+    // Only the code leads there now.
+    {"NoMenuScene",
+     [](const fs::path& root) {
+         LeadTheSplashTo(root, "Level_1");
+         fs::remove(root / "scenes/StartMenu.json");
+     },
+     R"(error: the game's code (the game scene's back and exit buttons): the scene "StartMenu" did not load: )"},
+    {"NoGameScene", [](const fs::path& root) { fs::remove(root / "scenes/Level_1.json"); },
+     R"(error: the game's code (the level buttons of the menu): the scene "Level_1" did not load: )"},
+};
+
+class MissingSceneTest : public BrokenCopyTest {};
+
+TEST_P(MissingSceneTest, CheckFailsWithOneLineNamingTheScene) {
+    const ProcessResult run = RunBrindle({"--check-content", "--content", copy.Path().string()});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("error: ")) << run.err;
+    EXPECT_NE(run.err.find(GetParam().expected), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(copy.Path().generic_string() + "/scenes/"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line:\n" << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, MissingSceneTest, ::testing::ValuesIn(MissingScenes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

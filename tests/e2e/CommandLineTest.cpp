@@ -24,6 +24,7 @@ TEST(CommandLineTest, HelpListsEveryOptionOnItsOwnLine) {
           "--screenshot FILE", "--at S", "--record FILE", "--end-state FILE", "--help"}) {
         EXPECT_NE(run.out.find(std::string("\n  ") + option + " "), std::string::npos) << option << "\n" << run.out;
     }
+    EXPECT_NE(run.out.find("first scene (default Splash)\n"), std::string::npos) << run.out;
     // The limits a value is checked against are told before it is refused.
     for (const char* limit : {"0.0001 to 1/3", "0 to 1000000000"})
         EXPECT_NE(run.out.find(limit), std::string::npos) << limit << "\n" << run.out;

@@ -45,10 +45,11 @@ std::string RecordedHalfSecond() {
 
 class HeadlessRunTest : public ::testing::Test {
 protected:
-    // A headless run on the fixture content with its own data directory.
+    // A headless run of the fixture's game scene with its own data directory.
     std::vector<std::string> Arguments(std::vector<std::string> more) const {
-        std::vector<std::string> arguments{"--headless", "--content", FixtureContent().string(), "--data-dir",
-                                           data.Path().string()};
+        std::vector<std::string> arguments{"--headless", "--content",          FixtureContent().string(),
+                                           "--data-dir", data.Path().string(), "--scene",
+                                           "Level_1"};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return arguments;
     }
@@ -100,12 +101,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 "ran 1000000 frames, clock 100000.000 s, scene \"Level_1\""}),
     [](const ::testing::TestParamInfo<RunLength>& info) { return std::string(info.param.name); });
 
-TEST_F(HeadlessRunTest, RealGameSceneRuns) {
-    if (!fs::exists(RealContent() / "scenes" / "Level_1.json")) GTEST_SKIP() << "no content/scenes/Level_1.json yet";
-    const ProcessResult run = RunBrindle({"--headless", "--frames", "120", "--data-dir", data.Path().string()});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "ran 120 frames, clock 2.000 s, scene \"Level_1\"\n");
-    EXPECT_EQ(ErrorLines(run.err), std::vector<std::string>{});
+// The game opens at the splash, which gives way to the menu; --scene opens at the game scene.
+TEST_F(HeadlessRunTest, RealGameOpensAtTheSplashThenTheMenu) {
+    struct Case {
+        std::vector<std::string> more;
+        std::string summary;
+    };
+    const std::vector<Case> cases{
+        {{"--frames", "120"}, "ran 120 frames, clock 2.000 s, scene \"Splash\""},
+        {{"--frames", "180"}, "ran 180 frames, clock 3.000 s, scene \"StartMenu\""},
+        {{"--frames", "120", "--scene", "Level_1"}, "ran 120 frames, clock 2.000 s, scene \"Level_1\""},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::string> arguments{"--headless", "--data-dir", data.Path().string()};
+        arguments.insert(arguments.end(), test.more.begin(), test.more.end());
+        const ProcessResult run = RunBrindle(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, test.summary + "\n");
+        EXPECT_EQ(ErrorLines(run.err), std::vector<std::string>{});
+    }
 }
 
 // Without --headless the run wants a window; with no display to put it on it says so and does not start.

@@ -1,5 +1,6 @@
 // The menu scene as a player sees it in a window: the start menu, the level
-// grid with fresh progress and with levels 1 to 6 unlocked, the grid dragged
+// grid with fresh progress and with levels 1 to 6 unlocked (the next level
+// to play standing out in a gold edge), the grid dragged
 // to its end, the loading bar part-way and the rate question. Each picture
 // is kept as <build>/screenshots/<Suite>.<Case>.png.
 //
@@ -48,6 +49,13 @@ Region LevelButtonTop(int number) {
     return Design(left + 20, top, left + 150, top + 25);
 }
 
+// A strip of the left edge of level button `number`: coin gold on the next level to play's.
+Region LevelButtonEdge(int number) {
+    const double left = 55 + 200 * ((number - 1) % 5);
+    const double top = 290 + 200 * ((number - 1) / 5);
+    return Design(left + 9, top + 50, left + 19, top + 110);
+}
+
 // Taps in window pixels from the lower left, each lifted a tenth of a second later.
 std::string Taps(const std::vector<std::pair<double, std::pair<int, int>>>& taps, const std::string& more = "") {
     std::string events;
@@ -78,12 +86,14 @@ protected:
         return TakeScreenshot(at, {"--window", "1080x1920", "--scene", "StartMenu", "--input", file, "--data-dir",
                                    (dir / "data").string()});
     }
-    void StoreUnlocked(int level) {
+    // As a player who has won `level` levels in a row: the next one is stored as the one to play.
+    void StoreWon(int level) {
         std::filesystem::create_directories(dir / "data");
         Platform::Log log;
         log.SetEcho(false);
         Platform::PreferenceStore store(log, dir / "data" / "preferences.sqlite");
         store.SetInt("UnlockedLevelNumber", level);
+        store.SetInt("LevelNumber", level);
         ASSERT_TRUE(store.Flush());
     }
     std::string Where(const Screenshot& shot) const { return " (see " + shot.file.string() + ")"; }
@@ -104,19 +114,24 @@ TEST_F(MenuShotTest, FreshGridShowsOnlyLevelOneUnlocked) {
     const Screenshot shot = Shoot(1.0, Taps({{0.2, PlayButton}}));
     SKIP_WITHOUT_DISPLAY(shot);
     ASSERT_TRUE(shot.picture) << shot.failure;
-    EXPECT_GT(Fraction(*shot.picture, LevelButtonTop(1), Near(PrimaryGreen, 45)), 0.6) << Where(shot);
+    EXPECT_GT(Fraction(*shot.picture, LevelButtonEdge(1), Near(CoinGold, 40)), 0.6) << Where(shot);
     for (int locked : {2, 5, 6, 7})
         EXPECT_GT(Fraction(*shot.picture, LevelButtonTop(locked), LockedGrey), 0.6) << locked << Where(shot);
 }
 
-TEST_F(MenuShotTest, GridWithFiveUnlockedShowsLevelsOneToSixUnlocked) {
-    StoreUnlocked(5);
+TEST_F(MenuShotTest, GridWithFiveWonShowsLevelsOneToSixUnlockedAndSixStandingOut) {
+    StoreWon(5);
     const Screenshot shot = Shoot(1.0, Taps({{0.2, PlayButton}}));
     SKIP_WITHOUT_DISPLAY(shot);
     ASSERT_TRUE(shot.picture) << shot.failure;
-    for (int unlocked : {1, 5, 6})
-        EXPECT_GT(Fraction(*shot.picture, LevelButtonTop(unlocked), Near(PrimaryGreen, 45)), 0.6)
-            << unlocked << Where(shot);
+    for (int played : {1, 2, 5}) {
+        EXPECT_GT(Fraction(*shot.picture, LevelButtonTop(played), Near(PrimaryGreen, 45)), 0.6)
+            << played << Where(shot);
+        EXPECT_GT(Fraction(*shot.picture, LevelButtonEdge(played), Near(PrimaryGreen, 45)), 0.6)
+            << played << Where(shot);
+        EXPECT_LT(Fraction(*shot.picture, LevelButtonEdge(played), Near(CoinGold, 40)), 0.05) << played << Where(shot);
+    }
+    EXPECT_GT(Fraction(*shot.picture, LevelButtonEdge(6), Near(CoinGold, 40)), 0.6) << Where(shot);
     EXPECT_GT(Fraction(*shot.picture, LevelButtonTop(7), LockedGrey), 0.6) << Where(shot);
 }
 

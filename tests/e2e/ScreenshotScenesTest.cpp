@@ -88,6 +88,12 @@ void StorePreferences(const fs::path& dataDir, const std::vector<std::pair<std::
     ASSERT_TRUE(store.Flush());
 }
 
+// Every case here is of the game scene, which a run opens at when told so.
+Screenshot GameSceneShot(double at, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"--scene", "Level_1"});
+    return TakeScreenshot(at, arguments);
+}
+
 fs::path WriteFile(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
     return file;
@@ -163,7 +169,7 @@ class PreLevelShotTest : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(PreLevelShotTest, ShowsSkyRunnerLabelAndStartHintWhereTheLayoutPutsThem) {
     const WindowCase& window = GetParam();
-    const Screenshot shot = TakeScreenshot(1.0, {"--window", WindowArgument(window.width, window.height)});
+    const Screenshot shot = GameSceneShot(1.0, {"--window", WindowArgument(window.width, window.height)});
     SKIP_WITHOUT_DISPLAY(shot);
     ASSERT_TRUE(shot.picture) << shot.failure;
     const RgbaImage& picture = *shot.picture;
@@ -191,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, PreLevelShotTest,
 // buttons: each is a drawn picture, not the plain panel, and the outfit's is
 // the red shirt of the default outfit.
 TEST(ShopPicturesShotTest, TheShopButtonsShowTheChosenItems) {
-    const Screenshot shot = TakeScreenshot(1.0, {});
+    const Screenshot shot = GameSceneShot(1.0, {});
     SKIP_WITHOUT_DISPLAY(shot);
     ASSERT_TRUE(shot.picture) << shot.failure;
     for (const Region& picture : {SkinPicture, OutfitPicture, BallPicture})
@@ -248,7 +254,7 @@ protected:
         for (const std::string& tap : taps) events += ",\n " + tap;
         const fs::path timeline =
             WriteFile(dir / "shop.json", "{\"screen\": [540, 960], \"events\": [" + events + "]}");
-        return TakeScreenshot(1.5, {"--input", timeline.string()});
+        return GameSceneShot(1.5, {"--input", timeline.string()});
     }
     TempDir dir;
 };
@@ -292,7 +298,7 @@ TEST(OutfitShopShotTest, AfterAPurchase) {
     const fs::path bought =
         WriteFile(dir / "buy.json", "{\"screen\": [540, 960], \"events\": [" + TapAt(0.5, 270, ShopButtonY) + ",\n " +
                                         TapCard(1.0, 5) + ",\n " + TapAt(1.5, 270, 170) + "]}");
-    const Screenshot shot = TakeScreenshot(2.0, {"--input", bought.string(), "--data-dir", data.string()});
+    const Screenshot shot = GameSceneShot(2.0, {"--input", bought.string(), "--data-dir", data.string()});
     SKIP_WITHOUT_DISPLAY(shot);
     ASSERT_TRUE(shot.picture) << shot.failure;
     EXPECT_GT(GreenEdgeAround(shot, 5), 0.08) << Where(shot);
@@ -317,10 +323,10 @@ TEST(JoystickShotTest, TheJoystickIsDrawnUnderTheHeldFinger) {
     const fs::path started = WriteFile(dir / "started.json", Timeline(StartTap()));
     const fs::path holding = WriteFile(dir / "holding.json", Timeline(held));
 
-    const Screenshot without = TakeScreenshot(1.6, {"--input", started.string()});
+    const Screenshot without = GameSceneShot(1.6, {"--input", started.string()});
     SKIP_WITHOUT_DISPLAY(without);
     ASSERT_TRUE(without.picture) << without.failure;
-    const Screenshot shot = TakeScreenshot(1.6, {"--input", holding.string()});
+    const Screenshot shot = GameSceneShot(1.6, {"--input", holding.string()});
     ASSERT_TRUE(shot.picture) << shot.failure;
     ExpectNotBlank(shot);
 
@@ -347,7 +353,7 @@ TEST(JoystickShotTest, TheJoystickIsDrawnUnderTheHeldFinger) {
 // A window run of the autopilot playing Level 1 from fresh progress, with
 // what the run's end state says of that moment.
 Screenshot AutoplayShot(double at, const char* attempts, const TempDir& dir, std::string& endState) {
-    Screenshot shot = TakeScreenshot(
+    Screenshot shot = GameSceneShot(
         at, {"--autoplay", attempts, "--frame-time", LongRunFrameTime, "--end-state", (dir / "end.txt").string()});
     endState = ReadBytes(dir / "end.txt");
     return shot;
@@ -399,8 +405,8 @@ TEST(WinScreenShotTest, ItsFirstFrameShowsItsOwnValuesNotItsPlaceholders) {
         const fs::path data = dir / name;
         fs::create_directories(data);
         StorePreferences(data, {{"Coin", 345}}, {});
-        return TakeScreenshot(at, {"--input", timeline.string(), "--frame-time", "1/8", "--data-dir", data.string(),
-                                   "--end-state", (dir / (std::string(name) + ".txt")).string()});
+        return GameSceneShot(at, {"--input", timeline.string(), "--frame-time", "1/8", "--data-dir", data.string(),
+                                  "--end-state", (dir / (std::string(name) + ".txt")).string()});
     };
     const Screenshot later = shotAt(WinScreenComesUp + 0.5, "later");
     SKIP_WITHOUT_DISPLAY(later);
@@ -432,7 +438,7 @@ constexpr Rgb CoverColour{13, 13, 20};
 TEST(ReloadShotTest, TheFrameOfTheReloadIsDrawnUnderTheCover) {
     TempDir dir;
     const fs::path timeline = StartThenTap(dir, "restart.json", 1.5, 482, 833);
-    const Screenshot shot = TakeScreenshot(
+    const Screenshot shot = GameSceneShot(
         2.625, {"--input", timeline.string(), "--frame-time", "1/8", "--end-state", (dir / "end.txt").string()});
     SKIP_WITHOUT_DISPLAY(shot);
     ASSERT_TRUE(shot.picture) << shot.failure;
@@ -455,8 +461,8 @@ TEST(LoseScreenShotTest, ShowsThePanelWithItsRetryButton) {
     Drag(events, 6.5, 7.5, 40, 25, 300);
     const fs::path timeline = WriteFile(dir / "into-the-blocks.json", Timeline(events));
     const Screenshot shot =
-        TakeScreenshot(21.0, {"--input", timeline.string(), "--frame-time", LongRunFrameTime, "--data-dir",
-                              dir.Path().string(), "--end-state", (dir / "end.txt").string()});
+        GameSceneShot(21.0, {"--input", timeline.string(), "--frame-time", LongRunFrameTime, "--data-dir",
+                             dir.Path().string(), "--end-state", (dir / "end.txt").string()});
     SKIP_WITHOUT_DISPLAY(shot);
     ASSERT_TRUE(shot.picture) << shot.failure;
     const std::string end = ReadBytes(dir / "end.txt");
@@ -478,13 +484,13 @@ TEST(PersianLabelShotTest, TheLevelLabelIsDrawnInLettersNotBoxes) {
         StorePreferences(data, {}, {{Platform::LocalizationService::LanguageKey, "FA"}});
         return data.string();
     };
-    const Screenshot english = TakeScreenshot(1.0, {});
+    const Screenshot english = GameSceneShot(1.0, {});
     SKIP_WITHOUT_DISPLAY(english);
     ASSERT_TRUE(english.picture) << english.failure;
     const Screenshot boxes =
-        TakeScreenshot(1.0, {"--data-dir", persianDataDir("boxes"), "--content", ContentDrawingBoxes(dir).string()});
+        GameSceneShot(1.0, {"--data-dir", persianDataDir("boxes"), "--content", ContentDrawingBoxes(dir).string()});
     ASSERT_TRUE(boxes.picture) << boxes.failure;
-    const Screenshot shot = TakeScreenshot(1.0, {"--data-dir", persianDataDir("persian")});
+    const Screenshot shot = GameSceneShot(1.0, {"--data-dir", persianDataDir("persian")});
     ASSERT_TRUE(shot.picture) << shot.failure;
 
     ExpectNotBlank(shot);

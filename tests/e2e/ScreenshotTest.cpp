@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenshotTest,
 // The autopilot plays in a window as it does headless: by the screenshot it has started the level.
 TEST(ScreenshotRunTest, TheAutopilotPlaysInTheWindowUpToTheScreenshot) {
     TempDir dir;
-    const Screenshot shot = TakeScreenshot(2.0, {"--autoplay", "1", "--end-state", (dir / "end.txt").string()});
+    const Screenshot shot =
+        TakeScreenshot(2.0, {"--scene", "Level_1", "--autoplay", "1", "--end-state", (dir / "end.txt").string()});
     if (shot.failure.starts_with("Xvfb cannot start")) GTEST_SKIP() << shot.failure;
     ASSERT_TRUE(shot.picture) << shot.failure;
     EXPECT_EQ(shot.picture->width, 540);

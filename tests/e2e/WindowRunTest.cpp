@@ -1,7 +1,8 @@
 // Whole window runs of the built game under a private virtual display: the
 // same input gives the same game as a headless run, a person's real mouse
 // (xdotool through the X server) recorded with --record replays headless to
-// the same end, and a window taken away stops the clock and the sound.
+// the same end, plays the menu's level grid and leaves a shop by Escape, and
+// a window taken away stops the clock and the sound.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -19,7 +20,9 @@
 #include <vector>
 
 #include "Platform/Backends/Headless/InputTimeline.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Render/Gl/PngImage.h"
+#include "Platform/Services/PreferenceStore.h"
 #include "e2e/BrindleProcess.h"
 #include "e2e/ContentPaths.h"
 #include "e2e/TempDir.h"
@@ -56,9 +59,9 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
-    // The real game, seed 7, its own preferences in `folder`.
+    // The real game scene (unless `more` names another), seed 7, its own preferences in `folder`.
     std::vector<std::string> Arguments(const std::string& folder, std::vector<std::string> more) const {
-        std::vector<std::string> arguments{"--seed", "7", "--data-dir", (dir / folder).string()};
+        std::vector<std::string> arguments{"--seed", "7", "--data-dir", (dir / folder).string(), "--scene", "Level_1"};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return arguments;
     }
@@ -159,6 +162,55 @@ TEST_F(WindowRunTest, EscapeInAShopReturnsToThePreLevelScreen) {
         const ProcessResult run = game.Wait(std::chrono::seconds(30));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(EndValue(ReadBytes(end), "level.state"), escape ? "1" : "0") << ReadBytes(end);
+    }
+}
+
+// The menu's level grid under a real mouse, every level unlocked: a tap on
+// level 1's button starts level 1; after a drag up the grid the same place
+// holds a button of a later row, whose tap starts that level. Either way the
+// game scene runs afterwards.
+TEST_F(WindowRunTest, ADragScrollsTheLevelGridAndATapOnALevelStartsIt) {
+    for (const bool drag : {false, true}) {
+        const std::string folder = drag ? "dragged" : "tapped";
+        fs::create_directories(dir / folder);
+        {
+            Platform::Log log;
+            log.SetEcho(false);
+            Platform::PreferenceStore store(log, dir / folder / "preferences.sqlite");
+            store.SetInt("UnlockedLevelNumber", 69);
+            ASSERT_TRUE(store.Flush());
+        }
+        const fs::path end = dir / "window-end.txt";
+        BrindleProcess game(Arguments(folder, {"--scene", "StartMenu", "--seconds", "8", "--end-state", end.string()}));
+        StartWindow(game);
+        // xdotool's pixels run from the top, in the 540x960 window: the start menu's play button.
+        Xdotool("mousemove --sync --window " + window + " 270 610");
+        Xdotool("click 1");
+        Sleep(0.5);
+        if (drag) {
+            // Up the grid by about five rows, held still before the release so that it does not fling on.
+            Xdotool("mousemove --sync --window " + window + " 270 800");
+            Xdotool("mousedown 1");
+            for (int y = 750; y >= 300; y -= 50) {
+                Sleep(0.05);
+                Xdotool("mousemove --sync --window " + window + " 270 " + std::to_string(y));
+            }
+            Sleep(0.5);
+            Xdotool("mouseup 1");
+            Sleep(0.5);
+        }
+        // Where level 1's button is before any scrolling.
+        Xdotool("mousemove --sync --window " + window + " 70 187");
+        Xdotool("click 1");
+        const ProcessResult run = game.Wait(std::chrono::seconds(60));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string endState = ReadBytes(end);
+        EXPECT_EQ(EndValue(endState, "scene"), "\"Level_1\"") << endState;
+        const int stored = std::stoi(EndValue(endState, "progress.LevelNumber"));
+        if (drag)
+            EXPECT_GE(stored, 15) << "the grid did not scroll by the drag: " << endState;
+        else
+            EXPECT_EQ(stored, 0) << endState;
     }
 }
 

@@ -17,7 +17,8 @@ LEVEL_BUTTON = "prefabs/ui/LevelButton"
 # Pictures the menu adds to the screens' own, and their sizes.
 MENU_TEXTURES = {"logo_fa": (1024, 512),
                  "flag_en": (256, 256), "flag_fa": (256, 256), "store": (256, 256), "play": (256, 256),
-                 "level_unlocked": (256, 256), "level_locked": (256, 256), "lock": (256, 256)}
+                 "level_unlocked": (256, 256), "level_locked": (256, 256), "level_next": (256, 256),
+                 "lock": (256, 256)}
 
 # The grid: 5 thumb-sized buttons a row under a fixed title and back button.
 COLUMNS = 5
@@ -89,12 +90,14 @@ def levels_ui():
 
 
 def level_button():
-    """Rounded squares with big numbers; locked ones grey with a lock and no number."""
+    """Rounded squares with big numbers; locked ones grey with a lock and no number; the
+    next level to play in a coin-gold edge."""
     write(LEVEL_BUTTON, {"object": obj("LevelButton", [
         rect(size=(CELL, CELL)), image("level_unlocked"), button(),
         ("Btn_Level", {"LevelNumText": ref("Number"), "BodyImage": ref("."), "LockImage": ref("Lock"),
                        "PassedImage": ref("Passed"), "BtnBackImages": [texture("level_unlocked"),
                                                                       texture("level_locked")],
+                       "NextBackImage": texture("level_next"),
                        "m_Contents": ITEMS, "m_DataStorage": STORE})], [
         element("Number", rect(size=(CELL, CELL - 20), pos=(0, 8)), [text("1", 84)]),
         element("Lock", rect(size=(100, 100), pos=(0, 6)), [image("lock", raycast=False)], active=False),

@@ -49,6 +49,7 @@ PAINTERS = {
     "ui/play": menu.play,
     "ui/level_unlocked": menu.level_unlocked,
     "ui/level_locked": menu.level_locked,
+    "ui/level_next": menu.level_next,
     # Ready for the menus and shops: drawn as soon as content declares them.
     "ui/music_on": icons.music_on,
     "ui/music_off": icons.music_off,

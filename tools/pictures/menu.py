@@ -1,12 +1,13 @@
 """The menu scene's pictures: the Persian logo (the wordmark beside a
 football; the English logo and the light behind it are the splash's), the two
-flags of the language button, the store and play signs, and the two backgrounds of a
-level button (an unlocked green square, a locked grey one)."""
+flags of the language button, the store and play signs, and the three backgrounds of a
+level button (an unlocked green square, a locked grey one, and the next level's green
+square in a coin-gold edge)."""
 
 import math
 
 from pictures.icons import icon_button, raised_sign
-from pictures.palette import BLUE, GREEN, INK, RED, SHADOW, WHITE, grey, hex_colour, shade, top_light
+from pictures.palette import BLUE, GOLD, GREEN, INK, RED, SHADOW, WHITE, grey, hex_colour, shade, top_light
 from pictures.shapes import arc, capsule, circle, polygon, rounded_rect, stroke, union
 
 LOGO_INK = hex_colour("#0D47A1")
@@ -92,8 +93,11 @@ def play(c):
     raised_sign(c, polygon([(78, 50), (78, 206), (206, 128)]).grown(10))
 
 
+SQUARE = (10, 8, 246, 230)
+
+
 def _square(c, colour):
-    left, top, right, bottom = 10, 8, 246, 230
+    left, top, right, bottom = SQUARE
     c.fill(rounded_rect(left, top + 10, right, bottom + 16, 40), SHADOW, soft=7)
     c.fill(rounded_rect(left, top, right, bottom + 10, 40), shade(colour, 0.72))
     c.fill(rounded_rect(left, top, right, bottom, 40), top_light(colour, top, bottom))
@@ -105,3 +109,12 @@ def level_unlocked(c):
 
 def level_locked(c):
     _square(c, grey(0.62))
+
+
+def level_next(c):
+    """The level the game plays next: the unlocked square set in a thick coin-gold edge."""
+    left, top, right, bottom = SQUARE
+    edge = 24
+    _square(c, GOLD)
+    c.fill(rounded_rect(left + edge, top + edge, right - edge, bottom - edge, 40 - edge / 2),
+           top_light(GREEN, top + edge, bottom - edge))

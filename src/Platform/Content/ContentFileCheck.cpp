@@ -161,9 +161,9 @@ private:
 
 }  // namespace
 
-std::optional<std::string> CheckContent(Engine& engine, std::string_view firstScene,
-                                        const ContentFileReaders& readers) {
-    if (Problem problem = engine.Content().CheckAll(firstScene)) return problem;
+std::optional<std::string> CheckContent(Engine& engine, std::string_view firstScene, const ContentFileReaders& readers,
+                                        std::span<const SceneLoadedByCode> loadedByCode) {
+    if (Problem problem = engine.Content().CheckAll(firstScene, loadedByCode)) return problem;
     return FileCheck(engine, readers).Run();
 }
 

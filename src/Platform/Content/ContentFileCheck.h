@@ -16,8 +16,11 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "Platform/Content/ContentLibrary.h"
 
 namespace Platform {
 
@@ -32,8 +35,11 @@ struct ContentFileReaders {
     std::function<bool(const std::filesystem::path& file, std::string_view needed, std::string& error)> font;
 };
 
-// ContentLibrary::CheckAll, then the files above: the first error (one
-// line naming the file), or nothing when a player can use everything.
-std::optional<std::string> CheckContent(Engine& engine, std::string_view firstScene, const ContentFileReaders& readers);
+// ContentLibrary::CheckAll (with the scenes the game's code loads by name,
+// which the game hands in: the engine knows none of them), then the files
+// above: the first error (one line naming the file), or nothing when a
+// player can use everything.
+std::optional<std::string> CheckContent(Engine& engine, std::string_view firstScene, const ContentFileReaders& readers,
+                                        std::span<const SceneLoadedByCode> loadedByCode = {});
 
 }  // namespace Platform

@@ -153,12 +153,16 @@ bool ContentLibrary::Check(const std::string& path) {
     return GetAsset(path) != nullptr;
 }
 
-std::optional<std::string> ContentLibrary::CheckAll(std::string_view firstScene) {
+std::optional<std::string> ContentLibrary::CheckAll(std::string_view firstScene,
+                                                    std::span<const SceneLoadedByCode> loadedByCode) {
     std::error_code error;
     if (!std::filesystem::is_directory(m_Root, error))
         return "no content folder at \"" + m_Root.generic_string() + "\"";
     // The game cannot start without it, whatever else is there.
     if (!Check(Loader::SceneKey(firstScene))) return m_Failures.find(Loader::SceneKey(firstScene))->second.rootCause;
+    // Named before the files are read, so a missing one is put down to the code that loads it.
+    for (const SceneLoadedByCode& scene : loadedByCode)
+        m_NamedScenes.try_emplace(std::string(scene.name), "the game's code (" + std::string(scene.loader) + ")");
     std::string problem;
     for (const std::string& path : ContentPaths(m_Root, problem)) {
         if (Loader::IsSkipped(path) || Check(path)) continue;

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,13 @@ inline constexpr int MaxObjectNesting = 64;
 // Files being read for one another at once: a scene that copies a prefab
 // whose component names an asset that names another prefab is 4.
 inline constexpr std::size_t MaxFileNesting = 16;
+
+// A scene the game's code loads by a name of its own, and what loads it
+// ("the level buttons"), for the check's message when it is missing.
+struct SceneLoadedByCode {
+    std::string_view name;
+    std::string_view loader;
+};
 
 struct SceneTemplate {
     std::string name;
@@ -94,9 +102,11 @@ public:
     Scene& Templates() { return *m_Templates; }
 
     // Loads the first scene, every scene, prefab and asset below the root,
-    // and every scene that a field names. Returns the first error, or
-    // nothing when the game can start and load all it names.
-    std::optional<std::string> CheckAll(std::string_view firstScene);
+    // every scene the game's code loads by name and every scene that a
+    // field names. Returns the first error, or nothing when the game can
+    // start and load all it names.
+    std::optional<std::string> CheckAll(std::string_view firstScene,
+                                        std::span<const SceneLoadedByCode> loadedByCode = {});
 
 private:
     class Loader;
@@ -147,8 +157,8 @@ private:
     // Files being read now, outermost first (a deque: entries stay put while
     // nested reads come and go).
     std::deque<InFlight> m_Loading;
-    // Scenes that fields name, each with the place of the first that named
-    // it ("content/scenes/Splash.json: Splash/Control: m_NextSceneName").
+    // Scenes that the code or fields name, each with the place of the first
+    // that named it ("content/scenes/Splash.json: Splash/Control: m_NextSceneName").
     std::map<std::string, std::string, std::less<>> m_NamedScenes;
     // Files kept during the outermost read now going on, in order.
     std::vector<std::string> m_KeptDuringLoad;

@@ -74,6 +74,8 @@ struct GridCase {
     const char* name;
     int storedUnlocked;
     int lastUnlocked;
+    int storedLevel;
+    int nextButton;  // the one that stands out
 };
 
 class MenuGridTest : public MenuTest, public ::testing::WithParamInterface<GridCase> {};
@@ -81,20 +83,25 @@ class MenuGridTest : public MenuTest, public ::testing::WithParamInterface<GridC
 TEST_P(MenuGridTest, ButtonsUpToTheUnlockedLevelShowTheirNumbers) {
     const GridCase& c = GetParam();
     engine.Preferences().SetInt("UnlockedLevelNumber", c.storedUnlocked);
+    engine.Preferences().SetInt("LevelNumber", c.storedLevel);
     OpenGrid();
     ASSERT_EQ(Find(Grid).GetTransform().Children().size(), 70u);
     for (int number = 1; number <= 70; ++number) {
         const bool unlocked = number <= c.lastUnlocked;
         EXPECT_EQ(Locked(number), !unlocked) << "button " << number;
         EXPECT_EQ(NumberShown(number), unlocked) << "button " << number;
-        EXPECT_EQ(LevelButton(number).GetComponent<Image>()->m_Sprite->Path(),
-                  unlocked ? "textures/ui/level_unlocked" : "textures/ui/level_locked");
+        const char* back = number == c.nextButton ? "textures/ui/level_next"
+                           : unlocked             ? "textures/ui/level_unlocked"
+                                                  : "textures/ui/level_locked";
+        EXPECT_EQ(LevelButton(number).GetComponent<Image>()->m_Sprite->Path(), back) << "button " << number;
     }
     EXPECT_EQ(LevelButton(70).GetTransform().Find("Number")->Object().GetComponent<Text>()->m_Text, "70");
 }
 
 INSTANTIATE_TEST_SUITE_P(UI, MenuGridTest,
-                         ::testing::Values(GridCase{"FreshProgress", 0, 1}, GridCase{"FiveUnlocked", 5, 6}),
+                         ::testing::Values(GridCase{"FreshProgress", 0, 1, 0, 1}, GridCase{"FiveUnlocked", 5, 6, 5, 6},
+                                           // A level picked again from the grid is the one to play.
+                                           GridCase{"EarlierLevelStored", 5, 6, 2, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, LevelButtonStoresItsLevelShowsLoadingAndLoadsHalfASecondLater) {

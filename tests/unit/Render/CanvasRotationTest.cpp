@@ -1,8 +1,9 @@
 // Screen elements turned about the axis out of the screen, drawn by OpenGL ES 3
 // (Mesa under a private Xvfb) and read back: a long bar turned a quarter
 // stands upright, turned an eighth lies along the diagonal, a child of a
-// turned parent goes round with it, a filled bar turns with its fill, and a
-// turned text's letters run up the screen instead of across.
+// turned parent goes round with it, a filled bar turns with its fill, a
+// turned text's letters run up the screen instead of across, and inside a
+// scroll view's window they are kept or cut where they are drawn, turned.
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/ScrollView.h"
 #include "Platform/UI/Text.h"
 #include "unit/Render/GlTestWindow.h"
 #include "unit/Sdl/XvfbDisplay.h"
@@ -76,7 +78,8 @@ protected:
         return Rgb{pixels[i], pixels[i + 1], pixels[i + 2]};
     }
     // Width and height of the box round every pixel that is not black.
-    Vec2 InkSize() const {
+    Vec2 InkSize() const { return InkBox().Size(); }
+    Rect InkBox() const {
         Vec2 low{1e9f}, high{-1e9f};
         for (int y = 0; y < Side; ++y)
             for (int x = 0; x < Side; ++x) {
@@ -85,7 +88,14 @@ protected:
                 low = glm::min(low, Vec2{float(x), float(y)});
                 high = glm::max(high, Vec2{float(x + 1), float(y + 1)});
             }
-        return high - low;
+        return Rect{low, high};
+    }
+    Text& AddText(GameObject& object, const char* letters, int size) {
+        Text& text = *object.AddComponent<Text>();
+        text.m_Text = letters;
+        text.m_FontSize = size;
+        text.m_Alignment = TextAnchor::MiddleCenter;
+        return text;
     }
 
     XvfbDisplay display;
@@ -152,10 +162,7 @@ TEST_F(CanvasRotationTest, AFilledBarTurnsWithItsFill) {
 TEST_F(CanvasRotationTest, ATurnedTextsLettersRunUpTheScreen) {
     const auto inkOfText = [this](float degrees) {
         GameObject& object = Element("Label", canvas->GetTransform(), Middle, Vec2{180, 40}, degrees);
-        Text& text = *object.AddComponent<Text>();
-        text.m_Text = "MMMMMM";
-        text.m_FontSize = 24;
-        text.m_Alignment = TextAnchor::MiddleCenter;
+        AddText(object, "MMMMMM", 24);
         Draw();
         object.SetActive(false);
         return InkSize();
@@ -165,6 +172,27 @@ TEST_F(CanvasRotationTest, ATurnedTextsLettersRunUpTheScreen) {
     ASSERT_GT(upright.x, 2 * upright.y) << "the line lies across";
     EXPECT_GT(turned.y, 2 * turned.x) << "the turned line stands up";
     EXPECT_NEAR(turned.y, upright.x, 3.0f);
+}
+
+// A line of letters turned a quarter, standing up the middle of the screen,
+// in a scroll view's window: a column about it (where its upright line
+// would cross out of the window), whole or its lower half. What the window
+// holds of the turned letters is drawn, and nothing outside it.
+TEST_F(CanvasRotationTest, ATurnedTextInAScrollViewIsCutWhereItIsDrawn) {
+    for (const float windowHeight : {200.0f, 100.0f}) {
+        GameObject& window =
+            Element("Window", canvas->GetTransform(), Vec2{100, windowHeight / 2}, Vec2{40, windowHeight}, 0);
+        window.AddComponent<ScrollView>();
+        AddText(Element("Label", window.GetTransform(), Vec2{20, 100}, Vec2{180, 40}, 90), "MMMMMM", 24);
+        Draw();
+        window.SetActive(false);
+        const Rect ink = InkBox();
+        ASSERT_LT(ink.min.x, ink.max.x) << "nothing drawn in a window " << windowHeight << " high";
+        EXPECT_GE(ink.min.x, 80.0f);
+        EXPECT_LE(ink.max.x, 120.0f);
+        EXPECT_LE(ink.max.y, windowHeight) << "drawn above the window";
+        EXPECT_GT(ink.Size().y, windowHeight == 200.0f ? 120.0f : 40.0f) << "letters the window holds are missing";
+    }
 }
 
 }  // namespace

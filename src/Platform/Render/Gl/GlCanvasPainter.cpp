@@ -95,6 +95,17 @@ bool Inside(const Rect& rect, const Rect& clip) {
     return rect.min.x >= clip.min.x && rect.min.y >= clip.min.y && rect.max.x <= clip.max.x && rect.max.y <= clip.max.y;
 }
 
+// The screen box round `rect` of the upright layout, turned by `right` and `up` about `origin`.
+Rect TurnedBounds(const Rect& rect, Vec3 origin, Vec3 right, Vec3 up) {
+    Rect bounds{Vec2{Point(origin, right, up, rect.min)}, Vec2{Point(origin, right, up, rect.min)}};
+    for (const Vec2 corner : {Vec2{rect.max.x, rect.min.y}, rect.max, Vec2{rect.min.x, rect.max.y}}) {
+        const Vec2 at{Point(origin, right, up, corner)};
+        bounds.min = glm::min(bounds.min, at);
+        bounds.max = glm::max(bounds.max, at);
+    }
+    return bounds;
+}
+
 // The camera's right and up in the world, from the rows of a perspective or
 // orthographic view-projection (its projection has no skew).
 Vec3 Row(const Mat4& m, int row) { return Vec3{m[0][row], m[1][row], m[2][row]}; }
@@ -302,9 +313,9 @@ void GlCanvasPainter::AddRectangle(const ScreenQuad& screen, Vec2 uvTopLeft, Vec
     }
     Rect shown = screen.Bounds();
     if (!ClipQuad(shown, uvTopLeft, uvBottomRight, m_Clip)) return;
-    m_Batch.AddQuad({Vec3{shown.min, 0}, Vec3{shown.max.x, shown.min.y, 0}, Vec3{shown.max, 0},
-                     Vec3{shown.min.x, shown.max.y, 0}},
-                    uvTopLeft, uvBottomRight, color);
+    m_Batch.AddQuad(
+        {Vec3{shown.min, 0}, Vec3{shown.max.x, shown.min.y, 0}, Vec3{shown.max, 0}, Vec3{shown.min.x, shown.max.y, 0}},
+        uvTopLeft, uvBottomRight, color);
 }
 
 // The size grows with the canvas's scale and with the scales of the element and its parents.
@@ -341,13 +352,18 @@ void GlCanvasPainter::AddGlyphs(Color color, float outline, Vec3 origin, Vec3 ri
     AddGlyphQuads(color, Vec2{0.0f}, origin, right, up);
 }
 
+// The layout is upright; the clip is where letters are drawn. An upright
+// letter is cut to it; a turned one is drawn whole or not at all, as a turned
+// picture is. Screen texts lie in the screen's plane, where the clip is;
+// world texts have none.
 void GlCanvasPainter::AddGlyphQuads(Color color, Vec2 shift, Vec3 origin, Vec3 right, Vec3 up) {
+    const bool upright = right == Vec3{1, 0, 0} && up == Vec3{0, 1, 0};
     for (const GlyphQuad& quad : m_Layout.Quads()) {
-        // Screen texts lie in the screen's plane, where the clip is; world texts have none.
         Rect glyph{quad.rect.min + shift, quad.rect.max + shift};
         Vec2 uvMin = quad.uvMin;
         Vec2 uvMax = quad.uvMax;
-        if (!ClipQuad(glyph, uvMin, uvMax, m_Clip)) continue;
+        if (upright ? !ClipQuad(glyph, uvMin, uvMax, m_Clip) : !Inside(TurnedBounds(glyph, origin, right, up), m_Clip))
+            continue;
         const Vec2 min = glyph.min;
         const Vec2 max = glyph.max;
         m_Batch.UseGlyphPage(quad.page);
