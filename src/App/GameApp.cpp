@@ -8,6 +8,7 @@
 #include "App/GameTypes.h"
 #include "App/OutputFile.h"
 #include "App/StopSignal.h"
+#include "Ads/HouseAdverts.h"
 #include "Autopilot/Autopilot.h"
 #include "Data/DataStorage.h"
 #include "Gameplay/GameControl.h"
@@ -109,6 +110,7 @@ int GameApp::Play() {
     Platform::Engine engine(EngineSettingsFor(true));
     RegisterTypes(engine);
     ApplyPlatformOverrides(engine);
+    HouseAdverts::Install(engine, m_Options.ads);
     if (!m_Options.headless) return PlayInWindow(engine, std::move(*timeline));
     // The backend first: the first scene's objects may read the screen size as they are made.
     Platform::HeadlessBackend backend(engine, m_Options.frameTime, std::move(*timeline));
@@ -131,6 +133,7 @@ int GameApp::PlayOn(Platform::Engine& engine, Backend& backend) {
     std::optional<Autopilot> autopilot;
     if (m_Options.autoplay) {
         autopilot.emplace(engine);
+        if (m_Options.watchVideos) autopilot->WatchVideos();
         backend.SetLiveInput(&*autopilot);
     }
     if (!StartScene(engine)) return 1;

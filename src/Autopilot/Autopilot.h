@@ -22,6 +22,7 @@
 #include "Autopilot/ScreenView.h"
 #include "Autopilot/Steering.h"
 #include "Autopilot/TrackView.h"
+#include "Autopilot/VideoWatcher.h"
 #include "Platform/Backends/Headless/LiveInput.h"
 
 namespace Platform {
@@ -49,6 +50,8 @@ public:
     explicit Autopilot(Platform::Engine& engine);
 
     void Feed(Platform::Input& input, double frameClock) override;
+    // Watch the video of every win and lose screen (--watch-videos).
+    void WatchVideos() { m_Videos.WatchVideos(); }
 
     // Start taps made so far; an attempt is running from one until its screen comes up.
     int StartedAttempts() const { return m_StartedAttempts; }
@@ -63,6 +66,7 @@ private:
 
     Moment WhatIsShown() const;
     void Decide(Moment moment, double clock, double frameClock);
+    bool LeaveToVideos(Moment moment, double clock);
     void NoteScreenChange(Moment moment, double clock);
     void TapToStart(double clock, double frameClock);
     void Run(double clock, float frameTime);
@@ -81,6 +85,7 @@ private:
     TrackView m_Track;
     Steering m_Steering;
     Finger m_Finger;
+    VideoWatcher m_Videos;
 
     Moment m_Moment = Moment::Elsewhere;
     double m_NextTapClock = 0.0;

@@ -25,10 +25,10 @@ void Time::Advance(float frameTime) {
     m_Clock = m_StretchStart + static_cast<double>(m_StretchFrames) * m_StretchStep;
 }
 
-double Time::ClockAfter(float frameTime) const {
+double Time::ClockAfterFrames(float frameTime, int frames) const {
     const double step = StepOf(Capped(frameTime));
-    if (step != m_StretchStep) return m_Clock + step;
-    return m_StretchStart + static_cast<double>(m_StretchFrames + 1) * m_StretchStep;
+    if (step != m_StretchStep) return m_Clock + static_cast<double>(frames) * step;
+    return m_StretchStart + static_cast<double>(m_StretchFrames + frames) * m_StretchStep;
 }
 
 }  // namespace Platform

@@ -27,7 +27,9 @@ public:
     // Called once per frame by the engine with the measured (or scripted) time.
     void Advance(float frameTime);
     // The clock the next frame will have if it lasts `frameTime`.
-    double ClockAfter(float frameTime) const;
+    double ClockAfter(float frameTime) const { return ClockAfterFrames(frameTime, 1); }
+    // ...after `frames` more frames of that length.
+    double ClockAfterFrames(float frameTime, int frames) const;
 
 private:
     static float Capped(float frameTime);
