@@ -1,6 +1,7 @@
 #include "Ads/HouseAdverts.h"
 
 #include <memory>
+#include <string>
 
 #include "Data/Ball.h"
 #include "Data/Items.h"
@@ -32,7 +33,10 @@ std::vector<Platform::HouseAdvert> Of(const Dunro::Brindle::Data::Items& items, 
 void Install(Platform::Engine& engine, Platform::LocalAdSettings settings) {
     auto ads = std::make_unique<Platform::LocalAdService>(engine, settings);
     const bool persian = engine.Localization().CurrentLanguage() == Platform::LanguageCode::FA;
-    if (const auto* items = engine.Content().GetAsset<Dunro::Brindle::Data::Items>(CatalogueAsset))
+    // Content without a catalogue (a test's) shows plain adverts; its scenes say what is missing.
+    std::string failure;
+    if (const auto* items = dynamic_cast<const Dunro::Brindle::Data::Items*>(
+            engine.Content().GetAssetQuietly(CatalogueAsset, failure)))
         ads->SetHouseAdverts(Of(*items, persian));
     engine.SetAdService(std::move(ads));
 }
