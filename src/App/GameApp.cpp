@@ -309,10 +309,10 @@ bool GameApp::RunIsOver(Platform::Engine& engine, const Backend& backend) const 
     if (StopSignal::Requested() || engine.App().QuitRequested() || StaysAway(backend)) return true;
     if (m_Options.frames) return backend.FramesRendered() >= *m_Options.frames;
     if (const std::optional<double> end = RunEndsAt())
-        return Platform::TimelinePlayer::ClockHasReached(engine.GetTime().Clock(), *end);
+        return Platform::TimelinePlayer::ClockHasReached(engine.GetTime().RunClock(), *end);
     // Told nothing of how long to run, a replay stops where its recording did.
     if (const std::optional<double> end = backend.TimelineEnd())
-        return Platform::TimelinePlayer::ClockHasReached(engine.GetTime().Clock(), *end);
+        return Platform::TimelinePlayer::ClockHasReached(engine.GetTime().RunClock(), *end);
     return false;
 }
 

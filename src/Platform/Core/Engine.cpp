@@ -69,6 +69,7 @@ void Engine::Frame(float frameTime) {
 
 // The advert on the screen takes the pointer and counts its own seconds.
 void Engine::HeldFrame(float frameTime) {
+    m_Time.Hold(frameTime);
     m_UI.Dispatch(m_Input);
     m_Ads->Step(frameTime);
 }

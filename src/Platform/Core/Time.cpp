@@ -23,6 +23,24 @@ void Time::Advance(float frameTime) {
     }
     ++m_StretchFrames;
     m_Clock = m_StretchStart + static_cast<double>(m_StretchFrames) * m_StretchStep;
+    m_Run.Advance(step);
+}
+
+void Time::Hold(float frameTime) { m_Run.Advance(StepOf(Capped(frameTime))); }
+
+void Time::Stretch::Advance(double by) {
+    if (by != step) {
+        start = value;
+        step = by;
+        frames = 0;
+    }
+    ++frames;
+    value = start + static_cast<double>(frames) * step;
+}
+
+double Time::Stretch::After(double by, int count) const {
+    if (by != step) return value + static_cast<double>(count) * by;
+    return start + static_cast<double>(frames + count) * step;
 }
 
 double Time::ClockAfterFrames(float frameTime, int frames) const {
