@@ -83,9 +83,9 @@ void AdOverlay::BuildBanner() {
     m_BannerPanel = &MakeRect("Banner", *m_BannerCanvas, Vec2{0.5f, 0.0f}, Vec2{0.5f, 0.0f}, Vec2{0.5f, 0.0f},
                               Vec2{0.0f}, Vec2{BannerWidth, BannerHeight});
     m_BannerPanel->AddComponent<Image>()->SetColor(BannerColour);
-    m_BannerIcon = &MakeImage("Icon", *m_BannerPanel, Vec2{0.0f, 0.5f}, Vec2{80.0f, 0.0f}, Vec2{120.0f}, White);
-    m_BannerTitle = &MakeText("Title", *m_BannerPanel, Centre, Vec2{40.0f, 30.0f}, Vec2{640.0f, 60.0f}, 44, White);
-    m_BannerLine = &MakeText("Line", *m_BannerPanel, Centre, Vec2{40.0f, -30.0f}, Vec2{640.0f, 60.0f}, 34, White);
+    m_BannerIcon = &MakeImage("Icon", *m_BannerPanel, Vec2{0.0f, 0.5f}, Vec2{80.0f, 0.0f}, Vec2{110.0f}, White);
+    m_BannerTitle = &MakeText("Title", *m_BannerPanel, Centre, Vec2{40.0f, 28.0f}, Vec2{640.0f, 56.0f}, 42, White);
+    m_BannerLine = &MakeText("Line", *m_BannerPanel, Centre, Vec2{40.0f, -28.0f}, Vec2{640.0f, 56.0f}, 32, White);
     m_BannerTag = &MakeText("Tag", *m_BannerPanel, Vec2{1.0f, 0.5f}, Vec2{-50.0f, 0.0f}, Vec2{80.0f, 60.0f}, 34,
                             TagColour);
 }
@@ -101,7 +101,7 @@ void AdOverlay::BuildFullScreen() {
     Image& card = MakeImage("Card", backdrop, Centre, Vec2{0.0f, 0.0f}, Vec2{860.0f, 900.0f}, CardColour);
     m_AdvertIcon = &MakeImage("Icon", card.Object(), Centre, Vec2{0.0f, 120.0f}, Vec2{500.0f}, White);
     m_AdvertTitle = &MakeText("Title", card.Object(), Centre, Vec2{0.0f, -230.0f}, Vec2{800.0f, 100.0f}, 72, White);
-    m_AdvertLine = &MakeText("Line", card.Object(), Centre, Vec2{0.0f, -340.0f}, Vec2{800.0f, 90.0f}, 48, White);
+    m_AdvertLine = &MakeText("Line", card.Object(), Centre, Vec2{0.0f, -340.0f}, Vec2{800.0f, 90.0f}, 40, White);
     m_AdvertTag = &MakeText("Tag", backdrop, Vec2{0.0f, 1.0f}, Vec2{120.0f, -110.0f}, Vec2{160.0f, 80.0f}, 48,
                             TagColour);
     m_Countdown = &MakeText("Countdown", backdrop, Vec2{0.5f, 1.0f}, Vec2{0.0f, -300.0f}, Vec2{860.0f, 120.0f}, 64,

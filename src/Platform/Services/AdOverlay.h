@@ -37,9 +37,10 @@ public:
     // Above every canvas of the game's scenes.
     static constexpr int BannerSortingOrder = 30000;
     static constexpr int FullScreenSortingOrder = 30001;
-    // The banner's size in the design's units (1080 x 1920).
+    // The banner's size in the design's units (1080 x 1920): a phone's strip
+    // under the screens, whose lowest buttons stand 140 units up.
     static constexpr float BannerWidth = 960.0f;
-    static constexpr float BannerHeight = 150.0f;
+    static constexpr float BannerHeight = 130.0f;
 
     explicit AdOverlay(Engine& engine);
     AdOverlay(const AdOverlay&) = delete;
