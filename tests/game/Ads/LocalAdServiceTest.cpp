@@ -380,6 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EventOrderCase{"ClosedThenEarned", {Kind::Opened, Kind::Closed, Kind::RewardEarned}, 100},
                       EventOrderCase{"ClosedOnly", {Kind::Opened, Kind::Closed}, 0},
                       EventOrderCase{"Error", {Kind::Error}, 0},
+                      EventOrderCase{"ErrorThenEarned", {Kind::Opened, Kind::Error, Kind::RewardEarned}, 0},
                       EventOrderCase{"EarnedTwice", {Kind::Opened, Kind::RewardEarned, Kind::RewardEarned}, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
