@@ -35,8 +35,8 @@ void Install(Platform::Engine& engine, Platform::LocalAdSettings settings) {
     const bool persian = engine.Localization().CurrentLanguage() == Platform::LanguageCode::FA;
     // Content without a catalogue (a test's) shows plain adverts; its scenes say what is missing.
     std::string failure;
-    if (const auto* items = dynamic_cast<const Dunro::Brindle::Data::Items*>(
-            engine.Content().GetAssetQuietly(CatalogueAsset, failure)))
+    if (const auto* items =
+            dynamic_cast<const Dunro::Brindle::Data::Items*>(engine.Content().GetAssetQuietly(CatalogueAsset, failure)))
         ads->SetHouseAdverts(Of(*items, persian));
     engine.SetAdService(std::move(ads));
 }

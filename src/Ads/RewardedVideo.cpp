@@ -21,7 +21,7 @@ void Register(Platform::Component& screen, std::function<void()> seenVideo, int 
     auto unpaid = std::make_shared<int>(rewards);
     screen.GetEngine().Ads().SetRewardedVideoCallback(
         [listener, unpaid, seenVideo = std::move(seenVideo)](Platform::AdEventKind kind,
-                                                              const Platform::AdError* error) {
+                                                             const Platform::AdError* error) {
             const bool earned = ZefaMainControl::LogRewardVideoEvent(*listener, kind, error);
             if (kind == Platform::AdEventKind::Error) *unpaid = 0;
             if (!earned || *unpaid == 0) return;

@@ -4,11 +4,11 @@
 #include <ostream>
 #include <string>
 
+#include "Ads/HouseAdverts.h"
 #include "App/EndState.h"
 #include "App/GameTypes.h"
 #include "App/OutputFile.h"
 #include "App/StopSignal.h"
-#include "Ads/HouseAdverts.h"
 #include "Autopilot/Autopilot.h"
 #include "Data/DataStorage.h"
 #include "Gameplay/GameControl.h"

@@ -25,8 +25,8 @@ const Platform::GameObject* FindBelow(const Platform::Transform& parent, std::st
 
 }  // namespace
 
-VideoWatcher::Turn VideoWatcher::Look(const ScreenView& screens, std::string_view screen,
-                                      std::string_view videoButton, double clock, double reactionSeconds) {
+VideoWatcher::Turn VideoWatcher::Look(const ScreenView& screens, std::string_view screen, std::string_view videoButton,
+                                      double clock, double reactionSeconds) {
     if (screen != m_Screen) {
         m_Screen = screen;
         m_Stage = screen.empty() ? Stage::Idle : (m_WatchVideos ? Stage::Before : Stage::Done);
@@ -75,7 +75,8 @@ VideoWatcher::Turn VideoWatcher::AskForVideo(const ScreenView& screens, std::str
     // that the video, which stops the clock, leaves the game's own timing as
     // it would be without it: the same seed plays the same game.
     const Platform::Time& time = m_Engine.GetTime();
-    if (time.ClockAfterFrames(time.DeltaTime(), TapFrames) < m_ShownSince + reactionSeconds) return {true, std::nullopt};
+    if (time.ClockAfterFrames(time.DeltaTime(), TapFrames) < m_ShownSince + reactionSeconds)
+        return {true, std::nullopt};
     if (const std::optional<Platform::Vec2> point = screens.TapPoint(screen, videoButton)) {
         m_Stage = Stage::Asked;
         m_FramesSinceAsked = 0;

@@ -32,8 +32,9 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
 AutoplayRun PlayTen(const std::vector<std::string>& extra) {
     TempDir data;
     const std::string endState = (data.Path() / "end.txt").string();
-    std::vector<std::string> arguments{"--headless", "--autoplay",  "10",          "--seed", "1", "--scene",
-                                       "Level_1",    "--data-dir", data.Path().string(), "--end-state", endState};
+    std::vector<std::string> arguments{
+        "--headless", "--autoplay",         "10",          "--seed", "1", "--scene", "Level_1",
+        "--data-dir", data.Path().string(), "--end-state", endState};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     const ProcessResult run = RunBrindle(arguments);
     AutoplayRun result;
@@ -88,8 +89,7 @@ TEST(AdvertRunTest, ATimelineClosesTheInterstitialAndAHeldRunStillEndsAtItsEnd) 
         TempDir data;
         const std::string timeline = (data.Path() / "exit.json").string();
         std::ofstream(timeline) << R"({"screen": [1080, 1920], "events": [)" << c.events << R"(], "end": 4.0})";
-        const ProcessResult run =
-            RunBrindle({"--headless", "--input", timeline, "--data-dir", data.Path().string()});
+        const ProcessResult run = RunBrindle({"--headless", "--input", timeline, "--data-dir", data.Path().string()});
         EXPECT_EQ(run.exitCode, 0) << c.name << run.err;
         EXPECT_EQ(run.out, c.summary + "\n") << c.name;
     }

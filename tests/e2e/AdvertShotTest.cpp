@@ -67,8 +67,8 @@ TEST_F(AdvertShotTest, TheBannerSitsAtTheBottomCentredBelowThePreLevelScreen) {
     ASSERT_TRUE(shot.picture);
     EXPECT_GT(Share(shot, BannerStrip, BannerBlue), 0.95) << Where(shot);
     EXPECT_LT(Share(shot, AboveTheBanner, BannerBlue), 0.05) << Where(shot);
-    EXPECT_LT(Share(shot, Design(0, 1800, 40, 1915), BannerBlue), 0.05) << "centred, narrower than the screen"
-                                                                          << Where(shot);
+    EXPECT_LT(Share(shot, Design(0, 1800, 40, 1915), BannerBlue), 0.05)
+        << "centred, narrower than the screen" << Where(shot);
 }
 
 // The pre-level screen's exit, at (115, 1665), asks for an interstitial as the menu loads.
@@ -94,8 +94,8 @@ TEST_F(AdvertShotTest, TheRewardedVideoCountsDownAndShowsItsCloseButtonOnceItHas
     const Screenshot paid = Shot(6.5, android);
     ASSERT_TRUE(during.picture && paid.picture);
     EXPECT_GT(Share(during, CardEdge, Card), 0.95) << Where(during);
-    EXPECT_GT(Fraction(*during.picture, Design(300, 280, 780, 340), Whitish(200)), 0.02) << "the countdown"
-                                                                                        << Where(during);
+    EXPECT_GT(Fraction(*during.picture, Design(300, 280, 780, 340), Whitish(200)), 0.02)
+        << "the countdown" << Where(during);
     EXPECT_GT(Share(during, CloseButton, Backdrop), 0.95) << "no close button before the reward" << Where(during);
     EXPECT_GT(Share(paid, CloseButton, CloseRed), 0.6) << Where(paid);
 }

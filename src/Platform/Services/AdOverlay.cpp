@@ -86,8 +86,8 @@ void AdOverlay::BuildBanner() {
     m_BannerIcon = &MakeImage("Icon", *m_BannerPanel, Vec2{0.0f, 0.5f}, Vec2{80.0f, 0.0f}, Vec2{110.0f}, White);
     m_BannerTitle = &MakeText("Title", *m_BannerPanel, Centre, Vec2{40.0f, 28.0f}, Vec2{640.0f, 56.0f}, 42, White);
     m_BannerLine = &MakeText("Line", *m_BannerPanel, Centre, Vec2{40.0f, -28.0f}, Vec2{640.0f, 56.0f}, 32, White);
-    m_BannerTag = &MakeText("Tag", *m_BannerPanel, Vec2{1.0f, 0.5f}, Vec2{-50.0f, 0.0f}, Vec2{80.0f, 60.0f}, 34,
-                            TagColour);
+    m_BannerTag =
+        &MakeText("Tag", *m_BannerPanel, Vec2{1.0f, 0.5f}, Vec2{-50.0f, 0.0f}, Vec2{80.0f, 60.0f}, 34, TagColour);
 }
 
 // The whole screen, which takes every tap: the item on a card, the
@@ -95,19 +95,19 @@ void AdOverlay::BuildBanner() {
 // from the lower part of the screen where a tap starts a level.
 void AdOverlay::BuildFullScreen() {
     m_FullScreenCanvas = &MakeCanvas(FullScreenName, FullScreenSortingOrder);
-    GameObject& backdrop = MakeRect("Backdrop", *m_FullScreenCanvas, Vec2{0.0f}, Vec2{1.0f}, Centre, Vec2{0.0f},
-                                    Vec2{0.0f});
+    GameObject& backdrop =
+        MakeRect("Backdrop", *m_FullScreenCanvas, Vec2{0.0f}, Vec2{1.0f}, Centre, Vec2{0.0f}, Vec2{0.0f});
     backdrop.AddComponent<Image>()->SetColor(BackdropColour);
     Image& card = MakeImage("Card", backdrop, Centre, Vec2{0.0f, 0.0f}, Vec2{860.0f, 900.0f}, CardColour);
     m_AdvertIcon = &MakeImage("Icon", card.Object(), Centre, Vec2{0.0f, 120.0f}, Vec2{500.0f}, White);
     m_AdvertTitle = &MakeText("Title", card.Object(), Centre, Vec2{0.0f, -230.0f}, Vec2{800.0f, 100.0f}, 72, White);
     m_AdvertLine = &MakeText("Line", card.Object(), Centre, Vec2{0.0f, -340.0f}, Vec2{800.0f, 90.0f}, 40, White);
-    m_AdvertTag = &MakeText("Tag", backdrop, Vec2{0.0f, 1.0f}, Vec2{120.0f, -110.0f}, Vec2{160.0f, 80.0f}, 48,
-                            TagColour);
-    m_Countdown = &MakeText("Countdown", backdrop, Vec2{0.5f, 1.0f}, Vec2{0.0f, -300.0f}, Vec2{860.0f, 120.0f}, 64,
-                            White);
-    Image& close = MakeImage(CloseButtonName, backdrop, Vec2{1.0f, 1.0f}, Vec2{-150.0f, -130.0f},
-                             Vec2{220.0f, 150.0f}, CloseColour);
+    m_AdvertTag =
+        &MakeText("Tag", backdrop, Vec2{0.0f, 1.0f}, Vec2{120.0f, -110.0f}, Vec2{160.0f, 80.0f}, 48, TagColour);
+    m_Countdown =
+        &MakeText("Countdown", backdrop, Vec2{0.5f, 1.0f}, Vec2{0.0f, -300.0f}, Vec2{860.0f, 120.0f}, 64, White);
+    Image& close = MakeImage(CloseButtonName, backdrop, Vec2{1.0f, 1.0f}, Vec2{-150.0f, -130.0f}, Vec2{220.0f, 150.0f},
+                             CloseColour);
     m_Close = &close.Object();
     m_Close->AddComponent<Button>()->onClick.AddListener([this] { m_CloseClicked = true; });
     m_CloseLabel = &MakeText("Label", *m_Close, Centre, Vec2{0.0f}, Vec2{200.0f, 130.0f}, 48, White);

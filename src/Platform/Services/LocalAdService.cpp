@@ -126,8 +126,7 @@ void LocalAdService::Step(float frameTime) {
 void LocalAdService::StepFullScreen(float frameTime) {
     m_ShownSeconds += static_cast<double>(frameTime);
     const bool backKey = m_Engine.GetInput().KeyDown(Key::Escape);
-    if (m_Overlay.TakeCloseClick() || (backKey && m_Shown == FullScreen::RewardedVideo))
-        return Close();
+    if (m_Overlay.TakeCloseClick() || (backKey && m_Shown == FullScreen::RewardedVideo)) return Close();
     if (m_Shown == FullScreen::Interstitial) {
         if (!m_Overlay.CloseButtonShown() && m_ShownSeconds >= CloseButtonSeconds - 1e-9) m_Overlay.ShowCloseButton();
         return;

@@ -287,8 +287,8 @@ TEST_F(LocalAdServiceTest, WithoutABannerForTenSecondsFivePollsFindNoneAndTheFir
     EXPECT_EQ(ads.bannerPolls, 6) << "shown once, and the poll ends";
     EXPECT_EQ(engine.GetLog().Count("[Zefa Hub] Banner ad has been shown."), 1u);
     // Bottom, centred, and still there in the next scene.
-    const Rect banner = Overlay().BannerRoot().GetTransform().Find("Banner")->Object().GetComponent<RectTransform>()
-                            ->ScreenRect();
+    const Rect banner =
+        Overlay().BannerRoot().GetTransform().Find("Banner")->Object().GetComponent<RectTransform>()->ScreenRect();
     EXPECT_NEAR(banner.min.y, 0.0f, 0.5f);
     EXPECT_NEAR(banner.Center().x, 0.5f * static_cast<float>(engine.GetInput().ScreenWidth()), 0.5f);
     engine.Scenes().LoadScene("StartMenu");

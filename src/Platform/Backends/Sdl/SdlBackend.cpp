@@ -410,7 +410,8 @@ void SdlBackend::Render() {
 }
 
 void SdlBackend::CaptureIfDue() {
-    if (m_Capture || !m_CaptureAt || !TimelinePlayer::ClockHasReached(m_Engine.GetTime().RunClock(), *m_CaptureAt)) return;
+    if (m_Capture || !m_CaptureAt || !TimelinePlayer::ClockHasReached(m_Engine.GetTime().RunClock(), *m_CaptureAt))
+        return;
     m_Capture = GlFramebuffer::ReadDrawnFrame(SurfaceSize());
 }
 
