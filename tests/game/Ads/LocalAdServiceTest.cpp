@@ -6,6 +6,7 @@
 
 #include "Ads/HouseAdverts.h"
 #include "Ads/ZefaMainControl.h"
+#include "Autopilot/Autopilot.h"
 #include "Platform/Services/LocalAdService.h"
 #include "Platform/UI/RectTransform.h"
 #include "UI/LevelStartUI.h"
@@ -404,6 +405,41 @@ TEST_F(EventOrderTest, ARewardForAHiddenScreenPaysAndOneForAGoneSceneReachesNoth
     Frames();
     ads.Send({Kind::RewardEarned});
     EXPECT_EQ(engine.Preferences().GetInt("Coin"), coins + 100);
+}
+
+}  // namespace
+}  // namespace ScreenTest
+
+namespace ScreenTest {
+namespace {
+
+// The autopilot told to watch videos, in the real game scene: after a loss
+// it skips by video and waits for the win screen the skip brings, where it
+// watches the +100 video too, tapping each advert's close button.
+TEST_F(LocalAdServiceTest, TheAutopilotSkipsALostLevelByVideoThenWatchesTheWinScreensVideo) {
+    Install("fill");
+    StartGame();
+    Brindle::Autopilot autopilot(engine);
+    autopilot.WatchVideos();
+    const int level = Store().LevelNumber;
+    bool lost = false;
+    bool winScreenSeen = false;
+    for (int frame = 0; frame < 2000 && engine.GetLog().Count(RewardLine) < 2; ++frame) {
+        engine.GetInput().BeginFrame();
+        autopilot.Feed(engine.GetInput(), engine.GetTime().ClockAfter(Frame));
+        engine.Frame(Frame);
+        if (!lost && Shown("UI/InGameUI")) {
+            GameControl::Current()->HandleGameOver();
+            lost = true;
+        }
+        winScreenSeen = winScreenSeen || Shown("UI/WinUI");
+    }
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(engine.GetLog().Count(RewardLine), 2u) << "the skip's video and the win screen's";
+    EXPECT_TRUE(winScreenSeen) << "no retry after the skip paid";
+    EXPECT_EQ(Store().LevelNumber, level + 1);
+    EXPECT_GE(SavedCoins(), 100) << "the win screen's +100 saved";
+    EXPECT_FALSE(Overlay().FullScreenShown()) << "its close button was tapped";
 }
 
 }  // namespace
