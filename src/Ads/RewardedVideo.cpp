@@ -1,5 +1,6 @@
 #include "Ads/RewardedVideo.h"
 
+#include <memory>
 #include <utility>
 
 #include "Ads/ZefaMainControl.h"
@@ -11,22 +12,39 @@ using Dunro::Brindle::UI::UIControl;
 
 namespace RewardedVideo {
 
-void RequestAd(Platform::Component& screen, std::function<void()> seenVideo) {
+namespace {
+
+// The screen's callback, with the rewards its video may still pay (0 or 1).
+// Shared: the service calls a copy of the callback.
+void Register(Platform::Component& screen, std::function<void()> seenVideo, int rewards) {
     Platform::Component* listener = &screen;
+    auto unpaid = std::make_shared<int>(rewards);
     screen.GetEngine().Ads().SetRewardedVideoCallback(
-        [listener, seenVideo = std::move(seenVideo)](Platform::AdEventKind kind, const Platform::AdError* error) {
-            if (ZefaMainControl::LogRewardVideoEvent(*listener, kind, error)) seenVideo();
+        [listener, unpaid, seenVideo = std::move(seenVideo)](Platform::AdEventKind kind,
+                                                             const Platform::AdError* error) {
+            const bool earned = ZefaMainControl::LogRewardVideoEvent(*listener, kind, error);
+            if (kind == Platform::AdEventKind::Error) *unpaid = 0;
+            if (!earned || *unpaid == 0) return;
+            --*unpaid;
+            seenVideo();
         },
         &screen);
+}
+
+}  // namespace
+
+void RequestAd(Platform::Component& screen, std::function<void()> seenVideo) {
+    Register(screen, std::move(seenVideo), 0);
 }
 
 void Request(Platform::Component& screen, const Dunro::Brindle::Data::DataStorage* store,
              std::function<void()> seenVideo) {
     // A screen without its progress store cannot ask; it counts as offline.
     if (!store || !store->CheckInternet()) return ShowNoNetworkMessage(screen);
-    RequestAd(screen, std::move(seenVideo));
     Platform::AdService& ads = screen.GetEngine().Ads();
-    if (ads.IsRewardedVideoLoaded()) ads.ShowRewardedVideo();
+    const bool loaded = ads.IsRewardedVideoLoaded();
+    Register(screen, std::move(seenVideo), loaded ? 1 : 0);
+    if (loaded) ads.ShowRewardedVideo();
 }
 
 void ShowNoNetworkMessage(Platform::Component& screen) {

@@ -9,6 +9,12 @@
 //     reward reaches the screen whose button was pressed, and a loaded video
 //     is shown. No video loaded: nothing more happens.
 // A screen forgets its callback when it goes (Forget in its OnDestroy).
+//
+// One video pays at most once: the button's request arms one reward for the
+// video it shows, and the first reward-earned event of that video takes it,
+// whether it comes before or after the closed event; a repeated reward event
+// finds nothing to take, and an error ends the video unpaid. A registration
+// that showed no video (the screen's start) arms nothing.
 
 #include <functional>
 

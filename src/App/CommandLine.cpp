@@ -118,6 +118,13 @@ std::optional<std::string> SetInternet(RunOptions& options, std::string_view val
     return std::nullopt;
 }
 
+std::optional<std::string> SetAds(RunOptions& options, std::string_view value) {
+    const std::optional<Platform::LocalAdSettings> ads = Platform::LocalAdSettings::Parse(value);
+    if (!ads) return "fill, none, late:S (S seconds from 0 to 1000000), init-fails or errors";
+    options.ads = *ads;
+    return std::nullopt;
+}
+
 std::optional<std::string> SetScene(RunOptions& options, std::string_view value) {
     if (value.empty()) return "a scene name, not empty";
     options.firstScene = std::string(value);
@@ -156,6 +163,10 @@ constexpr std::array OptionTable{
     OptionRow{"--scene", "NAME", "first scene", RunOptions::DefaultFirstScene, SetScene},
     OptionRow{"--internet", "none|mobile|lan", "pretend the internet is reachable this way", "", SetInternet},
     OptionRow{"--android", "", "behave as on Android", "", TurnOn<&RunOptions::android>},
+    OptionRow{"--ads", "fill|none|late:S|init-fails|errors",
+              "adverts always loaded, never, from S seconds of game clock on, a service that fails to start, or "
+              "every show an error",
+              "fill", SetAds},
     OptionRow{"--check-content", "", "load every scene, prefab and asset, print \"content ok\" or the first error", "",
               TurnOn<&RunOptions::checkContent>},
     OptionRow{
@@ -167,6 +178,8 @@ constexpr std::array OptionTable{
               "with --autoplay: before each attempt, buy in each shop the first locked item the coins pay for, and "
               "play with it",
               "", TurnOn<&RunOptions::shop>},
+    OptionRow{"--watch-videos", "", "with --autoplay: watch the video of every win and lose screen to its end", "",
+              TurnOn<&RunOptions::watchVideos>},
     OptionRow{"--screenshot", "FILE", "draw the frame at the clock --at gives into FILE as a PNG picture, then quit",
               "", SetPath<&RunOptions::screenshotFile>},
     OptionRow{"--at", "S", "game clock of the --screenshot frame in seconds, 0 to 1000000000", "", SetScreenshotAt},
@@ -218,6 +231,7 @@ std::optional<std::string> RefusedTogether(const RunOptions& options) {
         return "--autoplay ends when its attempts are played: give it without --seconds or --frames";
     if (options.shop && !options.autoplay)
         return "--shop is how the autopilot spends its coins: give it with --autoplay";
+    if (options.watchVideos && !options.autoplay) return "--watch-videos is the autopilot's: give it with --autoplay";
     if (options.headless && options.window) return "--window sizes the window: give it without --headless";
     if (options.screenshotFile.empty() != !options.screenshotAt) return "give --screenshot FILE and --at S together";
     if (options.headless && !options.screenshotFile.empty())

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "Ads/HouseAdverts.h"
 #include "App/EndState.h"
 #include "App/GameTypes.h"
 #include "App/OutputFile.h"
@@ -109,6 +110,7 @@ int GameApp::Play() {
     Platform::Engine engine(EngineSettingsFor(true));
     RegisterTypes(engine);
     ApplyPlatformOverrides(engine);
+    HouseAdverts::Install(engine, m_Options.ads);
     if (!m_Options.headless) return PlayInWindow(engine, std::move(*timeline));
     // The backend first: the first scene's objects may read the screen size as they are made.
     Platform::HeadlessBackend backend(engine, m_Options.frameTime, std::move(*timeline));
@@ -131,6 +133,7 @@ int GameApp::PlayOn(Platform::Engine& engine, Backend& backend) {
     std::optional<Autopilot> autopilot;
     if (m_Options.autoplay) {
         autopilot.emplace(engine, m_Options.shop ? Autopilot::Shopping::BeforeEachAttempt : Autopilot::Shopping::None);
+        if (m_Options.watchVideos) autopilot->WatchVideos();
         backend.SetLiveInput(&*autopilot);
     }
     if (!StartScene(engine)) return 1;
@@ -307,10 +310,10 @@ bool GameApp::RunIsOver(Platform::Engine& engine, const Backend& backend) const 
     if (StopSignal::Requested() || engine.App().QuitRequested() || StaysAway(backend)) return true;
     if (m_Options.frames) return backend.FramesRendered() >= *m_Options.frames;
     if (const std::optional<double> end = RunEndsAt())
-        return Platform::TimelinePlayer::ClockHasReached(engine.GetTime().Clock(), *end);
+        return Platform::TimelinePlayer::ClockHasReached(engine.GetTime().RunClock(), *end);
     // Told nothing of how long to run, a replay stops where its recording did.
     if (const std::optional<double> end = backend.TimelineEnd())
-        return Platform::TimelinePlayer::ClockHasReached(engine.GetTime().Clock(), *end);
+        return Platform::TimelinePlayer::ClockHasReached(engine.GetTime().RunClock(), *end);
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "Platform/Backends/Headless/HeadlessBackend.h"
 #include "Platform/Backends/Sdl/SdlSettings.h"
 #include "Platform/Services/Application.h"
+#include "Platform/Services/LocalAdService.h"
 
 namespace Brindle {
 
@@ -36,6 +37,10 @@ struct RunOptions {
     std::string firstScene{DefaultFirstScene};
     std::optional<Platform::NetworkReachability> internet;
     bool android = false;
+    // --ads: the game's own adverts, always loaded unless told otherwise.
+    Platform::LocalAdSettings ads;
+    // --watch-videos: the autopilot watches a video on every result screen.
+    bool watchVideos = false;
     bool checkContent = false;
     // Level attempts for the autopilot to play, one report line each (--autoplay N).
     std::optional<int> autoplay;

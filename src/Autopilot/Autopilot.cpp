@@ -22,7 +22,7 @@ constexpr float GripMargin = 0.25f;
 }  // namespace
 
 Autopilot::Autopilot(Platform::Engine& engine, Shopping shopping)
-    : m_Engine(engine), m_Screens(engine), m_Track(engine), m_Shopping(shopping) {}
+    : m_Engine(engine), m_Screens(engine), m_Track(engine), m_Shopping(shopping), m_Videos(engine) {}
 
 std::optional<AttemptEnd> Autopilot::TakeEndedAttempt() { return std::exchange(m_Ended, std::nullopt); }
 
@@ -37,7 +37,7 @@ void Autopilot::Feed(Platform::Input& input, double frameClock) {
         m_Swipe.Step(m_Finger);
         // A look at where the swipe left things, a beat after it.
         m_NextTapClock = clock + ReactionSeconds;
-    } else if (m_TapFramesLeft == 0) {
+    } else if (m_TapFramesLeft == 0 && !LeaveToVideos(moment, clock)) {
         Decide(moment, clock, frameClock);
     }
     m_Finger.Present(input);
@@ -151,6 +151,21 @@ void Autopilot::VisitShop(double clock) {
     if (!tap) return;
     Tap(tap->at, clock);
     if (tap->leaving) m_NextTapClock = clock + ButtonRetrySeconds;
+}
+
+// An advert on the screen, or a video to ask for first, is the watcher's (VideoWatcher.h).
+bool Autopilot::LeaveToVideos(Moment moment, double clock) {
+    const bool won = moment == Moment::Won;
+    const std::string_view screen = won ? ShownNames::WinScreen : moment == Moment::Lost ? ShownNames::LoseScreen : "";
+    const VideoWatcher::Turn turn = m_Videos.Look(
+        m_Screens, screen, won ? VideoWatcher::WinVideoButton : VideoWatcher::LoseVideoButton, clock, ReactionSeconds);
+    // The watcher's taps leave the autopilot's own beat where it was.
+    if (turn.tap) {
+        const double next = m_NextTapClock;
+        Tap(*turn.tap, clock);
+        m_NextTapClock = next;
+    }
+    return turn.busy;
 }
 
 // Below the 30 % line, and not on one of the screen's buttons, which the lifting finger would click.

@@ -30,6 +30,7 @@
 #include "Autopilot/Steering.h"
 #include "Autopilot/Swipe.h"
 #include "Autopilot/TrackView.h"
+#include "Autopilot/VideoWatcher.h"
 #include "Platform/Backends/Headless/LiveInput.h"
 
 namespace Platform {
@@ -60,6 +61,8 @@ public:
     explicit Autopilot(Platform::Engine& engine, Shopping shopping = Shopping::None);
 
     void Feed(Platform::Input& input, double frameClock) override;
+    // Watch the video of every win and lose screen (--watch-videos).
+    void WatchVideos() { m_Videos.WatchVideos(); }
 
     // Start taps made so far; an attempt is running from one until its screen comes up.
     int StartedAttempts() const { return m_StartedAttempts; }
@@ -77,6 +80,7 @@ private:
     Moment WhatIsShown() const;
     std::optional<std::size_t> ShopShown() const;
     void Decide(Moment moment, double clock, double frameClock);
+    bool LeaveToVideos(Moment moment, double clock);
     void NoteScreenChange(Moment moment, double clock);
     void PickLevel(double clock);
     int LevelToPlay() const;
@@ -103,6 +107,7 @@ private:
     LevelGrid m_Grid;
     Shopping m_Shopping;
     ShopRound m_Shops;
+    VideoWatcher m_Videos;
 
     Moment m_Moment = Moment::Elsewhere;
     double m_NextTapClock = 0.0;

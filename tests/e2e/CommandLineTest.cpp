@@ -113,6 +113,21 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--record", "r.json", "--input", "i.json"},
                        "--record keeps a person's own play: give it without --input or --autoplay"},
         BadCommandLine{"UnknownInternet", {"--internet", "wifi"}, "--internet \"wifi\": expected none, mobile or lan"},
+        BadCommandLine{
+            "UnknownAds",
+            {"--ads", "some"},
+            "--ads \"some\": expected fill, none, late:S (S seconds from 0 to 1000000), init-fails or errors"},
+        BadCommandLine{
+            "AdsLateWithoutSeconds",
+            {"--ads", "late:"},
+            "--ads \"late:\": expected fill, none, late:S (S seconds from 0 to 1000000), init-fails or errors"},
+        BadCommandLine{"AdsLateNegative",
+                       {"--ads=late:-1"},
+                       "--ads \"late:-1\": expected fill, none, late:S (S seconds from 0 to 1000000), init-fails or "
+                       "errors"},
+        BadCommandLine{"WatchVideosWithoutTheAutopilot",
+                       {"--headless", "--watch-videos"},
+                       "--watch-videos is the autopilot's: give it with --autoplay"},
         BadCommandLine{"SwitchWithAValue", {"--android=yes"}, "--android takes no value"},
         BadCommandLine{"EmptyDataDir", {"--data-dir="}, "--data-dir \"\": expected a path, not empty"},
         BadCommandLine{"EmptyScene", {"--scene", ""}, "--scene \"\": expected a scene name, not empty"},

@@ -36,6 +36,9 @@ Screenshot TakeScreenshot(double seconds, const std::vector<std::string>& argume
     std::vector<std::string> all{"--screenshot", shot.file.string(), "--at", at};
     if (std::find(arguments.begin(), arguments.end(), "--data-dir") == arguments.end())
         all.insert(all.end(), {"--data-dir", data.Path().string()});
+    // The screens' own pictures, without the banner over them, unless a shot asks for adverts.
+    if (std::none_of(arguments.begin(), arguments.end(), [](const std::string& a) { return a.starts_with("--ads"); }))
+        all.insert(all.end(), {"--ads", "none"});
     all.insert(all.end(), arguments.begin(), arguments.end());
     const ProcessResult run = BrindleProcess(all).Wait(std::chrono::seconds(120));
     if (run.exitCode != 0) {

@@ -27,6 +27,8 @@ public:
     // Reads and decodes the clip now, with its scene, so that its first play
     // does not wait for it. A device that plays at once need not.
     virtual void Preload(const AudioClip&) {}
+    // While the game holds for a full-screen advert every voice holds where it is.
+    virtual void Hold(bool /*held*/) {}
 };
 
 }  // namespace Platform

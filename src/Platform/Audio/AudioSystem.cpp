@@ -27,6 +27,13 @@ void AudioSystem::SetOutput(AudioOutput* output) {
     m_Output = output;
     m_PreloadedScenes.clear();
     if (m_Output) m_Output->SetGlobalVolume(m_GlobalVolume);
+    if (m_Output && m_Held) m_Output->Hold(true);
+}
+
+void AudioSystem::Hold(bool held) {
+    if (held == m_Held) return;
+    m_Held = held;
+    if (m_Output) m_Output->Hold(held);
 }
 
 void AudioSystem::PreloadClipsOf(const SceneTemplate& scene) {

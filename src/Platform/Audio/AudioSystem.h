@@ -30,6 +30,9 @@ public:
     // output must outlive its time here; the backend takes it out on close.
     void SetOutput(AudioOutput* output);
     bool HasOutput() const { return m_Output != nullptr; }
+    // The game holds (a full-screen advert is up): the device's voices pause.
+    void Hold(bool held);
+    bool Held() const { return m_Held; }
     // The device reads every clip the scene may play (SceneClips.h) as the
     // scene loads; once for each scene and device, since a kept scene names
     // the same clips at every reload.
@@ -45,6 +48,7 @@ public:
 private:
     float m_GlobalVolume = 1.0f;
     AudioOutput* m_Output = nullptr;
+    bool m_Held = false;
     std::set<const SceneTemplate*> m_PreloadedScenes;
     PlayedSounds m_Played{KeptSounds};
 };

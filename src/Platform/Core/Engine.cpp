@@ -30,14 +30,19 @@ Engine::Engine(EngineSettings settings)
 Engine::~Engine() {
     // The scene goes first: its last calls may still reach assets and services.
     m_Scenes.reset();
+    // Then the adverts drawn over it, whose pictures the content holds.
+    m_Ads.reset();
     m_Content.reset();
 }
 
 void Engine::Frame(float frameTime) {
+    m_Audio.Hold(m_Ads->HoldsTheGame());
+    if (m_Audio.Held()) return HeldFrame(frameTime);
     // 1. Input was polled by the backend before this call.
     // 2. Time advances (capped, see Time::MaxFrameTime).
     m_Time.Advance(frameTime);
     m_UI.Dispatch(m_Input);  // 2b. The pointer's press or release reaches the buttons under it.
+    m_Ads->Step(frameTime);  // 2c. The advert service's events reach their callbacks.
     Scene& scene = ActiveScene();
     // 3. Components that are active and not yet started get their start call.
     scene.RunStarts();
@@ -60,6 +65,13 @@ void Engine::Frame(float frameTime) {
     //     its authored placeholders, and a reloaded scene with its cover.
     ActiveScene().RunStarts();
     // 10. The backend renders and presents after this call.
+}
+
+// The advert on the screen takes the pointer and counts its own seconds.
+void Engine::HeldFrame(float frameTime) {
+    m_Time.Hold(frameTime);
+    m_UI.Dispatch(m_Input);
+    m_Ads->Step(frameTime);
 }
 
 GameObject& Engine::Instantiate(const GameObject& source, Transform* parent) {

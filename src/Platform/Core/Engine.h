@@ -63,6 +63,9 @@ public:
     LocalizationService& Localization() { return *m_Localization; }
 
     // One frame, phases 2 to 9; the backend polls input before and renders after.
+    // While a full-screen advert is up the game holds as when its window is
+    // away (no clock, scene frame or delayed call; the sound paused): only the
+    // pointer and the advert's own step run, and the frame is drawn.
     void Frame(float frameTime);
 
     // A copy of `source` (a template or a live object) with its authored values,
@@ -87,6 +90,7 @@ public:
     void Shutdown();
 
 private:
+    void HeldFrame(float frameTime);
     // A copy that runs nothing until the caller has placed and shown it.
     GameObject& HiddenCopy(const GameObject& source, Transform* parent);
 

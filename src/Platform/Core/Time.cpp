@@ -23,12 +23,30 @@ void Time::Advance(float frameTime) {
     }
     ++m_StretchFrames;
     m_Clock = m_StretchStart + static_cast<double>(m_StretchFrames) * m_StretchStep;
+    m_Run.Advance(step);
 }
 
-double Time::ClockAfter(float frameTime) const {
+void Time::Hold(float frameTime) { m_Run.Advance(StepOf(Capped(frameTime))); }
+
+void Time::Stretch::Advance(double by) {
+    if (by != step) {
+        start = value;
+        step = by;
+        frames = 0;
+    }
+    ++frames;
+    value = start + static_cast<double>(frames) * step;
+}
+
+double Time::Stretch::After(double by, int count) const {
+    if (by != step) return value + static_cast<double>(count) * by;
+    return start + static_cast<double>(frames + count) * step;
+}
+
+double Time::ClockAfterFrames(float frameTime, int frames) const {
     const double step = StepOf(Capped(frameTime));
-    if (step != m_StretchStep) return m_Clock + step;
-    return m_StretchStart + static_cast<double>(m_StretchFrames + 1) * m_StretchStep;
+    if (step != m_StretchStep) return m_Clock + static_cast<double>(frames) * step;
+    return m_StretchStart + static_cast<double>(m_StretchFrames + frames) * m_StretchStep;
 }
 
 }  // namespace Platform

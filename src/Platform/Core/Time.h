@@ -26,8 +26,21 @@ public:
 
     // Called once per frame by the engine with the measured (or scripted) time.
     void Advance(float frameTime);
+
+    // The run's clock: the game clock and the seconds the game was held by
+    // a full-screen advert (the game clock stands still under one). What is
+    // timed from outside the game (an input timeline, the end of a replay, a
+    // screenshot, the wall clock) goes by it, so a held game neither drops
+    // the input that closes the advert nor waits forever for a game clock
+    // that cannot move. Equal to the game clock while nothing held it.
+    double RunClock() const { return m_Run.value; }
+    double RunClockAfter(float frameTime) const { return m_Run.After(StepOf(Capped(frameTime)), 1); }
+    // A frame in which the game held: only the run's clock moves.
+    void Hold(float frameTime);
     // The clock the next frame will have if it lasts `frameTime`.
-    double ClockAfter(float frameTime) const;
+    double ClockAfter(float frameTime) const { return ClockAfterFrames(frameTime, 1); }
+    // ...after `frames` more frames of that length.
+    double ClockAfterFrames(float frameTime, int frames) const;
 
 private:
     static float Capped(float frameTime);
@@ -42,6 +55,17 @@ private:
     double m_StretchStart = 0.0;
     double m_StretchStep = 0.0;
     long long m_StretchFrames = 0;
+
+    // The run's clock, stepped the same exact way.
+    struct Stretch {
+        double value = 0.0;
+        double start = 0.0;
+        double step = 0.0;
+        long long frames = 0;
+        void Advance(double by);
+        double After(double by, int count) const;
+    };
+    Stretch m_Run;
 };
 
 }  // namespace Platform

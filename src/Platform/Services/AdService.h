@@ -8,8 +8,10 @@
 // the owner goes, ForgetCallbacksOf drops what it registered, so an advert
 // event after a scene reload can never reach a destroyed screen.
 //
-// NoFillAdService is the only provider for now: it starts, and never has a
-// banner, an interstitial or a rewarded video to show.
+// Providers: LocalAdService (LocalAdService.h), the game's own adverts drawn
+// over the game, and NoFillAdService, which starts and never has a banner,
+// an interstitial or a rewarded video to show (`--ads none` is LocalAdService's
+// own setting of that).
 
 #include <functional>
 #include <string>
@@ -66,6 +68,11 @@ public:
     virtual void ShowInterstitial() = 0;
     virtual bool IsRewardedVideoLoaded() const = 0;
     virtual void ShowRewardedVideo() = 0;
+
+    // Engine side: once a frame, held or not, with the frame's time.
+    virtual void Step(float /*frameTime*/) {}
+    // A full-screen advert is up: the game holds as when its window is away.
+    virtual bool HoldsTheGame() const { return false; }
 
 protected:
     // Provider side: the outcome of Initialize, and the events of the adverts.

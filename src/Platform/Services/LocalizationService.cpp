@@ -17,7 +17,13 @@ struct TextEntry {
 };
 
 // The few texts asked for by id so far.
-constexpr std::array<TextEntry, 4> Texts{{
+constexpr std::array<TextEntry, 11> Texts{{
+    {"ADVERT_CLOSE", "Close", "بستن"},
+    {"ADVERT_HOUSE_LINE", "New in the shop", "تازه در فروشگاه"},
+    {"ADVERT_REWARD_EARNED", "Reward earned!", "جایزه گرفتید!"},
+    {"ADVERT_REWARD_IN", "Reward in", "جایزه تا"},
+    {"ADVERT_TAG", "Ad", "تبلیغ"},
+    {"ADVERT_WATCH_LINE", "Watch to the end for your reward", "تا پایان ببینید و جایزه بگیرید"},
     {"LANGUAGE_ALLIGNMENT", "LTR", "RTL"},
     {"LANGUAGE_NAME", "English", "فارسی"},
     {"NO_INTERNET", "No internet connection", "اتصال اینترنت برقرار نیست"},

@@ -3,10 +3,12 @@
 // thumb; the start area of the pre-level screen holds no button; nothing a
 // screen draws covers a text or a picture of the same screen that the player
 // must read, and all of those lie on the screen, in every state the screen
-// comes to.
+// comes to, with no text or button under the advert banner.
 
 #include <vector>
 
+#include "Ads/HouseAdverts.h"
+#include "Ads/ZefaMainControl.h"
 #include "Platform/UI/RectTransform.h"
 #include "game/UI/ScreenFixture.h"
 
@@ -147,8 +149,17 @@ TEST_P(ScreenOverlapTest, NothingCoversWhatThePlayerReadsAndAllOfItIsOnTheScreen
     engine.GetInput().SetScreenSize(shape.width, shape.height);
     // Held gold bars are drawn larger.
     engine.Preferences().SetInt("GoldBar", 3);
+    // The banner up; level 2, whose win screen asks for no interstitial over the screens.
+    engine.Preferences().SetInt("LevelNumber", 1);
+    HouseAdverts::Install(engine, {});
     StartGame();
+    Frames();  // the advert service has started
+    engine.Ads().ShowBanner(ZefaMainControl::BannerAlignment);
     const Rect screen{Vec2{0.0f}, Vec2{static_cast<float>(shape.width), static_cast<float>(shape.height)}};
+    auto& ads = static_cast<LocalAdService&>(engine.Ads());
+    ASSERT_TRUE(ads.Overlay().BannerShown());
+    const Rect banner =
+        ads.Overlay().BannerRoot().GetTransform().Find("Banner")->Object().GetComponent<RectTransform>()->ScreenRect();
     for (const ScreenState& state : ScreenStates) {
         GameObject& root = Show(state);
         std::vector<Graphic*> drawn;  // in drawing order: each parent before its children
@@ -159,6 +170,10 @@ TEST_P(ScreenOverlapTest, NothingCoversWhatThePlayerReadsAndAllOfItIsOnTheScreen
             const GameObject& read = drawn[i]->Object();
             const Rect readRect = read.GetComponent<RectTransform>()->ScreenRect();
             EXPECT_TRUE(Inside(readRect, screen)) << PathBelow(root, read) << " is off the screen";
+            const bool isText = dynamic_cast<const Text*>(drawn[i]) != nullptr;
+            if (isText || read.GetComponent<Button>()) {
+                EXPECT_FALSE(Overlap(readRect, banner)) << PathBelow(root, read) << " lies under the banner";
+            }
             for (std::size_t j = i + 1; j < drawn.size(); ++j) {
                 const GameObject& over = drawn[j]->Object();
                 if (!DrawsSomething(*drawn[j]) || IsBelow(over.GetTransform(), read.GetTransform())) continue;

@@ -22,13 +22,15 @@ void HeadlessBackend::RunFrame() {
     Render();
 }
 
-// Phase 1: the timeline's events up to the clock this frame will have, then the live player.
+// Phase 1: the timeline's events up to the run's clock this frame will have
+// (Time::RunClock), then the live player, who goes by the game clock.
 void HeadlessBackend::PollInput() {
     Input& input = m_Engine.GetInput();
     input.BeginFrame();
-    const double frameClock = m_Engine.GetTime().ClockAfter(static_cast<float>(m_FrameTime));
-    m_Player.Feed(input, frameClock);
-    if (m_LivePlayer && !Away()) m_LivePlayer->Feed(input, frameClock);
+    const Time& time = m_Engine.GetTime();
+    const float frameTime = static_cast<float>(m_FrameTime);
+    m_Player.Feed(input, time.RunClockAfter(frameTime));
+    if (m_LivePlayer && !Away()) m_LivePlayer->Feed(input, time.ClockAfter(frameTime));
 }
 
 // Phase 10: nothing to draw on; the frame is counted as presented.

@@ -172,11 +172,26 @@ void MixerAudioOutput::FreeChunks() {
 }
 
 void MixerAudioOutput::Pause() {
-    if (m_Open) Mix_Pause(-1);
+    m_Away = true;
+    ApplyPause();
 }
 
 void MixerAudioOutput::Resume() {
-    if (m_Open) Mix_Resume(-1);
+    m_Away = false;
+    ApplyPause();
+}
+
+void MixerAudioOutput::Hold(bool held) {
+    m_Held = held;
+    ApplyPause();
+}
+
+void MixerAudioOutput::ApplyPause() {
+    if (!m_Open) return;
+    if (m_Away || m_Held)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 VoiceId MixerAudioOutput::Play(const AudioClip& clip, const PlayedSound& sound) {

@@ -53,6 +53,8 @@ public:
     // where it is.
     void Pause();
     void Resume();
+    // The game holds for a full-screen advert: paused too, until both let go.
+    void Hold(bool held) override;
 
     VoiceId Play(const AudioClip& clip, const PlayedSound& sound) override;
     void Stop(VoiceId voice) override;
@@ -66,6 +68,7 @@ private:
     };
 
     bool OpenDevice();
+    void ApplyPause();
     Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch);
     // The clip's chunk, read the first time it is asked for; null when it cannot play.
     Mix_Chunk* Loaded(const AudioClip& clip);
@@ -76,6 +79,8 @@ private:
     Log& m_Log;
     std::filesystem::path m_ContentRoot;
     bool m_Open = false;
+    bool m_Away = false;
+    bool m_Held = false;
     // By clip (assets live as long as the engine, which outlives this); null
     // for a clip that cannot play, so it is reported once.
     std::map<const AudioClip*, Mix_Chunk*> m_Clips;

@@ -346,15 +346,16 @@ void SdlBackend::Record(const TimelineAction& action) {
 void SdlBackend::FeedInput(float frameTime) {
     Input& input = m_Engine.GetInput();
     const double frameClock = m_Engine.GetTime().ClockAfter(frameTime);
+    const double runClock = m_Engine.GetTime().RunClockAfter(frameTime);
     const bool timeline = m_Player->EventCount() > 0;
-    if (timeline) m_Player->Feed(input, frameClock);
+    if (timeline) m_Player->Feed(input, runClock);
     m_Pointers.Present(input, timeline);
     if (m_ScreenFromTimeline)
         FollowTimelineScreen();
     else
         PresentScreen();
     if (m_LivePlayer) m_LivePlayer->Feed(input, frameClock);
-    if (m_Recorder) m_Recorder->Stamp(frameClock);
+    if (m_Recorder) m_Recorder->Stamp(runClock);
 }
 
 void SdlBackend::PresentScreen() {
@@ -409,7 +410,8 @@ void SdlBackend::Render() {
 }
 
 void SdlBackend::CaptureIfDue() {
-    if (m_Capture || !m_CaptureAt || !TimelinePlayer::ClockHasReached(m_Engine.GetTime().Clock(), *m_CaptureAt)) return;
+    if (m_Capture || !m_CaptureAt || !TimelinePlayer::ClockHasReached(m_Engine.GetTime().RunClock(), *m_CaptureAt))
+        return;
     m_Capture = GlFramebuffer::ReadDrawnFrame(SurfaceSize());
 }
 
@@ -417,7 +419,7 @@ void SdlBackend::CaptureIfDue() {
 void SdlBackend::KeepToWallClock() {
     if (!m_KeepToWallClock) return;
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    const double clock = m_Engine.GetTime().Clock();
+    const double clock = m_Engine.GetTime().RunClock();
     const double wall = m_WallAnchor == 0 ? 0.0
                                           : static_cast<double>(now - m_WallAnchor) /
                                                 static_cast<double>(SDL_GetPerformanceFrequency());
