@@ -21,7 +21,7 @@ Platform::GameObject* Effect::Spawn(const Platform::Component& owner, const Plat
 }
 
 void Effect::Warm(const Platform::Component& owner, const Platform::GameObject* effectTemplate) {
-    if (effectTemplate) owner.GetEngine().WarmCopies(*effectTemplate, WarmCopies);
+    if (effectTemplate) owner.GetEngine().WarmCopiesFor(*effectTemplate, owner, WarmCopies, MostWarmCopies);
 }
 
 }  // namespace Dunro::Brindle::Gameplay

@@ -20,10 +20,12 @@ namespace Dunro::Brindle::Gameplay {
 class Effect {
 public:
     static constexpr float Lifetime = 4.0f;
-    // Copies made of each template before they are needed: enough that the
-    // heavy benchmark level makes none in its 600 measured frames. Every kept
-    // copy is one more object for whole-scene walks, so no more than that.
+    // Copies made of each template before they are needed: at least this
+    // many, and one for each component that may spawn it (sixty team mates
+    // joining at once each show one), up to MostWarmCopies. Every kept copy
+    // is one more object for whole-scene walks, so no more than that.
     static constexpr int WarmCopies = 24;
+    static constexpr int MostWarmCopies = 64;
 
     // The copy, or null when `effectTemplate` is missing; `field` names the
     // owner's template field for the log ("m_HitParticle").
@@ -31,7 +33,7 @@ public:
                                        const char* field, Platform::Vec3 position,
                                        Platform::Quat rotation = Platform::Quat(1.0f, 0.0f, 0.0f, 0.0f));
     // Makes the kept copies of `effectTemplate` (when there is one) ahead of
-    // its first spawn.
+    // its first spawn, counting `owner` among its spawners.
     static void Warm(const Platform::Component& owner, const Platform::GameObject* effectTemplate);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "Data/DataStorage.h"
@@ -33,6 +34,10 @@ constexpr float FirstHopMin = 1.0f;
 constexpr float FirstHopMax = 4.0f;
 constexpr float HopMin = 2.0f;
 constexpr float HopMax = 4.0f;
+// A coin left on the track stays until it is collected.
+constexpr float CoinLifetime = std::numeric_limits<float>::infinity();
+// Kept coins of a scene: one for each team mate, up to this many.
+constexpr int MostWarmCoins = 256;
 // The body's slots 1 and 2 take the level's colours; slot 0 the outfit.
 constexpr std::size_t FirstColourSlot = 1;
 constexpr std::size_t LastColourSlot = 2;
@@ -64,6 +69,7 @@ void Teammate::OnStart() {
     MakeOwnColours();
     Effect::Warm(*this, m_HitParticle);
     Effect::Warm(*this, m_PickParticle);
+    WarmCoin();
 }
 
 void Teammate::OnUpdate() {
@@ -253,9 +259,17 @@ void Teammate::LeaveCoin() {
         if (m_Items) ReportMissing("m_Items.m_PickupTemplate_Coin", "no coin is left");
         return;
     }
-    const Platform::Transform& own = GetTransform();
-    GetEngine().Instantiate(*m_Items->m_PickupTemplate_Coin, own.Position(),
-                            m_Items->m_PickupTemplate_Coin->GetTransform().Rotation());
+    // A kept copy: it waits for the runner as long as it takes, and once it
+    // has flown to him it waits, parked, for the next coin a team mate leaves.
+    const Platform::GameObject& coin = *m_Items->m_PickupTemplate_Coin;
+    GetEngine().Spawn(coin, GetTransform().Position(), coin.GetTransform().Rotation(), CoinLifetime);
+}
+
+// Each team mate leaves one coin at most: one kept copy each, made before the
+// level runs.
+void Teammate::WarmCoin() {
+    if (m_Items && m_Items->m_PickupTemplate_Coin)
+        GetEngine().WarmCopiesFor(*m_Items->m_PickupTemplate_Coin, *this, 0, MostWarmCoins);
 }
 
 const Platform::Material* Teammate::OutfitMaterial() const {

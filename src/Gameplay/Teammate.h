@@ -92,6 +92,7 @@ private:
     void MakeOwnColours();
     void LeaveSquad();
     void LeaveCoin();
+    void WarmCoin();
     const Platform::Material* OutfitMaterial() const;
     const Platform::Material* NewMaterial(std::size_t slot) const;
     void CopyInto(std::size_t slot, const Platform::Material* source);

@@ -47,7 +47,14 @@ void Animator::OnEnable() {
     if (m_Controller) Enter(m_Controller->DefaultState());
 }
 
-void Animator::OnStart() { CheckClipTracks(); }
+void Animator::OnStart() {
+    CheckClipTracks();
+    // Room for the bindings of every state's clip: entering a state in play,
+    // as a team mate does when he joins, allocates nothing.
+    if (!m_Controller) return;
+    for (const AnimatorState& state : m_Controller->m_States)
+        if (state.m_Clip) m_Bindings.reserve(state.m_Clip->m_Tracks.size());
+}
 
 void Animator::OnLateUpdate() { Step(GetEngine().GetTime().DeltaTime()); }
 

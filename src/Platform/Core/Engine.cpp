@@ -114,6 +114,10 @@ void Engine::WarmCopies(const GameObject& source, int count) {
     if (source.IsTemplate()) ActiveScene().WarmPool(source, count);
 }
 
+void Engine::WarmCopiesFor(const GameObject& source, const Component& spawner, int fewest, int most) {
+    if (source.IsTemplate()) ActiveScene().WarmPoolFor(source, spawner, fewest, most);
+}
+
 void Engine::Shutdown() { m_Preferences->Flush(); }
 
 }  // namespace Platform

@@ -78,13 +78,16 @@ public:
     // `lifetime` seconds of clock, as Instantiate and a timed Destroy make
     // it, but kept by the scene when its time is up and renewed for a later
     // spawn of the same template, so that spawning allocates nothing once
-    // enough copies exist. A pointer to it is good for the frame only, as to
-    // any object that goes. A `source` that is not a template is copied and
-    // destroyed as usual.
+    // enough copies exist. Destroyed before its time, it is kept the same
+    // way. A pointer to it is good for the frame only, as to any object that
+    // goes. A `source` that is not a template is copied and destroyed as usual.
     GameObject& Spawn(const GameObject& source, Vec3 position, Quat rotation, float lifetime);
     // Makes kept copies of the template `source` until `count` exist, so
     // that the first spawns of a level make none either.
     void WarmCopies(const GameObject& source, int count);
+    // As WarmCopies, asked by one of the components that may spawn `source`:
+    // at least `fewest` copies, and one for each of them, up to `most`.
+    void WarmCopiesFor(const GameObject& source, const Component& spawner, int fewest, int most);
 
     // Writes the preferences; called on an orderly quit.
     void Shutdown();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "Platform/Core/Copier.h"
 #include "Platform/Core/Engine.h"
@@ -166,7 +167,7 @@ void Scene::SendDestroyCalls(GameObject& object) {
 }
 
 void Scene::Destroy(GameObject& object) {
-    if (object.m_Destroyed) return;
+    if (object.m_Destroyed || EndLiveCopy(object)) return;
     SendDestroyCalls(object);
     object.GetTransform().SetParent(nullptr, false);
     m_HasDestroyed = true;
@@ -203,6 +204,7 @@ void Scene::Unload() {
     m_TimedDestroys.clear();
     m_LiveCopies.clear();
     m_ParkedCopies.clear();
+    m_PoolAsks.clear();
     m_Components.clear();
     m_PendingStart.clear();
     m_Running.clear();
@@ -236,6 +238,24 @@ void Scene::WarmPool(const GameObject& source, int count) {
     for (const LiveCopy& live : m_LiveCopies) have += live.object->m_PoolSource == &source ? 1 : 0;
     for (const GameObject* parked : m_ParkedCopies) have += parked->m_PoolSource == &source ? 1 : 0;
     for (; have < count; ++have) Park(NewPooledCopy(source));
+}
+
+void Scene::WarmPoolFor(const GameObject& source, const Component& spawner, int fewest, int most) {
+    WarmPool(source, std::clamp(PoolAsks(source, spawner), fewest, std::max(fewest, most)));
+}
+
+// How many spawners of `source` have asked, `spawner` now among them.
+int Scene::PoolAsks(const GameObject& source, const Component& spawner) {
+    int asks = 0;
+    bool known = false;
+    for (const PoolAsk& ask : m_PoolAsks) {
+        if (ask.source != &source) continue;
+        ++asks;
+        known = known || ask.spawner == &spawner;
+    }
+    if (known) return asks;
+    m_PoolAsks.push_back(PoolAsk{&source, &spawner});
+    return asks + 1;
 }
 
 GameObject& Scene::NewPooledCopy(const GameObject& source) {
@@ -275,6 +295,21 @@ void Scene::RetireDueCopies(double clock) {
         Park(copy);
     }
     std::erase_if(m_LiveCopies, [](const LiveCopy& live) { return live.object == nullptr; });
+}
+
+// A shown copy destroyed before its time: its components end now, as a
+// destroyed object's do, and it leaves every lookup; it joins the parked ones
+// in this frame's phase 8, so that no spawn in this frame takes it over.
+bool Scene::EndLiveCopy(GameObject& object) {
+    if (!object.m_PoolSource) return false;
+    for (LiveCopy& live : m_LiveCopies) {
+        if (live.object != &object) continue;
+        live.clock = -std::numeric_limits<double>::infinity();
+        object.SetActive(false);
+        EndComponents(object);
+        return true;
+    }
+    return false;
 }
 
 void Scene::ForgetPooled(const GameObject& object) {

@@ -61,7 +61,9 @@ public:
     }
     // Destroys the object and everything below it now: their components get
     // their last calls and lose their delayed calls; memory goes at the end
-    // of the frame, so pointers held during this frame stay valid.
+    // of the frame, so pointers held during this frame stay valid. A pooled
+    // copy (SpawnPooled) ends the same way and is parked at the end of the
+    // frame, as when its time is up.
     void Destroy(GameObject& object);
     void DestroyAt(GameObject& object, double clock);
     // A transform with colliders on or below it has moved.
@@ -87,6 +89,10 @@ public:
     GameObject& SpawnPooled(const GameObject& source, Vec3 position, Quat rotation, double clock);
     // Makes parked copies of `source` until `count` of them are parked or shown.
     void WarmPool(const GameObject& source, int count);
+    // As WarmPool, for one of the spawners of `source`: at least `fewest`
+    // copies, and one for each spawner that has asked, up to `most`. A
+    // spawner that asks again (a renewed copy starting anew) changes nothing.
+    void WarmPoolFor(const GameObject& source, const Component& spawner, int fewest, int most);
 
     void RunStarts();
     void RunUpdates();
@@ -106,8 +112,15 @@ private:
         double clock = 0.0;
     };
 
+    struct PoolAsk {
+        const GameObject* source = nullptr;
+        const Component* spawner = nullptr;
+    };
+
     void SendDestroyCalls(GameObject& object);
     void ForgetPooled(const GameObject& object);
+    bool EndLiveCopy(GameObject& object);
+    int PoolAsks(const GameObject& source, const Component& spawner);
     GameObject& NewPooledCopy(const GameObject& source);
     GameObject* TakeParked(const GameObject& source);
     void RetireDueCopies(double clock);
@@ -146,6 +159,7 @@ private:
     std::vector<TimedDestroy> m_TimedDestroys;
     std::vector<LiveCopy> m_LiveCopies;
     std::vector<GameObject*> m_ParkedCopies;
+    std::vector<PoolAsk> m_PoolAsks;
     std::vector<Transform*> m_WalkStack;
     bool m_HasDestroyed = false;
     RenderSettings m_Render;

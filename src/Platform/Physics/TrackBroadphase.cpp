@@ -1,6 +1,7 @@
 #include "Platform/Physics/TrackBroadphase.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Platform {
@@ -34,8 +35,17 @@ void SwapRemove(std::vector<T*>& list, T* item) {
 
 TrackBroadphase::TrackBroadphase() : m_Cells(CellCount) {
     m_All.reserve(1024);
-    m_Long.reserve(16);
-    for (auto& cell : m_Cells) cell.reserve(8);
+    MakeRoom(MinimumRoom);
+}
+
+// A cell, and the long list, can hold every proxy there is: a squad running
+// down the track crowds cell after cell, and none of them grows in play.
+// The room doubles as proxies come, which is when colliders are made.
+void TrackBroadphase::MakeRoom(std::size_t proxies) {
+    if (proxies <= m_Room) return;
+    m_Room = std::bit_ceil(std::max(proxies, MinimumRoom));
+    m_Long.reserve(m_Room);
+    for (auto& cell : m_Cells) cell.reserve(m_Room);
 }
 
 TrackBroadphase::~TrackBroadphase() {
@@ -83,6 +93,7 @@ btBroadphaseProxy* TrackBroadphase::createProxy(const btVector3& aabbMin, const 
     proxy->m_uniqueId = m_NextId++;
     proxy->allIndex = m_All.size();
     m_All.push_back(proxy);
+    MakeRoom(m_All.size());
     Place(*proxy);
     return proxy;
 }

@@ -48,7 +48,10 @@ public:
 private:
     struct Proxy;
 
+    static constexpr std::size_t MinimumRoom = 8;
+
     static int CellOf(float z);
+    void MakeRoom(std::size_t proxies);
     std::vector<Proxy*>& Bucket(int cell);
     void Place(Proxy& proxy);
     void Unplace(Proxy& proxy);
@@ -60,6 +63,7 @@ private:
     std::vector<std::vector<Proxy*>> m_Cells;
     std::vector<Proxy*> m_Long;
     std::vector<Proxy*> m_All;
+    std::size_t m_Room = 0;
     int m_NextId = 1;
     unsigned m_QueryStamp = 0;
 };

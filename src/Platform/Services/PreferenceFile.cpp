@@ -1,10 +1,14 @@
 #include "Platform/Services/PreferenceFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 namespace Platform {
 
@@ -145,15 +149,77 @@ bool PreferenceFile::Load(const std::string& name, int flags, PreferenceValues& 
     return Connect(name, flags) && CheckIntegrity() && CheckSchema(empty) && (empty || ReadAll(values, unusable));
 }
 
+// The store is built whole under a name of its own, synced once and renamed
+// into place, so that a first start cut short at any moment leaves either no
+// store or a whole one at the real name. Built in place, it would pay seven
+// syncs to make an empty table safe.
 PreferenceFile::Opened PreferenceFile::Create(const std::filesystem::path& file) {
     Close();
-    if (!Connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) || !UseJournal() || !CreateSchema() ||
-        !PrepareWrites()) {
+    const std::filesystem::path draft = DraftName(file);
+    const bool placed = RemoveDraft(draft) && BuildDraft(draft) && SyncFile(draft) && MoveIntoPlace(draft, file);
+    if (!placed || !Connect(file.string(), SQLITE_OPEN_READWRITE) || !UseJournal() || !PrepareWrites()) {
         Close();
+        if (!placed) RemoveDraft(draft);
         return Opened::Unavailable;
     }
     sqlite3_db_config(m_Db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Opened::Ready;
+}
+
+std::filesystem::path PreferenceFile::DraftName(const std::filesystem::path& file) {
+    std::filesystem::path draft = file;
+    draft += DraftSuffix;
+    return draft;
+}
+
+// A draft left by a start that was cut short holds nothing of the player's.
+bool PreferenceFile::RemoveDraft(const std::filesystem::path& draft) {
+    for (const char* companion : {"", "-journal", "-wal", "-shm"}) {
+        std::filesystem::path named = draft;
+        named += companion;
+        std::error_code error;
+        std::filesystem::remove(named, error);
+        if (error) {
+            m_Code = SQLITE_CANTOPEN;
+            m_Problem = "cannot remove the unfinished store " + named.string() + ": " + error.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Until it is renamed, the draft is no one's store: a crash only wastes it,
+// so SQLite need not sync any step. Closing folds its journal into the file.
+bool PreferenceFile::BuildDraft(const std::filesystem::path& draft) {
+    const bool built = Connect(draft.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) &&
+                       Execute("PRAGMA synchronous = OFF") && Execute("PRAGMA journal_mode = WAL") && CreateSchema();
+    if (built) sqlite3_db_config(m_Db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    Close();
+    return built;
+}
+
+// The one sync of a new store: its bytes are on the disk before its name is.
+bool PreferenceFile::SyncFile(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+    const int code = errno;
+    if (descriptor >= 0) synced = ::close(descriptor) == 0 && synced;
+    if (synced) return true;
+    m_Code = SQLITE_IOERR;
+    m_Problem = "cannot sync the new store " + file.string() + ": " + std::generic_category().message(code);
+    return false;
+}
+
+// The rename itself is made durable by the first save: SQLite syncs the
+// folder when it makes the store's journal beside it, before that save
+// counts as done. Until then a power cut can only take away an empty store.
+bool PreferenceFile::MoveIntoPlace(const std::filesystem::path& draft, const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::rename(draft, file, error);
+    if (!error) return true;
+    m_Code = SQLITE_CANTOPEN;
+    m_Problem = "cannot rename the new store into place: " + error.message();
+    return false;
 }
 
 bool PreferenceFile::Write(const PreferenceKeys& changed, const PreferenceValues& values) {

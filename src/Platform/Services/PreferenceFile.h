@@ -46,6 +46,8 @@ public:
 
     // Marks the schema of the table; a file with another version is not ours.
     static constexpr int SchemaVersion = 1;
+    // The name a new store is built under before it takes its own.
+    static constexpr const char* DraftSuffix = ".new";
 
     PreferenceFile() = default;
     ~PreferenceFile();
@@ -57,7 +59,8 @@ public:
     // text are left out and listed in `unusable`.
     Opened OpenExisting(const std::filesystem::path& file, PreferenceValues& values,
                         std::vector<UnusableValue>& unusable);
-    // Makes a new, empty store at `file`.
+    // Makes a new, empty store at `file`, where nothing may be yet: built
+    // beside it under `file` + DraftSuffix and renamed into place.
     Opened Create(const std::filesystem::path& file);
     // Writes the `changed` keys in one transaction: those present in `values`
     // are stored, the others deleted. On failure nothing is written.
@@ -75,6 +78,11 @@ private:
     bool Load(const std::string& name, int flags, PreferenceValues& values, std::vector<UnusableValue>& unusable,
               bool& empty);
     bool Connect(const std::string& name, int flags);
+    static std::filesystem::path DraftName(const std::filesystem::path& file);
+    bool RemoveDraft(const std::filesystem::path& draft);
+    bool BuildDraft(const std::filesystem::path& draft);
+    bool SyncFile(const std::filesystem::path& file);
+    bool MoveIntoPlace(const std::filesystem::path& draft, const std::filesystem::path& file);
     // Records why a step failed; always false, so it ends a chain of steps.
     bool Fail(int code, std::string_view what);
     // After a failed opening: was it the file, or only the moment?

@@ -78,6 +78,20 @@ TEST_F(PickupTest, MissingSquadEntriesAreSkippedAndLaterMembersStillCollect) {
     EXPECT_TRUE(coin.m_Picked);
 }
 
+// In the slowest frame a following member closes on his place in one step
+// of six units: a coin halfway along it, three units from where he set off
+// and from where he lands, is his.
+TEST_F(PickupTest, ASquadMemberTakesACoinHisLongStepRanThrough) {
+    Gameplay::Teammate* mate = ListTeammate({3, 0, 20}, true);
+    Step();
+    mate->m_IsFollowing = true;
+    mate->m_FollowOffset = {3, 0, 14};
+    auto& coin = PlaceWith<PickupBase>("prefabs/Coin", {3, 0, 17});
+    Step(1, 1.0f / 3.0f);
+    ASSERT_EQ(mate->GetTransform().Position(), (Vec3{3, 0, 14})) << "he lands in his place in that one step";
+    EXPECT_TRUE(coin.m_Picked);
+}
+
 TEST_F(PickupTest, WaitingPickupsBobAndTurnInStepFromTheClock) {
     auto& early = PlaceWith<PickupBase>("prefabs/Coin", {5, 0, 10});
     Step(3);

@@ -3,6 +3,7 @@
 // as a fresh copy: authored values, references inside the copy, creation
 // calls, the place; and a gone copy is hidden, out of lookups and never run.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,42 @@ TEST_F(SpawnTest, SpawnsAtOnceEachGetTheirOwnCopyAndWarmedCopiesServeFirst) {
     EXPECT_GT(scene().ObjectCount(), warmed) << "a third at once is made";
     EXPECT_EQ(ShownBursts(), 3);
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"create", "create", "create"})) << "warmed copies never ran";
+}
+
+// A coin left on the track lives until it is collected, and then goes at once.
+TEST_F(SpawnTest, ACopyDestroyedBeforeItsTimeEndsAtOnceAndServesTheSpawnsAfterThatFrame) {
+    GameObject& first = engine.Spawn(*effect, Vec3{0}, Quat{1, 0, 0, 0}, std::numeric_limits<float>::infinity());
+    Step();
+    engine.Destroy(first);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"create", "start", "destroy"})) << "its last calls come at once";
+    EXPECT_EQ(scene().Find("Burst"), nullptr);
+    EXPECT_EQ(ShownBursts(), 0);
+    EXPECT_NE(&SpawnAt(Vec3{1, 0, 0}), &first) << "what went stays what it was until the frame ends";
+    Step();
+    const std::size_t objects = scene().ObjectCount();
+    GameObject& next = SpawnAt(Vec3{2, 0, 0});
+    EXPECT_EQ(&next, &first) << "kept for the next spawn";
+    EXPECT_EQ(scene().ObjectCount(), objects);
+    EXPECT_EQ(next.GetComponent<Burst>()->speed, 3);
+    EXPECT_EQ(ShownBursts(), 2);
+}
+
+TEST_F(SpawnTest, CopiesWarmedForSpawnersAreAtLeastTheFewestAndOneForEachUpToTheMost) {
+    GameObject& owners = scene().CreateObject("Owners");
+    std::vector<Burst*> spawners;
+    for (int i = 0; i < 4; ++i) spawners.push_back(owners.AddComponent<Burst>());
+    const std::size_t bare = scene().ObjectCount();
+    // Each copy is the burst and its spark.
+    const auto copies = [&] { return (scene().ObjectCount() - bare) / 2; };
+    engine.WarmCopiesFor(*effect, *spawners[0], 2, 3);
+    EXPECT_EQ(copies(), 2u);
+    engine.WarmCopiesFor(*effect, *spawners[0], 2, 3);
+    engine.WarmCopiesFor(*effect, *spawners[1], 2, 3);
+    EXPECT_EQ(copies(), 2u) << "a spawner asking again counts once";
+    engine.WarmCopiesFor(*effect, *spawners[2], 2, 3);
+    EXPECT_EQ(copies(), 3u);
+    engine.WarmCopiesFor(*effect, *spawners[3], 2, 3);
+    EXPECT_EQ(copies(), 3u) << "no more than the most";
 }
 
 // A copy that lost what its template has, or its carrier's end, must not leave

@@ -61,6 +61,81 @@ std::string QueryText(const fs::path& file, const char* sql) {
     return text;
 }
 
+// SQLite's file calls in a child that stands for a game being started: the
+// process ends at its Nth open, write, truncate, sync or delete, before that
+// call does anything, as a kill or a power cut at that moment would leave it.
+class EndingVfs {
+public:
+    // Installs itself as SQLite's default; for a forked child only.
+    static void EndAtStep(int step) {
+        s_StepsLeft = step;
+        s_Real = sqlite3_vfs_find(nullptr);
+        s_Vfs = *s_Real;
+        s_Vfs.zName = "ending";
+        s_Vfs.szOsFile = static_cast<int>(sizeof(File)) + s_Real->szOsFile;
+        s_Vfs.xOpen = Open;
+        s_Vfs.xDelete = [](sqlite3_vfs*, const char* name, int syncDir) {
+            return Step(), s_Real->xDelete(s_Real, name, syncDir);
+        };
+        sqlite3_vfs_register(&s_Vfs, 1);
+    }
+    static constexpr int EndedCode = 42;
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real;
+    };
+
+    static void Step() {
+        if (--s_StepsLeft == 0) _exit(EndedCode);
+    }
+    static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
+
+    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        Step();
+        auto* wrapped = reinterpret_cast<File*>(file);
+        wrapped->real = reinterpret_cast<sqlite3_file*>(wrapped + 1);
+        const int code = s_Real->xOpen(s_Real, name, wrapped->real, flags, outFlags);
+        wrapped->base.pMethods = wrapped->real->pMethods ? &Methods : nullptr;
+        return code;
+    }
+
+    static constexpr sqlite3_io_methods Methods = {
+        2,
+        [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
+        [](sqlite3_file* f, void* out, int n, sqlite3_int64 at) {
+            return Real(f)->pMethods->xRead(Real(f), out, n, at);
+        },
+        [](sqlite3_file* f, const void* in, int n, sqlite3_int64 at) {
+            return Step(), Real(f)->pMethods->xWrite(Real(f), in, n, at);
+        },
+        [](sqlite3_file* f, sqlite3_int64 size) { return Step(), Real(f)->pMethods->xTruncate(Real(f), size); },
+        [](sqlite3_file* f, int flags) { return Step(), Real(f)->pMethods->xSync(Real(f), flags); },
+        [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
+        [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
+        [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
+        [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); },
+        [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
+        [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
+        [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
+        [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+            return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
+        },
+        [](sqlite3_file* f, int offset, int n, int flags) {
+            return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+        },
+        [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
+        [](sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); },
+        nullptr,
+        nullptr,
+    };
+
+    static inline int s_StepsLeft = 0;
+    static inline sqlite3_vfs* s_Real = nullptr;
+    static inline sqlite3_vfs s_Vfs{};
+};
+
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     PreferenceStoreTest() {
@@ -144,6 +219,50 @@ TEST_F(PreferenceStoreTest, AnEmptyFileLeftByAnInterruptedFirstStartIsTakenAsAFr
     EXPECT_TRUE(store->Flush());
     EXPECT_EQ(Open()->GetInt("Coin"), 3);
     EXPECT_EQ(log.ErrorCount(), 0u);
+}
+
+// A first start cut short at any step of making the store leaves, under the
+// store's own name, nothing or a whole store, never one half made: the next
+// start opens it without a word, sets nothing aside and saves into it.
+TEST_F(PreferenceStoreTest, AFirstStartCutShortAtAnyStepLeavesNoStoreOrAWholeOne) {
+    constexpr int Finished = 0;
+    int step = 1;
+    for (;; ++step) {
+        SCOPED_TRACE("cut at step " + std::to_string(step));
+        fs::remove_all(file.parent_path());
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            EndingVfs::EndAtStep(step);
+            Log quiet;
+            quiet.SetEcho(false);
+            const PreferenceStore store(quiet, file);
+            _exit(store.OnDisk() ? Finished : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == Finished) break;
+        ASSERT_EQ(WEXITSTATUS(status), EndingVfs::EndedCode);
+        if (fs::exists(file)) {
+            EXPECT_EQ(QueryText(file, "PRAGMA integrity_check"), "ok");
+            EXPECT_EQ(QueryText(file, "PRAGMA user_version"), "1");
+            EXPECT_EQ(QueryText(file, "SELECT count(*) FROM preferences"), "0");
+        }
+        {
+            const auto next = Open();
+            EXPECT_TRUE(next->OnDisk());
+            next->SetInt("Coin", step);
+            EXPECT_TRUE(next->Flush());
+        }
+        EXPECT_EQ(Open()->GetInt("Coin"), step);
+        EXPECT_EQ(log.ErrorCount(), 0u) << (log.Lines().empty() ? "" : log.Lines().back().text);
+        EXPECT_TRUE(FilesNamed(".damaged-").empty());
+        EXPECT_TRUE(FilesNamed(".new").empty()) << "the unfinished store is cleared away";
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(step, 5) << "the store was made in fewer steps than it takes";
 }
 
 TEST_F(PreferenceStoreTest, FlushedValuesComeBackAfterReopeningWithTheirKinds) {
