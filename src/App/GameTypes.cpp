@@ -3,6 +3,9 @@
 #include "Ads/ZefaMainControl.h"
 #include "Audio/MusicPlayer.h"
 #include "Audio/SoundGallery.h"
+#include "Localization/LanguageSwitcher.h"
+#include "Localization/LocalizedAsset.h"
+#include "Localization/LocalizedText.h"
 #include "Data/Ball.h"
 #include "Data/DataStorage.h"
 #include "Data/DataStorageLoader.h"
@@ -125,6 +128,10 @@ void RegisterGameTypes(Platform::ComponentRegistry& registry) {
 
     registry.AddComponent<MusicPlayer>();
     registry.AddComponent<SoundGallery>();
+
+    registry.AddComponent<LanguageSwitcher>();
+    registry.AddComponent<LocalizedAsset>();
+    registry.AddComponent<LocalizedText>();
 }
 
 }  // namespace Brindle

@@ -37,6 +37,8 @@ struct RunOptions {
     std::optional<Platform::NetworkReachability> internet;
     bool android = false;
     bool checkContent = false;
+    // --texts LANG: that language's table as drawn, for translators.
+    std::optional<std::string> textsLanguage;
     // Level attempts for the autopilot to play, one report line each (--autoplay N).
     std::optional<int> autoplay;
     // --screenshot FILE --at S: the frame drawn at clock S, as a PNG picture.

@@ -155,10 +155,10 @@ void GlCanvasPainter::PaintWorldText(const TextMesh& mesh, Vec3 right, Vec3 up) 
     if (mesh.m_Text.empty() || !(color.a > 0.0f) || !(size > 0.0f) || !std::isfinite(size)) return;
     TextBlock block;
     block.text = mesh.m_Text;
-    block.face = FaceOf(nullptr);
+    block.face = FaceOf(mesh.m_Font);
     block.rasterSize = WorldTextRasterSize;
     block.scale = size / static_cast<float>(WorldTextRasterSize);
-    block.anchor = TextAnchor::MiddleCenter;
+    block.anchor = IsTextAnchor(mesh.m_Anchor) ? mesh.m_Anchor : TextAnchor::MiddleCenter;
     if (!m_Layout.Lay(m_Atlas, block) && m_Engine.GetLog().FirstReport(&mesh, "text"))
         m_Engine.GetLog().Warning("Render", "TextMesh on \"" + mesh.Object().Name() +
                                                 "\": the text is not UTF-8; U+FFFD drawn for the bad bytes");
