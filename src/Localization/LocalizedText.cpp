@@ -34,7 +34,8 @@ void LocalizedText::Read(Platform::Authored& a) {
 void LocalizedText::OnEnable() { ChangedLanguage(GetEngine().Localization().CurrentLanguage()); }
 
 void LocalizedText::SetLocalizedText() {
-    if (auto* screenText = GetComponent<Platform::Text>()) locaclizedText = std::make_unique<LocalizedUIText>(*screenText);
+    if (auto* screenText = GetComponent<Platform::Text>())
+        locaclizedText = std::make_unique<LocalizedUIText>(*screenText);
     if (auto* mesh = GetComponent<Platform::TextMesh>()) locaclizedText = std::make_unique<LocalizedTextMesh>(*mesh);
 }
 
@@ -55,14 +56,15 @@ void LocalizedText::ChangedLanguage(Platform::LanguageCode code) {
     if (!locaclizedText) SetLocalizedText();
     if (!locaclizedText) {
         if (GetEngine().GetLog().FirstReport(this, "LocalizedText"))
-            GetEngine().GetLog().Error("Localization", "LocalizedText on \"" + Object().Name() +
-                                                           "\": the object has no text to fill");
+            GetEngine().GetLog().Error("Localization",
+                                       "LocalizedText on \"" + Object().Name() + "\": the object has no text to fill");
         return;
     }
     const Platform::LocalizationService& languages = GetEngine().Localization();
     if (text) locaclizedText->SetText(languages.GetText(textId));
     if (font)
-        if (auto* languageFont = dynamic_cast<Platform::Font*>(languages.GetAsset(Platform::LocalizationService::FontAsset)))
+        if (auto* languageFont =
+                dynamic_cast<Platform::Font*>(languages.GetAsset(Platform::LocalizationService::FontAsset)))
             locaclizedText->SetFont(languageFont);
     for (const LanguageFontSize& size : languageFontSizes) {
         if (size.languageCode != code) continue;

@@ -143,16 +143,15 @@ const LanguageTable* LocalizationService::Table(LanguageCode code) const {
 }
 
 LanguageTable LocalizationService::ReadTable(LanguageCode code) const {
-    const std::filesystem::path file =
-        m_Engine.Content().Root() / TableFolder / (LanguageCodeText(code) + ".json");
+    const std::filesystem::path file = m_Engine.Content().Root() / TableFolder / (LanguageCodeText(code) + ".json");
     LanguageTable table;
     try {
         ReadTableJson(ContentJson::ParseFile(file), table);
         table.loaded = true;
     } catch (const std::exception& error) {
         table = LanguageTable{};
-        m_Engine.GetLog().Error(Subsystem, file.generic_string() + ": " + error.what() +
-                                               "; the language's texts are empty");
+        m_Engine.GetLog().Error(Subsystem,
+                                file.generic_string() + ": " + error.what() + "; the language's texts are empty");
     }
     return table;
 }

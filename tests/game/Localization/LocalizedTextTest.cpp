@@ -45,11 +45,12 @@ protected:
 TEST_F(LocalizedTextTest, AnchorsMirrorTowardTheLanguagesSideAndStayThere) {
     using A = TextAnchor;
     // authored, in Persian, back in English
-    const A rows[][3] = {{A::UpperLeft, A::UpperRight, A::UpperLeft},     {A::UpperCenter, A::UpperCenter, A::UpperCenter},
-                         {A::UpperRight, A::UpperRight, A::UpperLeft},    {A::MiddleLeft, A::MiddleRight, A::MiddleLeft},
-                         {A::MiddleCenter, A::MiddleCenter, A::MiddleCenter}, {A::MiddleRight, A::MiddleRight, A::MiddleLeft},
-                         {A::LowerLeft, A::LowerRight, A::LowerLeft},     {A::LowerCenter, A::LowerCenter, A::LowerCenter},
-                         {A::LowerRight, A::LowerRight, A::LowerLeft}};
+    const A rows[][3] = {
+        {A::UpperLeft, A::UpperRight, A::UpperLeft},         {A::UpperCenter, A::UpperCenter, A::UpperCenter},
+        {A::UpperRight, A::UpperRight, A::UpperLeft},        {A::MiddleLeft, A::MiddleRight, A::MiddleLeft},
+        {A::MiddleCenter, A::MiddleCenter, A::MiddleCenter}, {A::MiddleRight, A::MiddleRight, A::MiddleLeft},
+        {A::LowerLeft, A::LowerRight, A::LowerLeft},         {A::LowerCenter, A::LowerCenter, A::LowerCenter},
+        {A::LowerRight, A::LowerRight, A::LowerLeft}};
     for (const auto& row : rows) {
         Text& text = MakeText("CONTINUE", row[0]);
         Text& kept = MakeText("CONTINUE", row[0], false);

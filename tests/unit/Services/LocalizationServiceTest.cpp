@@ -77,11 +77,11 @@ TEST_F(LocalizationServiceTest, AtTheStartTheRecordedLanguageThenTheDevicesThenT
         const char* lang;
         LanguageCode expected;
     } cases[] = {
-        {"", nullptr, nullptr, "fa_IR.UTF-8", LanguageCode::FA},      // a first start on a Persian device
-        {"EN", nullptr, nullptr, "fa_IR.UTF-8", LanguageCode::EN},    // a stored choice wins
+        {"", nullptr, nullptr, "fa_IR.UTF-8", LanguageCode::FA},        // a first start on a Persian device
+        {"EN", nullptr, nullptr, "fa_IR.UTF-8", LanguageCode::EN},      // a stored choice wins
         {"", "en_GB.UTF-8", "fa_IR", "fa_IR.UTF-8", LanguageCode::EN},  // LC_ALL first
-        {"", "", "fa_IR", "en_US.UTF-8", LanguageCode::FA},            // an empty one is not set
-        {"", nullptr, nullptr, "de_DE.UTF-8", LanguageCode::EN},       // no table for it: the default
+        {"", "", "fa_IR", "en_US.UTF-8", LanguageCode::FA},             // an empty one is not set
+        {"", nullptr, nullptr, "de_DE.UTF-8", LanguageCode::EN},        // no table for it: the default
         {"", nullptr, nullptr, "C", LanguageCode::EN},
         {"xx", nullptr, nullptr, nullptr, LanguageCode::EN},
     };
