@@ -22,9 +22,6 @@ namespace {
 
 // Texts smaller than this many pixels are not drawn: nothing could be read.
 constexpr float SmallestShownSize = 2.0f;
-// Up to this size screen texts are rasterised at exactly their size; above it
-// in steps of 4 pixels, so an animated size does not fill the atlas.
-constexpr int ExactRasterSizes = 48;
 
 // The eight directions of the outline copies.
 constexpr std::array<Vec2, 8> OutlineDirections{Vec2{-1, -1}, Vec2{0, -1}, Vec2{1, -1}, Vec2{-1, 0},
@@ -60,12 +57,6 @@ void BlendOver() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
-}
-
-int RasterSize(float shownSize) {
-    const int exact = static_cast<int>(std::lround(shownSize));
-    const int stepped = exact <= ExactRasterSizes ? exact : 4 * static_cast<int>(std::lround(shownSize / 4.0f));
-    return std::clamp(stepped, 1, GlyphAtlas::MaxPixelSize);
 }
 
 // Dark outlines only go round light letters; dark ones stand on light panels.
@@ -310,17 +301,16 @@ void GlCanvasPainter::AddRectangle(const ScreenQuad& screen, Vec2 uvTopLeft, Vec
 // The size grows with the canvas's scale and with the scales of the element and its parents.
 void GlCanvasPainter::PaintText(const Text& text, const RectPlacement& placement) {
     const Color color = text.Color();
-    const float shown = static_cast<float>(text.m_FontSize) * placement.pixelsPerUnit * std::abs(placement.scale.y);
+    float shown = static_cast<float>(text.m_FontSize) * placement.pixelsPerUnit * std::abs(placement.scale.y);
     if (text.m_Text.empty() || !(color.a > 0.0f) || !(shown >= SmallestShownSize) || !std::isfinite(shown)) return;
     TextBlock block;
     block.text = text.m_Text;
     block.face = FaceOf(text.m_Font);
-    block.rasterSize = RasterSize(shown);
-    block.scale = shown / static_cast<float>(block.rasterSize);
-    block.onWholePixels = block.scale == 1.0f && placement.rotation == 0.0f;
     // Laid out upright, then turned about the pivot with the rest of the element.
     block.rect = placement.UprightCanvasRect().Scaled(placement.pixelsPerUnit);
     block.anchor = IsTextAnchor(text.m_Alignment) ? text.m_Alignment : TextAnchor::UpperLeft;
+    shown = m_Layout.FitToRect(m_Atlas, block, shown, shown * text.SmallestShare());
+    block.onWholePixels = block.scale == 1.0f && placement.rotation == 0.0f;
     if (!m_Layout.Lay(m_Atlas, block) && m_Engine.GetLog().FirstReport(&text, "text"))
         m_Engine.GetLog().Warning("Render", "Text on \"" + text.Object().Name() +
                                                 "\": the text is not UTF-8; U+FFFD drawn for the bad bytes");
