@@ -215,7 +215,8 @@ def level_start_ui():
         icon_button("Settings", "settings", None, None, rect((1, 1), (-40, -40), ICON_BUTTON)),
         # Waits behind the settings button.
         icon_button("Mute", "sound_on", root, "BtnMute", rect((1, 1), (-40, -200), ICON_BUTTON), active=False),
-        label("Offer", tr("WATCH_VIDEO_FOR"), 48, rect((0.5, 0.5), (0, 100), (700, 80))),
+        # Over the offer's button, from the side the language is read from.
+        label("Offer", tr("WATCH_VIDEO_FOR"), 48, rect((0.5, 0.5), (0, 100), (700, 80)), MIDDLE_LEFT),
     ] + shops + powers
     fields = {
         "m_Sound": [texture("sound_on"), texture("sound_off")],
