@@ -24,8 +24,8 @@ class TextFitTest : public BrindleTest::GameSceneFixture, public ::testing::With
 protected:
     int FaceOf(const Font* font) {
         std::string error;
-        const auto file = LocateFontFile(font ? font->m_File : std::string(Font::DefaultFile),
-                                         engine.Content().Root(), error);
+        const auto file =
+            LocateFontFile(font ? font->m_File : std::string(Font::DefaultFile), engine.Content().Root(), error);
         return file ? atlas.LoadFace(*file) : -1;
     }
 
@@ -47,15 +47,10 @@ TEST_P(TextFitTest, EveryTableTextFitsItsRectangleInEveryLanguage) {
             if (!text || !localized->text) continue;
             // Hidden screens are filled as they will be when shown.
             localized->ChangedLanguage(code);
-            const RectPlacement placement = PlacementOf(text->Object());
-            const float shown =
-                static_cast<float>(text->m_FontSize) * placement.pixelsPerUnit * std::abs(placement.scale.y);
-            TextBlock block;
-            block.text = text->m_Text;
+            float shown = 0.0f;
+            TextBlock block = ScreenTextBlock(*text, PlacementOf(text->Object()), shown);
             block.face = FaceOf(text->m_Font);
             ASSERT_GE(block.face, 0);
-            block.rect = placement.UprightCanvasRect().Scaled(placement.pixelsPerUnit);
-            block.anchor = text->m_Alignment;
             layout.FitToRect(atlas, block, shown, shown * text->SmallestShare());
             const Vec2 extent = layout.Extent(atlas, block);
             const Vec2 room = block.rect.Size();

@@ -293,22 +293,18 @@ void GlCanvasPainter::AddRectangle(const ScreenQuad& screen, Vec2 uvTopLeft, Vec
     }
     Rect shown = screen.Bounds();
     if (!ClipQuad(shown, uvTopLeft, uvBottomRight, m_Clip)) return;
-    m_Batch.AddQuad({Vec3{shown.min, 0}, Vec3{shown.max.x, shown.min.y, 0}, Vec3{shown.max, 0},
-                     Vec3{shown.min.x, shown.max.y, 0}},
-                    uvTopLeft, uvBottomRight, color);
+    m_Batch.AddQuad(
+        {Vec3{shown.min, 0}, Vec3{shown.max.x, shown.min.y, 0}, Vec3{shown.max, 0}, Vec3{shown.min.x, shown.max.y, 0}},
+        uvTopLeft, uvBottomRight, color);
 }
 
 // The size grows with the canvas's scale and with the scales of the element and its parents.
 void GlCanvasPainter::PaintText(const Text& text, const RectPlacement& placement) {
     const Color color = text.Color();
-    float shown = static_cast<float>(text.m_FontSize) * placement.pixelsPerUnit * std::abs(placement.scale.y);
+    float shown = 0.0f;
+    TextBlock block = ScreenTextBlock(text, placement, shown);
     if (text.m_Text.empty() || !(color.a > 0.0f) || !(shown >= SmallestShownSize) || !std::isfinite(shown)) return;
-    TextBlock block;
-    block.text = text.m_Text;
     block.face = FaceOf(text.m_Font);
-    // Laid out upright, then turned about the pivot with the rest of the element.
-    block.rect = placement.UprightCanvasRect().Scaled(placement.pixelsPerUnit);
-    block.anchor = IsTextAnchor(text.m_Alignment) ? text.m_Alignment : TextAnchor::UpperLeft;
     shown = m_Layout.FitToRect(m_Atlas, block, shown, shown * text.SmallestShare());
     block.onWholePixels = block.scale == 1.0f && placement.rotation == 0.0f;
     if (!m_Layout.Lay(m_Atlas, block) && m_Engine.GetLog().FirstReport(&text, "text"))

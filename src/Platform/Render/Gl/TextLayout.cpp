@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "Platform/Render/Gl/Utf8.h"
+#include "Platform/UI/RectPlacement.h"
+#include "Platform/UI/Text.h"
 
 namespace Platform {
 
@@ -13,6 +15,17 @@ int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
 int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
 
 }  // namespace
+
+TextBlock ScreenTextBlock(const Text& text, const RectPlacement& placement, float& shown) {
+    // The size grows with the canvas's scale and with the scales of the element and its parents.
+    shown = static_cast<float>(text.m_FontSize) * placement.pixelsPerUnit * std::abs(placement.scale.y);
+    TextBlock block;
+    block.text = text.m_Text;
+    // Laid out upright, then turned about the pivot with the rest of the element.
+    block.rect = placement.UprightCanvasRect().Scaled(placement.pixelsPerUnit);
+    block.anchor = IsTextAnchor(text.m_Alignment) ? text.m_Alignment : TextAnchor::UpperLeft;
+    return block;
+}
 
 int TextLayout::RasterSizeFor(float shownSize) {
     // Exactly its size up to this, then in steps of 4 pixels, so an animated
@@ -41,8 +54,8 @@ float TextLayout::FitToRect(GlyphAtlas& atlas, TextBlock& block, float shown, fl
     for (int step = 0; step < 4 && shown > smallest; ++step) {
         const Vec2 extent = Extent(atlas, block);
         const Vec2 room = block.rect.Size();
-        const float share = std::min(extent.x > room.x ? room.x / extent.x : 1.0f,
-                                     extent.y > room.y ? room.y / extent.y : 1.0f);
+        const float share =
+            std::min(extent.x > room.x ? room.x / extent.x : 1.0f, extent.y > room.y ? room.y / extent.y : 1.0f);
         if (!(share < 1.0f)) break;
         shown = std::max(smallest, std::floor(shown * share));
         showAt(shown);

@@ -22,6 +22,9 @@
 
 namespace Platform {
 
+struct RectPlacement;
+class Text;
+
 struct TextBlock {
     std::string_view text;
     int face = -1;
@@ -32,6 +35,11 @@ struct TextBlock {
     Rect rect;
     TextAnchor anchor = TextAnchor::UpperLeft;
 };
+
+// A screen text's block where `placement` puts it (upright, in screen
+// pixels); `shown` is its size in pixels as authored, before it is fitted
+// to its rectangle. The caller gives it its face.
+TextBlock ScreenTextBlock(const Text& text, const RectPlacement& placement, float& shown);
 
 // One glyph's picture where it is shown, y up.
 struct GlyphQuad {
