@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -75,7 +76,7 @@ void LanguageSwitch(benchmark::State& state, const char* scene) {
     }
     state.counters["localized_texts"] = static_cast<double>(localized.size());
     state.counters["texts_laid"] = static_cast<double>(texts.size());
-    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["allocations"] = allocations;
 }
 
 BENCHMARK_CAPTURE(LanguageSwitch, Menu, "StartMenu")->Unit(benchmark::kMicrosecond);
