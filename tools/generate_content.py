@@ -14,6 +14,7 @@ from content.characters import characters  # noqa: E402
 from content.effects import effects  # noqa: E402
 from content.fonts import fonts  # noqa: E402
 from content.game_scene import game_scene  # noqa: E402
+from content.localization import localization  # noqa: E402
 from content.materials import materials  # noqa: E402
 from content.menu import menu_scene  # noqa: E402
 from content.props import props  # noqa: E402
@@ -32,6 +33,7 @@ if __name__ == "__main__":
     props()
     sounds()
     fonts()
+    localization()
     game_scene()
     splash()
     menu_scene()

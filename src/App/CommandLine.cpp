@@ -131,6 +131,13 @@ std::optional<std::string> SetScene(RunOptions& options, std::string_view value)
     return std::nullopt;
 }
 
+std::optional<std::string> SetTexts(RunOptions& options, std::string_view value) {
+    if (value.size() != 2 || !std::all_of(value.begin(), value.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        return "a language code of two capital letters, such as EN or FA";
+    options.textsLanguage = std::string(value);
+    return std::nullopt;
+}
+
 template <bool RunOptions::*Switch>
 std::optional<std::string> TurnOn(RunOptions& options, std::string_view) {
     options.*Switch = true;
@@ -169,6 +176,9 @@ constexpr std::array OptionTable{
               "fill", SetAds},
     OptionRow{"--check-content", "", "load every scene, prefab and asset, print \"content ok\" or the first error", "",
               TurnOn<&RunOptions::checkContent>},
+    OptionRow{"--texts", "LANG",
+              "print each text id of the language's table, a tab and the text as drawn (\\n for a line break)", "",
+              SetTexts},
     OptionRow{
         "--autoplay", "N",
         "let the autopilot play N level attempts, 1 to 100000, from the stored progress, one line each; exit 0 when "
@@ -255,8 +265,8 @@ ParsedCommandLine CommandLine::Parse(std::span<const std::string_view> arguments
         if (std::optional<std::string> refused = TakeOption(arguments, i, options)) return Refuse(*refused);
     if (std::optional<std::string> refused = RefusedTogether(options)) return Refuse(*refused);
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir(environment);
-    // --help and --check-content never touch the preferences.
-    if (options.dataDir.empty() && !options.help && !options.checkContent)
+    // --help, --check-content and --texts never touch the preferences.
+    if (options.dataDir.empty() && !options.help && !options.checkContent && !options.textsLanguage)
         return Refuse("no place for the preferences: set HOME or XDG_DATA_HOME, or give --data-dir");
     return ParsedCommandLine{options, {}};
 }
@@ -288,7 +298,7 @@ std::string Named(const NamedFile& file) { return file.role + " \"" + file.path.
 }  // namespace
 
 std::optional<std::string> CommandLine::CheckFiles(const RunOptions& options) {
-    if (options.help || options.checkContent) return std::nullopt;
+    if (options.help || options.checkContent || options.textsLanguage) return std::nullopt;
     for (const auto& [role, file] :
          {std::pair{"--screenshot", options.screenshotFile}, std::pair{"--record", options.recordFile},
           std::pair{"--end-state", options.endStateFile}}) {

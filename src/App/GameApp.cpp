@@ -76,7 +76,32 @@ std::string ClockText(double clock) {
 
 int GameApp::Run() {
     if (m_Options.checkContent) return CheckContent();
+    if (m_Options.textsLanguage) return PrintTexts(*m_Options.textsLanguage);
     return Play();
+}
+
+// One line a text: its id, a tab, and the text as the game draws it.
+int GameApp::PrintTexts(const std::string& language) {
+    Platform::EngineSettings settings = EngineSettingsFor(false);
+    settings.echoLog = false;
+    Platform::Engine engine(settings);
+    RegisterTypes(engine);
+    const Platform::LanguageTable* table = engine.Localization().Table(Platform::ParseLanguageCode(language));
+    if (!table || !table->loaded) {
+        m_Err << "brindle: --texts: no text table for the language " << language << "\n";
+        return 2;
+    }
+    for (const auto& [id, text] : table->texts) {
+        std::string line = id + "\t";
+        for (char c : text) {
+            if (c == '\n')
+                line.append("\\n");
+            else
+                line.push_back(c);
+        }
+        m_Out << line << "\n";
+    }
+    return 0;
 }
 
 // Loads everything once, as a content author's check; touches no preferences.

@@ -8,6 +8,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 #include "App/RunOptions.h"
 #include "Platform/Backends/Headless/InputTimeline.h"
@@ -38,6 +39,7 @@ private:
     enum class AttemptOutcome { Won, Lost, Stuck, Stopped };
 
     int CheckContent();
+    int PrintTexts(const std::string& language);
     int Play();
     int PlayInWindow(Platform::Engine& engine, Platform::InputTimeline timeline);
     // The run on either backend, from the first scene to the orderly quit.

@@ -33,6 +33,9 @@
 #include "Gameplay/Swing_A.h"
 #include "Gameplay/Teammate.h"
 #include "Gameplay/TouchControl.h"
+#include "Localization/LanguageSwitcher.h"
+#include "Localization/LocalizedAsset.h"
+#include "Localization/LocalizedText.h"
 #include "Platform/Content/ComponentRegistry.h"
 #include "Platform/Content/ContentLibrary.h"
 #include "UI/BallsUI.h"
@@ -126,6 +129,10 @@ void RegisterGameTypes(Platform::ComponentRegistry& registry) {
 
     registry.AddComponent<MusicPlayer>();
     registry.AddComponent<SoundGallery>();
+
+    registry.AddComponent<LanguageSwitcher>();
+    registry.AddComponent<LocalizedAsset>();
+    registry.AddComponent<LocalizedText>();
 }
 
 // The splash's next scene is content's own (m_NextSceneName), and so checked with the rest.

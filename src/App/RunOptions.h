@@ -42,6 +42,8 @@ struct RunOptions {
     // --watch-videos: the autopilot watches a video on every result screen.
     bool watchVideos = false;
     bool checkContent = false;
+    // --texts LANG: that language's table as drawn, for translators.
+    std::optional<std::string> textsLanguage;
     // Level attempts for the autopilot to play, one report line each (--autoplay N).
     std::optional<int> autoplay;
     // --shop: before each attempt the autopilot buys what the coins pay for in each shop.

@@ -5,6 +5,7 @@
 #include "Data/Outfit.h"
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/UI/TextShaper.h"
 #include "UI/ScreenText.h"
 
 namespace Dunro::Brindle::UI {
@@ -43,7 +44,8 @@ void TeamsUI::ShowTitle(bool owned) {
     const Data::Outfit* outfit = m_Items ? m_Items->OutfitAt(m_ItemNumber) : nullptr;
     if (!outfit) return SetText(m_TeamTitle, "");
     const bool persian = GetEngine().Localization().CurrentLanguage() == Platform::LanguageCode::FA;
-    SetText(m_TeamTitle, persian ? outfit->m_TitleFarsi : outfit->m_TitleEnglish);
+    // The catalogue writes Persian naturally; shaped here, when the title changes, as the tables are at load.
+    SetText(m_TeamTitle, persian ? Platform::ShapeForDisplay(outfit->m_TitleFarsi) : outfit->m_TitleEnglish);
 }
 
 }  // namespace Dunro::Brindle::UI

@@ -293,7 +293,14 @@ const BrokenCopy BrokenFiles[] = {
      R"(fonts/Bold.json: font "fonts/NoSuchFont.ttf": no such file)"},
     // The system's serif face has no Persian letters: the Persian texts would be boxes.
     {"FontWithoutTheTablesLetters",
-     [](const fs::path& root) { WriteAsset(root, "fonts/Bold", "Font", R"({"file": "fonts/DejaVuSerif.ttf"})"); },
+     // A Persian table whose font lacks its letters.
+     [](const fs::path& root) {
+         WriteAsset(root, "fonts/Bold", "Font", R"({"file": "fonts/DejaVuSerif.ttf"})");
+         WriteAsset(root, "data/LocalizationSettings", "LocalizationSettings", R"({"languages": ["FA"]})");
+         fs::create_directories(root / "localization");
+         Overwrite(root / "localization/FA.json",
+                   R"({"texts": {"CONTINUE": "ادامه"}, "assets": {"font": "fonts/Bold"}})");
+     },
      R"(fonts/Bold.json: font "fonts/DejaVuSerif.ttf" (/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf): has no glyph for U+)"},
     {"RendererNamingAMissingMesh", [](const fs::path& root) { WriteCoinMesh(root, "Ghost", nullptr); },
      R"(prefabs/Coin.json: Coin/Model: MeshRenderer: mesh "Ghost": )"},

@@ -5,6 +5,7 @@ store and rating links and the menu's pictures. Only the start menu shows
 when the scene starts."""
 
 from content.common import *
+from content.localization import tr
 from content.materials import THEME_COLOURS
 from content.screens import (BLUE, DARK, GOLD, GREEN, ICON_BUTTON, ITEMS, PANEL, RED, STORE, WHITE, WIDE_BUTTON,
                              button, dim, element, icon_button, image, label, path, rect, screen, stretch, text,
@@ -52,7 +53,7 @@ def start_ui():
                 [image("light_rays", [1, 1, 1, 0.45], False), ("UIAnimation_Spin", {"m_Speed": 20})]),
         element("Logo", rect((0.5, 1), (0, -520), (960, 480), (0.5, 0.5)),
                 [image("logo", raycast=False), ("UIAnimation_Shake_A", {"m_Radius": 4, "m_Speed": 2})]),
-        pulsing(wide_button("Play", "Play", GREEN, root, "Btn_LevelsUI", rect((0.5, 0.5), (0, -260), (660, 200)),
+        pulsing(wide_button("Play", tr("PLAY"), GREEN, root, "Btn_LevelsUI", rect((0.5, 0.5), (0, -260), (660, 200)),
                             icon="play")),
         # Small round buttons along the bottom.
         icon_button("Exit", "exit", root, "BtnExit", rect((0.5, 0), (-300, 200), ICON_BUTTON)),
@@ -81,7 +82,7 @@ def levels_ui():
         element("Window", placement, [image(color=[1, 1, 1, 0.15]),
                                       ("ScrollView", {"content": ref(path(window, "Grid"))})], [grid]),
         element("TitleBar", rect((0, 1), (0, 0), (0, GRID_TOP), (0.5, 1), (1, 1)), [image(color=BLUE)], [
-            label("Title", "Levels", 96, rect((0.5, 0.5), (0, 0), (600, 140)))]),
+            label("Title", tr("LEVELS"), 96, rect((0.5, 0.5), (0, 0), (600, 140)))]),
         icon_button("Back", "back", root, "BtnBack", rect((0, 1), (40, -55), ICON_BUTTON)),
     ]
     fields = {"BtnParent": ref(path(window, "Grid")), "LevelBtnTemplate1": prefab(LEVEL_BUTTON),
@@ -108,8 +109,11 @@ def loading_ui():
     root = path(UI, "LoadingUI")
     children = [
         background(sky()),
-        element("Logo", rect((0.5, 1), (0, -520), (960, 480), (0.5, 0.5)), [image("logo", raycast=False)]),
-        label("Label", "Loading...", 72, rect((0.5, 0), (0, 420), (800, 120)), color=WHITE),
+        # The language's own logo, found by the picture's name in the language tables.
+        element("Logo", rect((0.5, 1), (0, -520), (960, 480), (0.5, 0.5)),
+                [("RawImage", {"texture": texture("logo"), "raycastTarget": False}),
+                 ("LocalizedAsset", {"localizeTarget": ref(path(root, "Logo"))})]),
+        label("Label", tr("LOADING"), 72, rect((0.5, 0), (0, 420), (800, 120)), color=WHITE),
         # Wide and low, coin gold on a dark track.
         element("Track", rect((0.5, 0), (0, 280), (900, 64)), [image("panel", [0.1, 0.1, 0.14, 0.85], False)], [
             element("Bar", rect((0, 0), (0, 0), (-16, -16), (0.5, 0.5), (1, 1)),
@@ -126,11 +130,11 @@ def rate_question_ui():
     children = [
         dim(),
         element("Panel", rect((0.5, 0.5), (0, 0), (900, 900)), [image("panel", PANEL)], [
-            label("Title", "Leaving already?", 80, rect((0.5, 1), (0, -120), (840, 120)), color=DARK),
-            label("Question", "Tell us what you think", 52, rect((0.5, 1), (0, -240), (840, 90)), color=DARK),
+            label("Title", tr("RATE_TITLE"), 80, rect((0.5, 1), (0, -120), (840, 120)), color=DARK),
+            label("Question", tr("RATE_QUESTION"), 52, rect((0.5, 1), (0, -240), (840, 90)), color=DARK),
             icon_button("Back", "back", root, "BtnBack", rect((0, 1), (30, -30), (120, 120))),
-            wide_button("Rate", "Rate us", BLUE, root, "BtnRate", rect((0.5, 0), (0, 300), WIDE_BUTTON)),
-            wide_button("Exit", "Exit", RED, root, "BtnExit", rect((0.5, 0), (0, 100), WIDE_BUTTON))]),
+            wide_button("Rate", tr("RATE_US"), BLUE, root, "BtnRate", rect((0.5, 0), (0, 300), WIDE_BUTTON)),
+            wide_button("Exit", tr("EXIT"), RED, root, "BtnExit", rect((0.5, 0), (0, 100), WIDE_BUTTON))]),
     ]
     fields = {"m_Rate": ref(path(panel, "Rate")), "m_Exit": ref(path(panel, "Exit")), "m_Links": LINKS}
     return screen("RateQuestionUI", [("RateQuestionUI", fields)], children, sorting=10)

@@ -8,6 +8,7 @@ returns the UI object for the scene and writes the textures and clips the
 screens use."""
 
 from content.common import *
+from content.localization import TextId, localized_text, tr
 
 UI = "UI"
 STORE = asset("data/DataStorage")
@@ -85,7 +86,11 @@ def element(name, placement, components=(), children=None, **extra):
 
 
 def label(name, value, size, placement, align=MIDDLE_CENTER, color=WHITE):
-    return element(name, placement, [text(value, size, align, color)])
+    """A text; one of the language tables' (`tr("ID")`) follows the language."""
+    components = [text(value, size, align, color)]
+    if isinstance(value, TextId):
+        components.append(localized_text(value.text_id))
+    return element(name, placement, components)
 
 
 def canvas(sorting=0, reference=(1080, 1920)):
@@ -160,11 +165,11 @@ def in_game_ui():
         icon_button("Restart", "restart", root, "BtnRestart", rect((1, 1), (-40, -180), ICON_BUTTON)),
         element("Skip", rect((1, 1), (-40, -350), (250, 150)), [image("button_blue", BLUE), button()], [
             element("Icon", rect((0, 0.5), (15, 0), (80, 80)), [image("video", raycast=False)]),
-            label("Label", "Skip", 48, rect((1, 0.5), (-15, 0), (130, 100)), MIDDLE_RIGHT)]),
+            label("Label", tr("SKIP"), 48, rect((1, 0.5), (-15, 0), (130, 100)), MIDDLE_RIGHT)]),
         # The hint's words are about 0.65 em a letter in the bold face: the label is sized so they clear the hand.
         element("ShootHint", rect((0.5, 0.5), (0, 300), (960, 200)), [image("panel", [0, 0, 0, 0.35], False)], [
             element("Hand", rect((0, 0.5), (25, 0), (140, 140)), [image("hand_tap", raycast=False)]),
-            label("Label", "Tap the goal to shoot!", 52, rect((1, 0.5), (-25, 0), (760, 160)))], active=False),
+            label("Label", tr("SHOOT_HINT"), 52, rect((1, 0.5), (-25, 0), (760, 160)))], active=False),
     ]
     fields = {
         "m_Back": ref(path(root, "Back")), "m_Skip": ref(path(root, "Skip")),
@@ -179,10 +184,10 @@ def in_game_ui():
     return screen("InGameUI", [("InGameUI", fields)], children)
 
 
-POWERS = [("Invincible", "power_invincible", "Invincible"), ("DoubleCoin", "power_double_coin", "Double coins"),
-          ("Coins", "power_coins", "+100 coins"), ("GoldBar", "power_gold_bar", "+1 gold bar")]
-SHOPS = [("Skins", "Btn_Skins", "SkinImage", "Skins"), ("Outfits", "Btn_Outfits", "OutfitImage", "Outfits"),
-         ("Balls", "Btn_Balls", "BallImage", "Balls")]
+POWERS = [("Invincible", "power_invincible", tr("POWER_INVINCIBLE")), ("DoubleCoin", "power_double_coin", tr("POWER_DOUBLE_COIN")),
+          ("Coins", "power_coins", tr("POWER_COINS")), ("GoldBar", "power_gold_bar", tr("POWER_GOLD_BAR"))]
+SHOPS = [("Skins", "Btn_Skins", "SkinImage", tr("SHOP_SKINS")), ("Outfits", "Btn_Outfits", "OutfitImage", tr("SHOP_OUTFITS")),
+         ("Balls", "Btn_Balls", "BallImage", tr("SHOP_BALLS"))]
 
 
 def level_start_ui():
@@ -202,7 +207,7 @@ def level_start_ui():
         element("StartArea", rect((0, 0), (0, 0), (0, 0), (0.5, 0.5), (1, 0.3)), [image(color=[1, 1, 1, 0.12],
                                                                                        raycast=False)], [
             element("Hand", rect((0.5, 0.5), (-360, 0), (150, 150)), [image("hand_tap", raycast=False)]),
-            label("Label", "Tap here to start", 64, rect((0.5, 0.5), (80, 0), (700, 150)))]),
+            label("Label", tr("TAP_TO_START"), 64, rect((0.5, 0.5), (80, 0), (700, 150)))]),
         coin_panel(),
         icon_button("Btn_Exit", "exit", root, "Btn_Exit", rect((0, 1), (40, -180), ICON_BUTTON)),
         # Below the coins, between the exit and the settings buttons.
@@ -210,7 +215,8 @@ def level_start_ui():
         icon_button("Settings", "settings", None, None, rect((1, 1), (-40, -40), ICON_BUTTON)),
         # Waits behind the settings button.
         icon_button("Mute", "sound_on", root, "BtnMute", rect((1, 1), (-40, -200), ICON_BUTTON), active=False),
-        label("Offer", "Watch a video for:", 48, rect((0.5, 0.5), (0, 100), (700, 80))),
+        # Over the offer's button, from the side the language is read from.
+        label("Offer", tr("WATCH_VIDEO_FOR"), 48, rect((0.5, 0.5), (0, 100), (700, 80)), MIDDLE_LEFT),
     ] + shops + powers
     fields = {
         "m_Sound": [texture("sound_on"), texture("sound_off")],
@@ -238,14 +244,14 @@ def win_ui():
             for i, x in enumerate([-210, 0, 210])]
     children = [
         dim(),
-        result_panel("Well played!", [
+        result_panel(tr("WIN_TITLE"), [
             label("Level", "Level 1", 56, rect((0.5, 1), (0, -210), (700, 90)), color=DARK),
             element("CoinIcon", rect((0.5, 1), (-220, -330), (120, 120)), [image("coin", raycast=False)]),
             label("Reward", "+ 0", 100, rect((0.5, 1), (60, -320), (420, 140)), MIDDLE_LEFT, GOLD),
         ] + gold + [
-            wide_button("WatchVideo", "+100", BLUE, root, "WatchVideo", rect((0.5, 0), (0, 320), WIDE_BUTTON),
+            wide_button("WatchVideo", tr("WATCH_VIDEO_COINS"), BLUE, root, "WatchVideo", rect((0.5, 0), (0, 320), WIDE_BUTTON),
                         icon="video"),
-            wide_button("Continue", "Continue", GREEN, root, "Continue", rect((0.5, 0), (0, 120), WIDE_BUTTON))]),
+            wide_button("Continue", tr("CONTINUE"), GREEN, root, "Continue", rect((0.5, 0), (0, 120), WIDE_BUTTON))]),
         coin_panel(),
         effect("ConfettiLeft", rect((0, 1), (200, -300), (10, 10)), 60, [1, 1, 1, 1]),
         effect("ConfettiRight", rect((1, 1), (-200, -300), (10, 10)), 60, [1, 1, 1, 1]),
@@ -265,13 +271,13 @@ def lose_ui():
     panel = path(root, "Panel")
     children = [
         dim(),
-        result_panel("Level failed", [
+        result_panel(tr("LOSE_TITLE"), [
             label("Level", "Level 1", 56, rect((0.5, 1), (0, -210), (700, 90)), color=DARK),
             # Between the level label and the skip button's top.
             element("Player", rect((0.5, 1), (0, -320), (300, 300)), [image("runner_down", raycast=False)]),
-            wide_button("Skip", "Skip level", BLUE, root, "Skip", rect((0.5, 0), (0, 320), WIDE_BUTTON),
+            wide_button("Skip", tr("SKIP_LEVEL"), BLUE, root, "Skip", rect((0.5, 0), (0, 320), WIDE_BUTTON),
                         icon="video"),
-            wide_button("Retry", "Retry", GREEN, root, "Retry", rect((0.5, 0), (0, 120), WIDE_BUTTON))]),
+            wide_button("Retry", tr("RETRY"), GREEN, root, "Retry", rect((0.5, 0), (0, 120), WIDE_BUTTON))]),
         coin_panel(),
     ]
     fields = {
@@ -294,12 +300,12 @@ def random_reward_ui():
             for i, x in enumerate([-180, 0, 180])]
     children = [
         dim(),
-        label("Title", "Open 3 boxes!", 96, rect((0.5, 1), (0, -170), (1000, 140))),
+        label("Title", tr("REWARD_TITLE"), 96, rect((0.5, 1), (0, -170), (1000, 140))),
     ] + gold + [
         element("Boxes", rect((0.5, 0.5), (0, -80), (1000, 1000)), children=boxes),
         effect("BoxBurst", rect((0.5, 0.5), (0, 0), (10, 10)), 20),
         effect("GoldBurst", rect((0.5, 0.5), (0, 0), (10, 10)), 12),
-        wide_button("Continue", "Continue", GREEN, root, "Btn_Continue", rect((0.5, 0), (0, 140), WIDE_BUTTON),
+        wide_button("Continue", tr("CONTINUE"), GREEN, root, "Btn_Continue", rect((0.5, 0), (0, 140), WIDE_BUTTON),
                     active=False),
     ]
     fields = {
@@ -319,12 +325,12 @@ def reward_unlock_ui():
     panel = path(root, "Panel")
     children = [
         dim(),
-        result_panel("New item!", [
+        result_panel(tr("NEW_ITEM"), [
             element("Gift", rect((0.5, 1), (0, -240), (360, 360)), [image("gift", raycast=False)]),
             label("CoinAmount", "", 56, rect((0.5, 1), (0, -620), (700, 90)), color=DARK),
-            wide_button("WatchVideo", "+100", BLUE, root, "WatchVideo", rect((0.5, 0), (0, 320), WIDE_BUTTON),
+            wide_button("WatchVideo", tr("WATCH_VIDEO_COINS"), BLUE, root, "WatchVideo", rect((0.5, 0), (0, 320), WIDE_BUTTON),
                         icon="video"),
-            wide_button("Continue", "Continue", GREEN, root, "Continue", rect((0.5, 0), (0, 120), WIDE_BUTTON))]),
+            wide_button("Continue", tr("CONTINUE"), GREEN, root, "Continue", rect((0.5, 0), (0, 120), WIDE_BUTTON))]),
     ]
     fields = {"m_Continue": ref(path(panel, "Continue")), "m_WatchVideo": ref(path(panel, "WatchVideo")),
               "m_CoinAmount": ref(path(panel, "CoinAmount")), "m_DataStorage": STORE}
@@ -334,7 +340,7 @@ def reward_unlock_ui():
 def no_network_ui():
     return screen("NoNetworkUI", [], [
         element("Message", rect((0.5, 0.5), (0, 0), (860, 220)), [image("panel", RED)],
-                [label("Label", "No internet connection", 60, stretch())])], sorting=50)
+                [label("Label", tr("NO_INTERNET"), 60, stretch())])], sorting=50)
 
 
 def transition():

@@ -8,6 +8,7 @@ handler. shops() returns the three roots, named as the screen controller
 holds them."""
 
 from content.common import *
+from content.localization import tr
 from content.screens import (BLUE, GOLD, GREEN, ICON_BUTTON, ITEMS, STORE, UI, WIDE_BUTTON, button, canvas, coin_panel,
                              effect, element, icon_button, image, label, path, rect, stretch, texture, wide_button)
 
@@ -24,9 +25,9 @@ TOP_ROW_Y = 420
 TITLE_BAR_HEIGHT = 370
 
 # (root, component, caption, catalogue length, per-item field stem, pick handler, title)
-SHOPS = [("SkinUI", "SkinsUI", "Skins", len(SKINS), "Skin", "Btn_Skin", False),
-         ("TeamUI", "TeamsUI", "Outfits", len(OUTFITS), "Outfit", "Btn_Outfit", True),
-         ("BallUI", "BallsUI", "Balls", len(BALLS), "Ball", "Btn_Ball", False)]
+SHOPS = [("SkinUI", "SkinsUI", tr("SHOP_SKINS"), len(SKINS), "Skin", "Btn_Skin", False),
+         ("TeamUI", "TeamsUI", tr("SHOP_OUTFITS"), len(OUTFITS), "Outfit", "Btn_Outfit", True),
+         ("BallUI", "BallsUI", tr("SHOP_BALLS"), len(BALLS), "Ball", "Btn_Ball", False)]
 
 
 def card_place(i):
@@ -65,7 +66,10 @@ def shop(name, component, caption, count, stem, handler, titled):
         effect("UnlockEffect", rect((0.5, 0.5), (0, 0), (10, 10)), 20, GOLD),
     ]
     if titled:
-        children.insert(-2, label("OutfitTitle", "", 72, rect((0.5, 0.5), (0, -330), (800, 110))))
+        # The outfit's name is written by the shop; the language gives it its font.
+        title = label("OutfitTitle", "", 72, rect((0.5, 0.5), (0, -330), (800, 110)))
+        title["components"].append({"type": "LocalizedText", "fields": {"text": False, "textId": ""}})
+        children.insert(-2, title)
     item = path(root, "Cards")
     fields = {
         "m_CoinAmount": ref(path(root, "TitleBar", "CoinPanel", "CoinAmount")),

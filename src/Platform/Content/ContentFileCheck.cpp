@@ -27,13 +27,14 @@ std::string NamePath(const GameObject& object) {
 
 class FileCheck {
 public:
-    FileCheck(Engine& engine, const ContentFileReaders& readers) : m_Content(engine.Content()), m_Readers(readers) {}
+    FileCheck(Engine& engine, const ContentFileReaders& readers)
+        : m_Content(engine.Content()), m_Languages(engine.Localization()), m_Readers(readers) {}
 
     Problem Run() {
         if (Problem problem = CheckAssets()) return problem;
         // Where content may put it; else it is the system's copy.
         const std::string defaultPlace = (m_Content.Root() / Font::DefaultFile).generic_string();
-        if (Problem problem = CheckFont(defaultPlace, "the default font", std::string(Font::DefaultFile)))
+        if (Problem problem = CheckFont(defaultPlace, "the default font", std::string(Font::DefaultFile), {}))
             return problem;
         FileOfEveryTemplate();
         if (Problem problem = CheckRenderedMeshes()) return problem;
@@ -54,7 +55,7 @@ private:
             else if (const auto* clip = dynamic_cast<const AudioClip*>(&asset))
                 found = CheckSound(path, *clip);
             else if (const auto* font = dynamic_cast<const Font*>(&asset))
-                found = CheckFont(FileOf(path), "font", font->m_File);
+                found = CheckFont(FileOf(path), "font", font->m_File, path);
         });
         return found;
     }
@@ -77,17 +78,32 @@ private:
                "\": " + (file ? "file \"" + clip.m_File + "\": " : "") + error;
     }
 
-    Problem CheckFont(const std::string& where, const std::string& what, const std::string& name) {
+    Problem CheckFont(const std::string& where, const std::string& what, const std::string& name,
+                      std::string_view assetPath) {
         std::string error;
         const std::optional<std::filesystem::path> file = LocateFontFile(name, m_Content.Root(), error);
-        if (file && m_Readers.font(*file, NeededText(), error)) return std::nullopt;
+        if (file && m_Readers.font(*file, NeededText(assetPath), error)) return std::nullopt;
         return where + ": " + what + " \"" + name + "\"" + (file ? " (" + file->generic_string() + ")" : "") + ": " +
                error;
     }
 
-    static const std::string& NeededText() {
-        static const std::string text = LocalizationService::AllTableTexts() + "0123456789";
-        return text;
+    // What a font must draw: the texts of the tables that name it as their
+    // language's font; a font no table names (the default one too) may draw
+    // any table's text. Digits always: the screens write numbers.
+    std::string NeededText(std::string_view fontPath) const {
+        std::string named;
+        std::string every;
+        for (LanguageCode code : m_Languages.Languages()) {
+            const LanguageTable* table = m_Languages.Table(code);
+            if (!table) continue;
+            const auto font = table->assets.find(LocalizationService::FontAsset);
+            const bool namesIt = !fontPath.empty() && font != table->assets.end() && font->second == fontPath;
+            for (const auto& [id, text] : table->texts) {
+                if (id == LocalizationService::AlignmentId) continue;
+                (namesIt ? named : every).append(text);
+            }
+        }
+        return (named.empty() ? every : named) + "0123456789";
     }
 
     Problem CheckRenderedMeshes() {
@@ -155,6 +171,7 @@ private:
     }
 
     ContentLibrary& m_Content;
+    const LocalizationService& m_Languages;
     const ContentFileReaders& m_Readers;
     std::map<const GameObject*, std::string> m_FileOfRoot;
 };

@@ -13,6 +13,7 @@
 #include "Platform/Render/RenderTypes.h"
 #include "Platform/Render/TextMesh.h"
 #include "Platform/Render/Texture.h"
+#include "Platform/Services/LocalizationSettings.h"
 #include "Platform/UI/UITypes.h"
 
 namespace Platform {
@@ -28,6 +29,7 @@ void RegisterPlatformTypes(ComponentRegistry& registry) {
     registry.AddAsset<Material>();
     registry.AddAsset<Mesh>();
     registry.AddAsset<Texture>();
+    registry.AddAsset<LocalizationSettings>();
     RegisterAnimationTypes(registry);
     RegisterRenderTypes(registry);
     RegisterUITypes(registry);

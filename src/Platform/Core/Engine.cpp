@@ -22,8 +22,8 @@ Engine::Engine(EngineSettings settings)
       m_Scenes(nullptr) {
     m_Log.SetEcho(settings.echoLog);
     m_Preferences = OpenPreferences(m_Log, settings.preferencesFile);
-    m_Localization = std::make_unique<LocalizationService>(*m_Preferences, m_Log);
     m_Content = std::make_unique<ContentLibrary>(*this, settings.contentRoot);
+    m_Localization = std::make_unique<LocalizationService>(*this);
     m_Scenes = std::make_unique<SceneManager>(*this);
 }
 

@@ -6,8 +6,11 @@
 #include "Platform/Animation/ColorTarget.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Math/Math.h"
+#include "Platform/UI/TextAnchor.h"
 
 namespace Platform {
+
+class Font;
 
 class TextMesh : public Component, public ColorTarget {
 public:
@@ -22,6 +25,12 @@ public:
     std::string m_Text;
     float m_CharacterSize = 1.0f;
     Platform::Color m_Color;
+    // Null: the default font.
+    Font* m_Font = nullptr;
+    // Kept for the language's choice; a line's height in the world is its character size.
+    int m_FontSize = 0;
+    // Where the text stands on its object.
+    TextAnchor m_Anchor = TextAnchor::MiddleCenter;
 };
 
 }  // namespace Platform

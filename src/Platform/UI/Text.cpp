@@ -12,6 +12,7 @@ void Text::Read(Authored& a) {
     a("font", m_Font);
     a("fontSize", m_FontSize);
     a("alignment", m_Alignment);
+    a("minFontSize", m_MinFontSize);
 }
 
 void Text::OnCreate() {

@@ -107,6 +107,21 @@ TEST_F(GlyphAtlasTest, GlyphsScaleWithTheirPixelSizeAndASpaceDrawsNothing) {
     EXPECT_NEAR(atlas.GetGlyph(face, 32, U'8').advance, 2 * atlas.GetGlyph(face, 16, U'8').advance, 1.0f);
 }
 
+// Shaped Persian keeps its ZWNJ between letters that must not join, and a
+// ligature leaves a filler where its second letter was: neither is drawn or
+// takes room, and neither is a letter the font must have.
+TEST_F(GlyphAtlasTest, JoinersAndALigaturesFillerTakeNoRoomAndDrawNothing) {
+    for (char32_t zeroWidth : {U'\u200C', U'\u200D', U'\u200F', U'\uFEFF'}) {
+        const Glyph glyph = atlas.GetGlyph(face, 20, zeroWidth);
+        EXPECT_EQ(glyph.page, -1) << std::hex << unsigned(zeroWidth);
+        EXPECT_EQ(glyph.advance, 0.0f) << std::hex << unsigned(zeroWidth);
+    }
+    EXPECT_EQ(log.Count("has no glyph"), 0u);
+    std::string error;
+    const auto file = LocateFontFile(Font::DefaultFile, dir.Path(), error);
+    EXPECT_TRUE(GlyphAtlas::HasGlyphsFor(*file, "\uFEFB\uFEFF\u200C\uFEEA\n1", error)) << error;
+}
+
 TEST_F(GlyphAtlasTest, FullPagesLeaveAGlyphUndrawnForOneFrameAndStartAgainEmpty) {
     // Large letters at many sizes until every page is full.
     Glyph unplaced;

@@ -22,9 +22,6 @@ namespace {
 
 // Texts smaller than this many pixels are not drawn: nothing could be read.
 constexpr float SmallestShownSize = 2.0f;
-// Up to this size screen texts are rasterised at exactly their size; above it
-// in steps of 4 pixels, so an animated size does not fill the atlas.
-constexpr int ExactRasterSizes = 48;
 
 // The eight directions of the outline copies.
 constexpr std::array<Vec2, 8> OutlineDirections{Vec2{-1, -1}, Vec2{0, -1}, Vec2{1, -1}, Vec2{-1, 0},
@@ -60,12 +57,6 @@ void BlendOver() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
-}
-
-int RasterSize(float shownSize) {
-    const int exact = static_cast<int>(std::lround(shownSize));
-    const int stepped = exact <= ExactRasterSizes ? exact : 4 * static_cast<int>(std::lround(shownSize / 4.0f));
-    return std::clamp(stepped, 1, GlyphAtlas::MaxPixelSize);
 }
 
 // Dark outlines only go round light letters; dark ones stand on light panels.
@@ -166,10 +157,10 @@ void GlCanvasPainter::PaintWorldText(const TextMesh& mesh, Vec3 right, Vec3 up) 
     if (mesh.m_Text.empty() || !(color.a > 0.0f) || !(size > 0.0f) || !std::isfinite(size)) return;
     TextBlock block;
     block.text = mesh.m_Text;
-    block.face = FaceOf(nullptr);
+    block.face = FaceOf(mesh.m_Font);
     block.rasterSize = WorldTextRasterSize;
     block.scale = size / static_cast<float>(WorldTextRasterSize);
-    block.anchor = TextAnchor::MiddleCenter;
+    block.anchor = IsTextAnchor(mesh.m_Anchor) ? mesh.m_Anchor : TextAnchor::MiddleCenter;
     if (!m_Layout.Lay(m_Atlas, block) && m_Engine.GetLog().FirstReport(&mesh, "text"))
         m_Engine.GetLog().Warning("Render", "TextMesh on \"" + mesh.Object().Name() +
                                                 "\": the text is not UTF-8; U+FFFD drawn for the bad bytes");
@@ -321,17 +312,12 @@ void GlCanvasPainter::AddRectangle(const ScreenQuad& screen, Vec2 uvTopLeft, Vec
 // The size grows with the canvas's scale and with the scales of the element and its parents.
 void GlCanvasPainter::PaintText(const Text& text, const RectPlacement& placement) {
     const Color color = text.Color();
-    const float shown = static_cast<float>(text.m_FontSize) * placement.pixelsPerUnit * std::abs(placement.scale.y);
+    float shown = 0.0f;
+    TextBlock block = ScreenTextBlock(text, placement, shown);
     if (text.m_Text.empty() || !(color.a > 0.0f) || !(shown >= SmallestShownSize) || !std::isfinite(shown)) return;
-    TextBlock block;
-    block.text = text.m_Text;
     block.face = FaceOf(text.m_Font);
-    block.rasterSize = RasterSize(shown);
-    block.scale = shown / static_cast<float>(block.rasterSize);
+    shown = m_Layout.FitToRect(m_Atlas, block, shown, shown * text.SmallestShare());
     block.onWholePixels = block.scale == 1.0f && placement.rotation == 0.0f;
-    // Laid out upright, then turned about the pivot with the rest of the element.
-    block.rect = placement.UprightCanvasRect().Scaled(placement.pixelsPerUnit);
-    block.anchor = IsTextAnchor(text.m_Alignment) ? text.m_Alignment : TextAnchor::UpperLeft;
     if (!m_Layout.Lay(m_Atlas, block) && m_Engine.GetLog().FirstReport(&text, "text"))
         m_Engine.GetLog().Warning("Render", "Text on \"" + text.Object().Name() +
                                                 "\": the text is not UTF-8; U+FFFD drawn for the bad bytes");

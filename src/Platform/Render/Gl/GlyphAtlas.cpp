@@ -10,6 +10,7 @@
 #include "Platform/Core/FileText.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Render/Gl/Utf8.h"
+#include "Platform/UI/TextShaper.h"
 
 namespace Platform {
 
@@ -55,7 +56,9 @@ bool GlyphAtlas::HasGlyphsFor(const std::filesystem::path& file, std::string_vie
         error = "not a font FreeType can read";
     for (std::size_t at = 0; face && error.empty() && at < needed.size();) {
         const Utf8Step step = DecodeUtf8(needed, at);
-        if (FT_Get_Char_Index(face, step.codepoint) == 0) error = "has no glyph for " + CodepointName(step.codepoint);
+        const bool drawn = step.codepoint != U'\n' && !IsZeroWidth(step.codepoint);
+        if (drawn && FT_Get_Char_Index(face, step.codepoint) == 0)
+            error = "has no glyph for " + CodepointName(step.codepoint);
         at += step.length;
     }
     if (face) FT_Done_Face(face);
@@ -131,6 +134,8 @@ unsigned GlyphAtlas::GlyphIndex(int faceId, char32_t codepoint) const {
 
 const Glyph& GlyphAtlas::GetGlyph(int faceId, int pixelSize, char32_t codepoint) {
     pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
+    // Joiners and a ligature's filler take no room and show nothing.
+    if (IsZeroWidth(codepoint)) return m_Unplaced = Glyph{};
     const std::uint64_t key = GlyphKey(faceId, pixelSize, codepoint);
     if (const auto known = m_Glyphs.find(key); known != m_Glyphs.end()) return known->second;
     Face* face = FaceAt(faceId);

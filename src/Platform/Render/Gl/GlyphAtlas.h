@@ -12,7 +12,8 @@
 // looking up a glyph already made does not.
 //
 // A code point the font lacks is drawn as the font's box glyph (glyph 0) and
-// logged once for that font.
+// logged once for that font. Joiners (ZWNJ, ZWJ, direction marks) and the
+// filler that a shaped ligature leaves are drawn as nothing, with no width.
 //
 // Every page starts with a small solid block: plain colour (an image with no
 // picture) is drawn from it, so it joins the letters' draw call.

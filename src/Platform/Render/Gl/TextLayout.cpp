@@ -1,8 +1,11 @@
 #include "Platform/Render/Gl/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/Render/Gl/Utf8.h"
+#include "Platform/UI/RectPlacement.h"
+#include "Platform/UI/Text.h"
 
 namespace Platform {
 
@@ -12,6 +15,53 @@ int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
 int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
 
 }  // namespace
+
+TextBlock ScreenTextBlock(const Text& text, const RectPlacement& placement, float& shown) {
+    // The size grows with the canvas's scale and with the scales of the element and its parents.
+    shown = static_cast<float>(text.m_FontSize) * placement.pixelsPerUnit * std::abs(placement.scale.y);
+    TextBlock block;
+    block.text = text.m_Text;
+    // Laid out upright, then turned about the pivot with the rest of the element.
+    block.rect = placement.UprightCanvasRect().Scaled(placement.pixelsPerUnit);
+    block.anchor = IsTextAnchor(text.m_Alignment) ? text.m_Alignment : TextAnchor::UpperLeft;
+    return block;
+}
+
+int TextLayout::RasterSizeFor(float shownSize) {
+    // Exactly its size up to this, then in steps of 4 pixels, so an animated
+    // size does not fill the atlas.
+    constexpr int ExactRasterSizes = 48;
+    const int exact = static_cast<int>(std::lround(shownSize));
+    const int stepped = exact <= ExactRasterSizes ? exact : 4 * static_cast<int>(std::lround(shownSize / 4.0f));
+    return std::clamp(stepped, 1, GlyphAtlas::MaxPixelSize);
+}
+
+Vec2 TextLayout::Extent(GlyphAtlas& atlas, const TextBlock& block) {
+    Measure(atlas, block);
+    const FontMetrics metrics = atlas.Metrics(block.face, block.rasterSize);
+    const float lines = static_cast<float>(m_LineWidths.size() - 1);
+    const float height = (metrics.ascender - metrics.descender + metrics.lineHeight * lines) * block.scale;
+    return Vec2{*std::max_element(m_LineWidths.begin(), m_LineWidths.end()), height};
+}
+
+float TextLayout::FitToRect(GlyphAtlas& atlas, TextBlock& block, float shown, float smallest) {
+    const auto showAt = [&](float size) {
+        block.rasterSize = RasterSizeFor(size);
+        block.scale = size / static_cast<float>(block.rasterSize);
+    };
+    showAt(shown);
+    // Glyphs are hinted at each size, so a width does not scale exactly: measured again after each step.
+    for (int step = 0; step < 4 && shown > smallest; ++step) {
+        const Vec2 extent = Extent(atlas, block);
+        const Vec2 room = block.rect.Size();
+        const float share =
+            std::min(extent.x > room.x ? room.x / extent.x : 1.0f, extent.y > room.y ? room.y / extent.y : 1.0f);
+        if (!(share < 1.0f)) break;
+        shown = std::max(smallest, std::floor(shown * share));
+        showAt(shown);
+    }
+    return shown;
+}
 
 bool TextLayout::Lay(GlyphAtlas& atlas, const TextBlock& block) {
     m_Quads.clear();

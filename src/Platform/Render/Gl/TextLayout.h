@@ -4,8 +4,10 @@
 // the block placed at one of the nine anchors of its rectangle. Upper
 // anchors put the first line's ascender at the top, lower ones the last
 // line's descender at the bottom, middle ones centre the block between the
-// two; each line is aligned left, centred or right on its own. Text that
-// does not fit runs past its rectangle rather than being cut.
+// two; each line is aligned left, centred or right on its own. A screen
+// text too wide or too tall for its rectangle is shown smaller until it
+// fits, down to its smallest size (FitToRect); past that it runs over the
+// rectangle rather than being cut.
 //
 // Glyphs are rasterised at `rasterSize` pixels and shown `scale` times as
 // large (in pixels, or in world units for texts in the world).
@@ -20,6 +22,9 @@
 
 namespace Platform {
 
+struct RectPlacement;
+class Text;
+
 struct TextBlock {
     std::string_view text;
     int face = -1;
@@ -31,6 +36,11 @@ struct TextBlock {
     TextAnchor anchor = TextAnchor::UpperLeft;
 };
 
+// A screen text's block where `placement` puts it (upright, in screen
+// pixels); `shown` is its size in pixels as authored, before it is fitted
+// to its rectangle. The caller gives it its face.
+TextBlock ScreenTextBlock(const Text& text, const RectPlacement& placement, float& shown);
+
 // One glyph's picture where it is shown, y up.
 struct GlyphQuad {
     Rect rect;
@@ -41,6 +51,15 @@ struct GlyphQuad {
 
 class TextLayout {
 public:
+    // The size glyphs are rasterised at to show them `shownSize` pixels tall.
+    static int RasterSizeFor(float shownSize);
+    // Sets the block's raster size and scale to show it `shown` pixels tall,
+    // or smaller, down to `smallest`, until it fits its rectangle; returns
+    // the size it is shown at.
+    float FitToRect(GlyphAtlas& atlas, TextBlock& block, float shown, float smallest);
+    // The widest line and the height of the block, in shown pixels.
+    Vec2 Extent(GlyphAtlas& atlas, const TextBlock& block);
+
     // Lays the block out; false when the text is not well-formed UTF-8 (each
     // bad byte is drawn as U+FFFD).
     bool Lay(GlyphAtlas& atlas, const TextBlock& block);
