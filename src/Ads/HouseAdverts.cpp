@@ -8,6 +8,7 @@
 #include "Data/Outfit.h"
 #include "Data/PlayerSkin.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/UI/TextShaper.h"
 
 namespace HouseAdverts {
 
@@ -16,7 +17,9 @@ namespace {
 template <class Item>
 void AddNamed(std::vector<Platform::HouseAdvert>& adverts, const std::vector<Item*>& items, bool persian) {
     for (const Item* item : items)
-        if (item) adverts.push_back({item->m_Icon, persian ? item->m_TitleFarsi : item->m_TitleEnglish});
+        if (item)
+            adverts.push_back(
+                {item->m_Icon, persian ? Platform::ShapeForDisplay(item->m_TitleFarsi) : item->m_TitleEnglish});
 }
 
 }  // namespace

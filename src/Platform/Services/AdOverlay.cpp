@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Platform/Core/Engine.h"
+#include "Platform/Services/LocalizationService.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
@@ -150,7 +151,11 @@ void AdOverlay::ShowRewardedVideo(const HouseAdvert& advert, int seconds) {
 }
 
 void AdOverlay::SetCountdown(int seconds) {
-    m_Countdown->m_Text = TextOf("ADVERT_REWARD_IN") + " " + std::to_string(seconds);
+    // The seconds come after the words as they are read: on the left of a line read from the right.
+    const std::string words = TextOf("ADVERT_REWARD_IN");
+    const std::string number = std::to_string(seconds);
+    const bool fromTheRight = TextOf(LocalizationService::AlignmentId) == "RTL";
+    m_Countdown->m_Text = fromTheRight ? number + " " + words : words + " " + number;
 }
 
 void AdOverlay::ShowRewardEarned() { m_Countdown->m_Text = TextOf("ADVERT_REWARD_EARNED"); }

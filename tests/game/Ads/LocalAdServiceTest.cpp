@@ -7,8 +7,11 @@
 #include "Ads/HouseAdverts.h"
 #include "Ads/ZefaMainControl.h"
 #include "Autopilot/Autopilot.h"
+#include "Data/Items.h"
+#include "Data/PlayerSkin.h"
 #include "Platform/Services/LocalAdService.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/TextShaper.h"
 #include "UI/LevelStartUI.h"
 #include "game/UI/ScreenFixture.h"
 
@@ -109,6 +112,28 @@ TEST_F(LocalAdServiceTest, ClosedBeforeItsRewardAVideoLogsOpenedAndClosedOnlyAnd
     EXPECT_EQ(engine.GetLog().Count(OpenedLine), 1u);
     EXPECT_EQ(engine.GetLog().Count(ClosedLine), 1u);
     EXPECT_EQ(engine.GetLog().Count(RewardLine), 0u);
+}
+
+// Persian reads from the right: the video's seconds stand left of their words,
+// and a house advert's item name is joined as the tables' texts are.
+TEST_F(LocalAdServiceTest, InPersianTheCountdownAndTheItemsNameReadFromTheRight) {
+    ASSERT_TRUE(engine.Localization().SwitchLanguage("FA"));
+    Install("fill");
+    WinWithCoins(0);
+    ASSERT_TRUE(Tap("UI/WinUI/Panel/WatchVideo"));
+    Transform* countdown = Overlay().FullScreenRoot().GetTransform().Find("Backdrop/Countdown");
+    ASSERT_NE(countdown, nullptr);
+    const std::string words = engine.Localization().GetText("ADVERT_REWARD_IN");
+    EXPECT_EQ(countdown->Object().GetComponent<Text>()->m_Text,
+              std::to_string(LocalAdService::RewardSeconds) + " " + words);
+
+    std::string failure;
+    const auto* items = dynamic_cast<const Dunro::Brindle::Data::Items*>(
+        engine.Content().GetAssetQuietly(HouseAdverts::CatalogueAsset, failure));
+    ASSERT_NE(items, nullptr) << failure;
+    const std::string& name = items->m_PlayerSkins.at(0)->m_TitleFarsi;
+    ASSERT_NE(ShapeForDisplay(name), name) << "a name with letters to join";
+    EXPECT_EQ(HouseAdverts::Of(*items, true).at(0).title, ShapeForDisplay(name));
 }
 
 // Where each screen's video pays: the level won, or 100 coins saved.
