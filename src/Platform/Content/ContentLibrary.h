@@ -43,10 +43,15 @@ inline constexpr int MaxObjectNesting = 64;
 // whose component names an asset that names another prefab is 4.
 inline constexpr std::size_t MaxFileNesting = 16;
 
+class Component;
+
 struct SceneTemplate {
     std::string name;
     std::vector<GameObject*> roots;  // in the library's template scene
     RenderSettings render;
+    // The scene's components whose class names parts of the scene a copy
+    // of it leaves out, in the order of the tree.
+    std::vector<const Component*> partsNamers;
 };
 
 class ContentLibrary {

@@ -18,6 +18,12 @@ constexpr std::string_view PrefabsFolder = "prefabs/";
 // Text tables, read by the localization service, not by this library.
 constexpr std::string_view LocalizationFolder = "localization/";
 
+void FindPartsNamers(const GameObject& object, std::vector<const Component*>& namers) {
+    for (const auto& component : object.Components())
+        if (component->Type().NamesLeftOutParts()) namers.push_back(component.get());
+    for (const Transform* child : object.GetTransform().Children()) FindPartsNamers(child->Object(), namers);
+}
+
 }  // namespace
 
 std::string ContentLibrary::Loader::SceneKey(std::string_view name) { return std::string(ScenesFolder).append(name); }
@@ -55,6 +61,7 @@ std::unique_ptr<SceneTemplate> ContentLibrary::Loader::ReadScene(const std::stri
     }
     references.Resolve(ObjectScope::OfScene(scene->roots));
     builder.Keep();
+    for (const GameObject* root : scene->roots) FindPartsNamers(*root, scene->partsNamers);
     return scene;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Core/ComponentType.h"
 #include "Platform/Core/Copier.h"
 #include "Platform/Core/Engine.h"
 
@@ -65,8 +66,9 @@ void SceneManager::ReadStep(SceneLoad& load) {
     }
     load.m_Staged = NewScene(*load.m_Source);
     load.m_Copier = std::make_unique<Copier>();
+    PlanCopy(*load.m_Source, *load.m_Copier);
     load.m_Copier->Begin(load.m_Source->roots, *load.m_Staged);
-    load.m_ObjectCount = std::max<std::size_t>(Copier::ObjectCount(load.m_Source->roots), 1);
+    load.m_ObjectCount = std::max<std::size_t>(load.m_Copier->CountToCopy(load.m_Source->roots), 1);
     load.m_Progress = ReadShare;
     load.m_Stage = SceneLoad::Stage::Make;
 }
@@ -98,9 +100,17 @@ std::unique_ptr<Scene> SceneManager::NewScene(const SceneTemplate& source) const
     return scene;
 }
 
+// What the scene's own components say it will never show stays out of the copy.
+void SceneManager::PlanCopy(const SceneTemplate& source, Copier& copier) {
+    LeftOutParts parts;
+    for (const Component* namer : source.partsNamers) namer->Type().NameLeftOutParts(*namer, parts);
+    copier.LeaveOut(parts);
+}
+
 bool SceneManager::Activate(const SceneTemplate& source) {
     std::unique_ptr<Scene> scene = NewScene(source);
     Copier copier;
+    PlanCopy(source, copier);
     const std::vector<GameObject*> roots = copier.Copy(source.roots, *scene);
     Switch(std::move(scene), source, roots);
     return true;

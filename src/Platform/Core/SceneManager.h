@@ -10,6 +10,10 @@
 // running scene; the frame after the last one the references are turned,
 // the old scene goes and the new one starts. The number of objects a frame
 // is fixed, not timed, so a replay switches in the same frame on any machine.
+//
+// A load copies the scene's kept form but for the parts its components say
+// it will never show (the levels not being played), so a level attempt
+// copies one level, not all of them.
 
 #include <cstddef>
 #include <memory>
@@ -80,6 +84,7 @@ public:
 private:
     bool Activate(const SceneTemplate& source);
     std::unique_ptr<Scene> NewScene(const SceneTemplate& source) const;
+    static void PlanCopy(const SceneTemplate& source, Copier& copier);
     void Switch(std::unique_ptr<Scene> scene, const SceneTemplate& source, const std::vector<GameObject*>& roots);
     void StepBackgroundLoad();
     void ReadStep(SceneLoad& load);
