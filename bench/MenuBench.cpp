@@ -14,11 +14,11 @@
 
 #include "AllocationCounter.h"
 #include "App/GameTypes.h"
+#include "Gameplay/GameControl.h"
 #include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/ScrollView.h"
-#include "Gameplay/GameControl.h"
 #include "UI/UIControl.h"
 
 namespace {

@@ -57,8 +57,7 @@ const SceneTemplate* ContentLibrary::ReadScene(std::string_view name, bool whole
     if (read == m_SceneReads.end())
         read = m_SceneReads.emplace(sceneName, std::make_unique<SceneRead>(*this, sceneName)).first;
     bool complete = false;
-    const bool stepped =
-        Attempt(Loader::SceneKey(sceneName), [&](Loader&) { complete = read->second->Step(whole); });
+    const bool stepped = Attempt(Loader::SceneKey(sceneName), [&](Loader&) { complete = read->second->Step(whole); });
     if (!stepped || complete) {
         // A failed read takes what it built with it.
         std::unique_ptr<SceneTemplate> scene = stepped ? read->second->TakeScene() : nullptr;
