@@ -120,6 +120,9 @@ void BM_LoadGameSceneKept(benchmark::State& state) {
         engine.Scenes().LoadNow("Level_1");
         engine.Frame(1.0f / 60.0f);
     }
+    // What a restart makes: the objects of the scene, of the kept form's.
+    state.counters["scene_objects"] = static_cast<double>(engine.ActiveScene().ObjectCount());
+    state.counters["kept_objects"] = static_cast<double>(engine.Content().Templates().ObjectCount());
 }
 BENCHMARK(BM_LoadGameSceneKept)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,8 @@
 // level grid with its 70 buttons (must allocate nothing), with a finger
 // still and with a finger dragging the grid; and the longest frame while the
 // game scene loads in the background behind the loading screen, the first
-// time (its files read) and again (kept from the first load).
+// time (its files read) and again (kept from the first load); and the wall
+// time from the tap on a level button to the level's first frame.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 
 #include "AllocationCounter.h"
 #include "App/GameTypes.h"
+#include "Gameplay/GameControl.h"
 #include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/UI/Button.h"
@@ -22,6 +24,7 @@
 namespace {
 
 using namespace Platform;
+using Dunro::Brindle::Gameplay::GameControl;
 using Dunro::Brindle::UI::UIControl;
 
 constexpr float FrameTime = 1.0f / 60.0f;
@@ -135,6 +138,9 @@ void LoadGameScene(benchmark::State& state, bool kept) {
     state.counters["longest_frame_ms"] = longest;
     state.counters["load_frames"] = static_cast<double>(frames);
     state.counters["load_ms"] = total;
+    // What was loaded: the objects of the game scene and the level it shows.
+    state.counters["scene_objects"] = static_cast<double>(fresh->ActiveScene().ObjectCount());
+    state.counters["kept_objects"] = static_cast<double>(fresh->Content().Templates().ObjectCount());
 }
 
 void BM_FrameWhileGameSceneLoadsFirstTime(benchmark::State& state) { LoadGameScene(state, false); }
@@ -142,5 +148,55 @@ BENCHMARK(BM_FrameWhileGameSceneLoadsFirstTime)->Iterations(3)->Unit(benchmark::
 
 void BM_FrameWhileGameSceneLoadsKept(benchmark::State& state) { LoadGameScene(state, true); }
 BENCHMARK(BM_FrameWhileGameSceneLoadsKept)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// From the frame of the tap on level 1's button (the menu's half-second
+// wait, the background load of the game scene, read the first time) to the
+// first frame of the level, with frames of 1/60 s run as fast as they go:
+// the wall time is the work; the clock, what a player at 60 frames a second
+// waits.
+void BM_LevelButtonTapToFirstFrame(benchmark::State& state) {
+    std::unique_ptr<Engine> fresh;
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fresh = std::make_unique<Engine>(QuietSettings());
+        Engine& engine = *fresh;
+        if (!OpenGrid(engine, state)) return;
+        const GameObject& button =
+            engine.ActiveScene().Find("UI/LevelsUI/Window/Grid")->GetTransform().Children()[0]->Object();
+        const auto point = engine.GetUI().TapPoint(*button.GetComponent<Button>());
+        if (!point) {
+            state.SkipWithError("level 1's button is not drawn");
+            return;
+        }
+        const Touch touch{1, *point};
+        engine.GetInput().SetTouches(&touch, 1);
+        engine.Frame(FrameTime);
+        engine.GetInput().SetTouches(nullptr, 0);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const double tapClock = engine.GetTime().Clock();
+        // The frame of the release clicks; the level's first frame follows its switch.
+        frames = 0;
+        while (engine.Scenes().ActiveSceneName() != "Level_1" && frames < 10000) {
+            engine.Frame(FrameTime);
+            ++frames;
+        }
+        engine.Frame(FrameTime);
+        ++frames;
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.counters["clock_s"] = engine.GetTime().Clock() - tapClock;
+    }
+    const GameControl* flow = GameControl::Current();
+    if (!flow || fresh->Scenes().ActiveSceneName() != "Level_1") {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["level_number"] = static_cast<double>(flow->m_LevelNumber + 1);
+    state.counters["game_state"] = static_cast<double>(flow->m_GameState);
+    state.counters["scene_objects"] = static_cast<double>(fresh->ActiveScene().ObjectCount());
+}
+BENCHMARK(BM_LevelButtonTapToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -79,7 +79,7 @@ void DataStorage::LoadData() {
     const PreferenceStore& store = Store();
     Coin = store.GetInt("Coin", 0);
     GoldBar = store.GetInt("GoldBar", 0);
-    LevelNumber = store.GetInt("LevelNumber", 0);
+    LevelNumber = StoredLevelNumber();
     UnlockedLevelNumber = store.GetInt("UnlockedLevelNumber", 0);
     if (UnlockedLevelNumber < LevelNumber) UnlockedLevelNumber = LevelNumber;
     m_UnlockCounter = store.GetInt("m_UnlockCounter", 0);
@@ -93,6 +93,8 @@ void DataStorage::LoadData() {
     MuteMusic = ReadFlag(store, "MuteMusic");
     LoadUnlocks(store);
 }
+
+int DataStorage::StoredLevelNumber() const { return Store().GetInt("LevelNumber", 0); }
 
 void DataStorage::LoadUnlocks(const PreferenceStore& store) {
     // New arrays every load: what no save has written yet is discarded.

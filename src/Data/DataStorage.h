@@ -55,6 +55,8 @@ public:
     void Read(Platform::Authored& a) override;
 
     void LoadData();
+    // The level number LoadData would read.
+    int StoredLevelNumber() const;
     void SaveData();
     // Coins and level back to 0, saved; for a control or a tool.
     void ResetDate();

@@ -94,12 +94,26 @@ void GameControl::OnStart() {
     m_DataStorage->EnemyOutfit = GetEngine().GetRandom().Range(0, EnemyOutfitChoices);
 }
 
+void GameControl::NameLeftOutParts(const GameControl& authored, Platform::LeftOutParts& parts) {
+    if (!authored.m_DataStorage) return;
+    const int count = static_cast<int>(authored.m_Levels.size());
+    const int inMemory = NearestLevelIndex(authored.m_DataStorage->LevelNumber, count);
+    const int stored = NearestLevelIndex(authored.m_DataStorage->StoredLevelNumber(), count);
+    for (int i = 0; i < count; ++i) {
+        const Level* level = authored.m_Levels[static_cast<std::size_t>(i)];
+        if (level && i != inMemory && i != stored) parts.push_back(&level->Object());
+    }
+}
+
+int GameControl::NearestLevelIndex(int levelNumber, int levelCount) {
+    return levelNumber < 0 ? 0 : std::min(levelNumber, levelCount - 1);
+}
+
 // A stored level number outside the level list shows the nearest end of it:
 // the last level above, the first below. Logged once.
 int GameControl::PlayableLevelIndex(int levelNumber) const {
-    const int last = static_cast<int>(m_Levels.size()) - 1;
-    if (levelNumber >= 0 && levelNumber <= last) return levelNumber;
-    const int fallback = levelNumber < 0 ? 0 : last;
+    const int fallback = NearestLevelIndex(levelNumber, static_cast<int>(m_Levels.size()));
+    if (fallback == levelNumber) return levelNumber;
     GetEngine().GetLog().ErrorOnce("Gameplay", "level number " + std::to_string(levelNumber) + " is not among the " +
                                                    std::to_string(m_Levels.size()) + " levels; playing level index " +
                                                    std::to_string(fallback));

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Platform/Core/Component.h"
+#include "Platform/Core/ComponentType.h"
 #include "Platform/Core/Event.h"
 #include "Platform/Math/Math.h"
 
@@ -57,6 +58,10 @@ public:
 
     static GameControl* Current() { return m_Current; }
     static void RegisterMethods(Platform::MethodTable<GameControl>& methods);
+    // A load of the scene copies only the level it will show: the one the
+    // progress in memory names, and the stored one, which a loader in the
+    // scene may read at its start (the same one but at the run's first scene).
+    static void NameLeftOutParts(const GameControl& authored, Platform::LeftOutParts& parts);
 
     void Read(Platform::Authored& a) override;
 
@@ -103,6 +108,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The level index shown for a stored level number: the nearest end of the list outside it.
+    static int NearestLevelIndex(int levelNumber, int levelCount);
     int PlayableLevelIndex(int levelNumber) const;
     void ShowLevel(Level& level);
     void ShowBackground(const Level& level);

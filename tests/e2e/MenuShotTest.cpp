@@ -159,7 +159,7 @@ TEST_F(MenuShotTest, LoadingBarPartWayIsGoldOnADarkTrack) {
     const Screenshot shot = Shoot(1.3, Taps({{0.2, PlayButton}, {0.5, LevelOne}}));
     SKIP_WITHOUT_DISPLAY(shot);
     ASSERT_TRUE(shot.picture) << shot.failure;
-    EXPECT_GT(Fraction(*shot.picture, Design(140, 1600, 160, 1615), Near(CoinGold, 20)), 0.6) << Where(shot);
+    EXPECT_GT(Fraction(*shot.picture, Design(128, 1600, 148, 1615), Near(CoinGold, 20)), 0.6) << Where(shot);
     EXPECT_GT(Fraction(*shot.picture, Design(900, 1595, 970, 1620), DarkTrack), 0.6) << Where(shot);
 }
 

@@ -66,7 +66,7 @@ private:
     std::size_t m_Next = 0;
 };
 
-Json ParseText(const std::string& text, const JsonTextScan& scan) {
+Json ParseScanned(const std::string& text, const JsonTextScan& scan) {
     if (scan.hugeNumbers.empty()) return Json::parse(text);
     return HugeNumbersPutBack(scan).Parse(BlankHugeNumbers(text, scan));
 }
@@ -79,20 +79,173 @@ std::string KeyList(std::initializer_list<std::string_view> keys) {
 
 }  // namespace
 
-Json ParseFile(const std::filesystem::path& file) {
-    const std::string text = ReadText(file);
+Json ParseFile(const std::filesystem::path& file) { return ParseText(ReadText(file)); }
+
+std::string ReadFileText(const std::filesystem::path& file) { return ReadText(file); }
+
+Json ParseText(const std::string& text) {
     const JsonTextScan scan = ScanJsonText(text);
     if (scan.tooDeepAt)
         throw ContentError(LineAndColumn(text, *scan.tooDeepAt) + ": lists and objects nest deeper than " +
                            std::to_string(MaxJsonNesting) + " levels");
     try {
-        return ParseText(text, scan);
+        return ParseScanned(text, scan);
     } catch (const nlohmann::json::parse_error& error) {
         throw ContentError(LineAndColumn(text, error.byte) + ": bad JSON: " + Reason(error));
     } catch (const nlohmann::json::exception& error) {
         // Nothing else is known to come out of the parser; should it, it is still one line.
         throw ContentError(std::string("bad JSON: ") + error.what());
     }
+}
+
+namespace {
+
+// Walks the text once, keeping a frame for each open list and object, and
+// notes each object of the tree as a part.
+class TreeSplitter {
+public:
+    TreeSplitter(std::string_view text, std::string_view topList) : m_Text(text), m_TopList(topList) {}
+
+    std::vector<TreePart> Split() {
+        std::size_t i = SkipSpace(0);
+        if (i >= m_Text.size() || m_Text[i] != '{') return {};
+        while (i < m_Text.size()) {
+            if (!Take(i)) return {};
+            if (m_Frames.empty()) break;
+        }
+        if (!m_Frames.empty() || SkipSpace(i) != m_Text.size()) return {};
+        return std::move(m_Parts);
+    }
+
+private:
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+    struct Frame {
+        bool object = false;
+        std::size_t part = None;   // an object that is a part: its index
+        bool expectingKey = true;  // an object: a key comes next
+        std::string_view key;      // an object: the last key read
+        // A list of children: the part it belongs to, where its elements
+        // begin, how many so far, the first part made for them, and whether
+        // every element so far was an object.
+        std::size_t listOf = None;
+        std::size_t listBegin = 0;
+        std::size_t elements = 0;
+        std::size_t firstPart = 0;
+        bool allObjects = true;
+    };
+
+    std::size_t SkipSpace(std::size_t i) const {
+        while (i < m_Text.size() && (m_Text[i] == ' ' || m_Text[i] == '\n' || m_Text[i] == '\r' || m_Text[i] == '\t'))
+            ++i;
+        return i;
+    }
+
+    std::size_t AfterString(std::size_t quote) const {
+        for (std::size_t i = quote + 1; i < m_Text.size(); ++i) {
+            if (m_Text[i] == '\\') {
+                ++i;
+            } else if (m_Text[i] == '"') {
+                return i + 1;
+            }
+        }
+        return None;
+    }
+
+    // One character or string at `i`; false when the text is not of the expected shape.
+    bool Take(std::size_t& i) {
+        const char c = m_Text[i];
+        Frame* top = m_Frames.empty() ? nullptr : &m_Frames.back();
+        if (top && !top->object && top->listOf != None && c != ']' && c != ',' && !IsSpace(c)) {
+            // The start of an element of a list of children.
+            if (c != '{') top->allObjects = false;
+            ++top->elements;
+        }
+        if (c == '"') {
+            const std::size_t end = AfterString(i);
+            if (end == None) return false;
+            if (top && top->object && top->expectingKey) top->key = m_Text.substr(i + 1, end - i - 2);
+            i = end;
+            return true;
+        }
+        if (c == '{') {
+            Open(i, true);
+        } else if (c == '[') {
+            Open(i, false);
+        } else if (c == '}' || c == ']') {
+            if (!top || top->object != (c == '}')) return false;
+            if (!Close(i)) return false;
+        } else if (c == ':') {
+            if (!top || !top->object) return false;
+            top->expectingKey = false;
+        } else if (c == ',') {
+            if (top && top->object) top->expectingKey = true;
+        }
+        ++i;
+        return true;
+    }
+
+    static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+    void Open(std::size_t at, bool object) {
+        Frame frame;
+        frame.object = object;
+        const Frame* parent = m_Frames.empty() ? nullptr : &m_Frames.back();
+        if (object && (!parent || (!parent->object && parent->listOf != None && parent->allObjects))) {
+            frame.part = m_Parts.size();
+            TreePart part;
+            part.begin = at;
+            if (parent) {
+                part.parent = parent->listOf;
+                part.index = parent->elements - 1;
+            }
+            m_Parts.push_back(part);
+        }
+        if (!object && parent && parent->object && parent->part != None && !parent->expectingKey &&
+            parent->key == (parent->part == 0 ? m_TopList : std::string_view("children"))) {
+            frame.listOf = parent->part;
+            frame.listBegin = at + 1;
+            frame.firstPart = m_Parts.size();
+        }
+        m_Frames.push_back(frame);
+    }
+
+    bool Close(std::size_t at) {
+        const Frame frame = m_Frames.back();
+        m_Frames.pop_back();
+        if (frame.part != None) m_Parts[frame.part].end = at + 1;
+        if (frame.listOf == None) return true;
+        if (!frame.allObjects || frame.elements == 0) {
+            // Read whole with the part that holds it.
+            m_Parts.resize(frame.firstPart);
+            return true;
+        }
+        TreePart& owner = m_Parts[frame.listOf];
+        // A second list of the same name: the parser keeps one, so read it whole.
+        if (owner.cutEnd != 0) return false;
+        owner.cutBegin = frame.listBegin;
+        owner.cutEnd = at;
+        return true;
+    }
+
+    std::string_view m_Text;
+    std::string_view m_TopList;
+    std::vector<Frame> m_Frames;
+    std::vector<TreePart> m_Parts;
+};
+
+}  // namespace
+
+std::vector<TreePart> SplitObjectTree(std::string_view text, std::string_view topList) {
+    return TreeSplitter(text, topList).Split();
+}
+
+Json ParsePart(std::string_view text, const TreePart& part) {
+    const std::string_view whole = text.substr(part.begin, part.end - part.begin);
+    if (part.cutEnd == 0) return Json::parse(whole);
+    std::string joined(text.substr(part.begin, part.cutBegin - part.begin));
+    joined.append(text.substr(part.cutEnd, part.end - part.cutEnd));
+    return Json::parse(joined);
 }
 
 bool IsHugeNumber(const Json& value) { return value.is_binary(); }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,31 @@ using Json = nlohmann::json;
 // The parsed file. Throws "no such file", "line L, column C: bad JSON: ..."
 // or "line L, column C: lists and objects nest deeper than 256 levels".
 Json ParseFile(const std::filesystem::path& file);
+// The two halves of ParseFile: the file's text, and the text parsed, with
+// the same errors.
+std::string ReadFileText(const std::filesystem::path& file);
+Json ParseText(const std::string& text);
+
+// A file's object tree split so that it parses a part at a time: a part is
+// the file's top object or an object of its tree, with the elements of its
+// list of children ("children", or `topList` for the top) cut out as parts
+// of their own. A list is cut only when every element is an object.
+struct TreePart {
+    std::size_t begin = 0;  // the part's text: [begin, end)
+    std::size_t end = 0;
+    std::size_t cutBegin = 0;  // inside it, what lies between the list's brackets, when cut
+    std::size_t cutEnd = 0;
+    std::size_t parent = 0;  // the part whose list holds it (the top's is itself, 0)
+    std::size_t index = 0;   // its place in that list
+};
+// The parts in the order of the tree, parents first; empty when the text is
+// not a well-formed object of that shape, which is then parsed whole (so
+// that a bad file gets the parser's own words). `text` must be scanned
+// first (ScanJsonText): no list nested too deep, no huge number.
+std::vector<TreePart> SplitObjectTree(std::string_view text, std::string_view topList);
+// One part parsed, its cut list empty ([]). Throws on bad JSON, without a
+// place: the caller parses the whole text for the parser's own message.
+Json ParsePart(std::string_view text, const TreePart& part);
 
 // A number of the file that no double can hold: it stands in the parsed file
 // as written ("1e999"), and whatever reads it says that it cannot take it.

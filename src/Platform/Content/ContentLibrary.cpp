@@ -39,11 +39,34 @@ ContentLibrary::ContentLibrary(Engine& engine, std::filesystem::path root)
 ContentLibrary::~ContentLibrary() = default;
 
 const SceneTemplate* ContentLibrary::GetScene(std::string_view name) {
+    float progress = 0.0f;
+    bool failed = false;
+    return ReadScene(name, true, progress, failed);
+}
+
+const SceneTemplate* ContentLibrary::ReadSceneStep(std::string_view name, float& progress, bool& failed) {
+    return ReadScene(name, false, progress, failed);
+}
+
+const SceneTemplate* ContentLibrary::ReadScene(std::string_view name, bool whole, float& progress, bool& failed) {
+    failed = false;
+    progress = 1.0f;
     if (const auto found = m_Scenes.find(name); found != m_Scenes.end()) return found->second.get();
     const std::string sceneName(name);
-    const bool loaded = Attempt(Loader::SceneKey(sceneName),
-                                [&](Loader& loader) { m_Scenes.emplace(sceneName, loader.ReadScene(sceneName)); });
-    return loaded ? m_Scenes.find(name)->second.get() : nullptr;
+    auto read = m_SceneReads.find(name);
+    if (read == m_SceneReads.end())
+        read = m_SceneReads.emplace(sceneName, std::make_unique<SceneRead>(*this, sceneName)).first;
+    bool complete = false;
+    const bool stepped = Attempt(Loader::SceneKey(sceneName), [&](Loader&) { complete = read->second->Step(whole); });
+    if (!stepped || complete) {
+        // A failed read takes what it built with it.
+        std::unique_ptr<SceneTemplate> scene = stepped ? read->second->TakeScene() : nullptr;
+        m_SceneReads.erase(read);
+        failed = !stepped;
+        return scene ? m_Scenes.emplace(sceneName, std::move(scene)).first->second.get() : nullptr;
+    }
+    progress = read->second->Progress();
+    return nullptr;
 }
 
 GameObject* ContentLibrary::GetPrefab(std::string_view path) {

@@ -50,11 +50,15 @@ struct SceneLoadedByCode {
     std::string_view name;
     std::string_view loader;
 };
+class Component;
 
 struct SceneTemplate {
     std::string name;
     std::vector<GameObject*> roots;  // in the library's template scene
     RenderSettings render;
+    // The scene's components whose class names parts of the scene a copy
+    // of it leaves out, in the order of the tree.
+    std::vector<const Component*> partsNamers;
 };
 
 class ContentLibrary {
@@ -68,6 +72,19 @@ public:
 
     // Null, with one error logged, when the scene is missing or bad.
     const SceneTemplate* GetScene(std::string_view name);
+    // The same read a share at a time, for a load spread over frames. Each
+    // call does one step: the text read and split into parts; then parts
+    // parsed, SceneTextPerStep bytes of text at most (more only when one
+    // part is larger); then parts built, until SceneObjectsPerStep objects
+    // (counting those of the templates they copy) were made; then the
+    // references turned. The shares are counts, not times, so that a replay
+    // reads a scene in the same frames on any machine. The scene once it is
+    // complete (at once when kept); null while the read goes on; null with
+    // `failed` set when it is missing or bad (one error, as GetScene).
+    // `progress` says how far the read has gone, from 0 to 1.
+    const SceneTemplate* ReadSceneStep(std::string_view name, float& progress, bool& failed);
+    static constexpr std::size_t SceneTextPerStep = 64 * 1024;
+    static constexpr std::size_t SceneObjectsPerStep = 1000;
     // "prefabs/Coin": the template's root object, or null with one error.
     GameObject* GetPrefab(std::string_view path);
     // "data/DataStorage": the asset, or null with one error.
@@ -110,6 +127,9 @@ public:
 
 private:
     class Loader;
+    class SceneRead;
+
+    const SceneTemplate* ReadScene(std::string_view name, bool whole, float& progress, bool& failed);
 
     struct Failure {
         std::string message;
@@ -149,6 +169,8 @@ private:
     std::filesystem::path m_Root;
     std::unique_ptr<Scene> m_Templates;
     std::map<std::string, std::unique_ptr<SceneTemplate>, std::less<>> m_Scenes;
+    // Scenes being read a share at a time.
+    std::map<std::string, std::unique_ptr<SceneRead>, std::less<>> m_SceneReads;
     std::map<std::string, GameObject*, std::less<>> m_Prefabs;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> m_Assets;
     // The class each asset file named, for messages.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Content/ContentError.h"
 #include "Platform/Content/JsonFieldReader.h"
+#include "Platform/Content/JsonTextScan.h"
 #include "Platform/Content/ObjectScope.h"
 #include "Platform/Content/ObjectTreeBuilder.h"
 #include "Platform/Content/ReferenceResolver.h"
@@ -15,8 +18,24 @@ namespace {
 
 constexpr std::string_view ScenesFolder = "scenes/";
 constexpr std::string_view PrefabsFolder = "prefabs/";
+// The list of a scene file's top objects.
+constexpr std::string_view SceneObjects = "objects";
 // Text tables, read by the localization service, not by this library.
 constexpr std::string_view LocalizationFolder = "localization/";
+
+std::string Join(const std::string& parentPath, const std::string& name) {
+    return parentPath.empty() ? name : parentPath + "/" + name;
+}
+
+std::size_t TextOf(const ContentJson::TreePart& part) {
+    return (part.end - part.begin) - (part.cutEnd - part.cutBegin);
+}
+
+void FindPartsNamers(const GameObject& object, std::vector<const Component*>& namers) {
+    for (const auto& component : object.Components())
+        if (component->Type().NamesLeftOutParts()) namers.push_back(component.get());
+    for (const Transform* child : object.GetTransform().Children()) FindPartsNamers(child->Object(), namers);
+}
 
 }  // namespace
 
@@ -37,25 +56,6 @@ ContentJson::Json ContentLibrary::Loader::ParseFile(const std::string& key) cons
     Json file = ContentJson::ParseFile(m_Library.FileOf(key));
     ContentJson::RequireObject(file, "the file");
     return file;
-}
-
-std::unique_ptr<SceneTemplate> ContentLibrary::Loader::ReadScene(const std::string& name) {
-    const Json file = ParseFile(SceneKey(name));
-    ContentJson::RequireKnownKeys(file, {"fog", "ambient", "objects"}, "");
-    auto scene = std::make_unique<SceneTemplate>();
-    scene->name = name;
-    ReadRender(file, scene->render);
-
-    ReferenceResolver references;
-    ObjectTreeBuilder builder(m_Library.Templates(), m_Library.m_Engine.Registry(), *this, references);
-    if (const auto objects = file.find("objects"); objects != file.end()) {
-        ContentJson::RequireArray(*objects, "objects");
-        for (std::size_t i = 0; i < objects->size(); ++i)
-            scene->roots.push_back(&builder.Build((*objects)[i], nullptr, "", ContentJson::ListEntry("objects", i)));
-    }
-    references.Resolve(ObjectScope::OfScene(scene->roots));
-    builder.Keep();
-    return scene;
 }
 
 void ContentLibrary::Loader::ReadRender(const Json& file, RenderSettings& render) {
@@ -184,6 +184,131 @@ ContentError ContentLibrary::Loader::FailedDependency(std::string_view kind, std
     const auto failure = m_Library.m_Failures.find(key);
     const std::string cause = failure == m_Library.m_Failures.end() ? "unknown cause" : failure->second.rootCause;
     return ContentError(std::string(kind) + " \"" + std::string(key) + "\" failed to load: " + cause, cause);
+}
+
+ContentLibrary::SceneRead::SceneRead(ContentLibrary& library, std::string name)
+    : m_Library(library),
+      m_Loader(library),
+      m_Name(std::move(name)),
+      m_Builder(library.Templates(), library.m_Engine.Registry(), m_Loader, m_References) {}
+
+bool ContentLibrary::SceneRead::Step(bool whole) {
+    if (m_Stage == Stage::Text) {
+        ReadText();
+        if (!whole) return false;
+    }
+    if (m_Stage == Stage::Parse) {
+        ParseParts(whole);
+        if (!whole) return false;
+    }
+    return BuildParts(whole);
+}
+
+float ContentLibrary::SceneRead::Progress() const {
+    if (m_Stage == Stage::Text) return 0.0f;
+    const float parsed = static_cast<float>(m_TextParsed) / static_cast<float>(m_TextSize);
+    const float built = m_Stage == Stage::Build && !m_Parts.empty()
+                            ? static_cast<float>(m_Next) / static_cast<float>(m_Parts.size())
+                            : 0.0f;
+    return 0.5f * parsed + 0.5f * built;
+}
+
+void ContentLibrary::SceneRead::ReadText() {
+    const std::string key = Loader::SceneKey(m_Name);
+    ContentJson::RequireContentPath(key, "");
+    m_Text = ContentJson::ReadFileText(m_Library.FileOf(key));
+    m_TextSize = std::max<std::size_t>(m_Text.size(), 1);
+    // Too deep or with huge numbers, the file is bad or odd: read whole, for the parser's own handling.
+    const JsonTextScan scan = ScanJsonText(m_Text);
+    if (!scan.tooDeepAt && scan.hugeNumbers.empty()) m_Parts = ContentJson::SplitObjectTree(m_Text, SceneObjects);
+    if (m_Parts.empty()) return ReadWhole();
+    m_Parsed.resize(m_Parts.size());
+    m_Built.resize(m_Parts.size());
+    m_Stage = Stage::Parse;
+}
+
+void ContentLibrary::SceneRead::ReadWhole() {
+    m_Parsed.clear();
+    m_Parsed.push_back(ContentJson::ParseText(m_Text));
+    m_Parts.assign(1, ContentJson::TreePart{0, m_Text.size()});
+    m_Built.assign(1, Built{});
+    m_TextParsed = m_TextSize;
+    m_Next = 0;
+    m_Stage = Stage::Build;
+}
+
+void ContentLibrary::SceneRead::ParseParts(bool whole) {
+    std::size_t parsed = 0;
+    while (m_Next < m_Parts.size()) {
+        if (!whole && parsed >= SceneTextPerStep) return;
+        const ContentJson::TreePart& part = m_Parts[m_Next];
+        try {
+            m_Parsed[m_Next] = ContentJson::ParsePart(m_Text, part);
+        } catch (const nlohmann::json::exception&) {
+            // The whole text names the fault where the parser meets it.
+            return ReadWhole();
+        }
+        parsed += TextOf(part);
+        m_TextParsed += TextOf(part);
+        ++m_Next;
+    }
+    m_Next = 0;
+    m_Stage = Stage::Build;
+}
+
+bool ContentLibrary::SceneRead::BuildParts(bool whole) {
+    const Scene& templates = m_Library.Templates();
+    const std::size_t before = templates.ObjectCount();
+    while (m_Next < m_Parts.size()) {
+        const std::size_t now = templates.ObjectCount();
+        if (!whole && now > before && now - before >= SceneObjectsPerStep) return false;
+        const Json object = std::move(m_Parsed[m_Next]);
+        if (m_Next == 0)
+            BuildTop(object);
+        else
+            BuildPart(m_Next, object);
+        ++m_Next;
+    }
+    Finish();
+    return true;
+}
+
+void ContentLibrary::SceneRead::BuildTop(const Json& file) {
+    ContentJson::RequireObject(file, "the file");
+    ContentJson::RequireKnownKeys(file, {"fog", "ambient", SceneObjects}, "");
+    m_Scene = std::make_unique<SceneTemplate>();
+    m_Scene->name = m_Name;
+    m_Loader.ReadRender(file, m_Scene->render);
+    const auto objects = file.find(SceneObjects);
+    if (objects == file.end()) return;
+    // Empty when its objects were cut out as parts of their own.
+    ContentJson::RequireArray(*objects, SceneObjects);
+    for (std::size_t i = 0; i < objects->size(); ++i)
+        m_Scene->roots.push_back(&m_Builder.Build((*objects)[i], nullptr, "", ContentJson::ListEntry("objects", i)));
+}
+
+void ContentLibrary::SceneRead::BuildPart(std::size_t index, const Json& object) {
+    const ContentJson::TreePart& part = m_Parts[index];
+    Built& built = m_Built[index];
+    if (part.parent == 0) {
+        built.object = &m_Builder.Build(object, nullptr, "", ContentJson::ListEntry("objects", part.index));
+        built.level = 1;
+        built.path = built.object->Name();
+        m_Scene->roots.push_back(built.object);
+        return;
+    }
+    const Built& parent = m_Built[part.parent];
+    built.level = parent.level + 1;
+    built.object = &m_Builder.Build(built.level, object, &parent.object->GetTransform(), parent.path,
+                                    ContentJson::ListEntry("children", part.index));
+    built.path = Join(parent.path, built.object->Name());
+}
+
+void ContentLibrary::SceneRead::Finish() {
+    m_References.Resolve(ObjectScope::OfScene(m_Scene->roots));
+    m_Builder.Keep();
+    for (const GameObject* root : m_Scene->roots) FindPartsNamers(*root, m_Scene->partsNamers);
+    m_Text.clear();
 }
 
 }  // namespace Platform

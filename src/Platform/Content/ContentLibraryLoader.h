@@ -9,11 +9,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Content/ContentDependencies.h"
 #include "Platform/Content/ContentError.h"
 #include "Platform/Content/ContentJson.h"
 #include "Platform/Content/ContentLibrary.h"
+#include "Platform/Content/ObjectTreeBuilder.h"
+#include "Platform/Content/ReferenceResolver.h"
 
 namespace Platform {
 
@@ -25,7 +28,6 @@ public:
 
     explicit Loader(ContentLibrary& library) : m_Library(library) {}
 
-    std::unique_ptr<SceneTemplate> ReadScene(const std::string& name);
     GameObject& ReadPrefab(const std::string& path);
     // `className` is set to the class the file names.
     std::unique_ptr<Asset> ReadAsset(const std::string& path, std::string& className);
@@ -42,9 +44,11 @@ public:
     static bool IsAssetPath(std::string_view path);
     static bool IsSkipped(std::string_view path);
 
+    // A scene's fog and ambient light.
+    void ReadRender(const Json& file, RenderSettings& render);
+
 private:
     Json ParseFile(const std::string& key) const;
-    void ReadRender(const Json& file, RenderSettings& render);
     void ReadFields(const Json& file, Asset& asset, const std::string& className);
     // "prefabs/A -> prefabs/B -> prefabs/A": the files being read from `key` on.
     std::string ChainBackTo(std::string_view key) const;
@@ -56,6 +60,60 @@ private:
     void RequireRoomToRead(std::string_view key) const;
 
     ContentLibrary& m_Library;
+};
+
+// One scene file read a share at a time (ContentLibrary::ReadSceneStep): its
+// text is split into parts, an object of the tree each without its children
+// (ContentJson::SplitObjectTree), which are parsed, then built, in the order
+// of the tree, so that a part is built where the whole file's object would
+// be and a bad file gives the same first error. A file that does not split
+// (or whose parts do not parse) is parsed whole, for the parser's own words.
+class ContentLibrary::SceneRead {
+public:
+    SceneRead(ContentLibrary& library, std::string name);
+    SceneRead(const SceneRead&) = delete;
+    SceneRead& operator=(const SceneRead&) = delete;
+
+    // One share of the work, or all that is left when `whole`; true once
+    // the scene is complete. Throws ContentError for a bad file.
+    bool Step(bool whole);
+    float Progress() const;
+    std::unique_ptr<SceneTemplate> TakeScene() { return std::move(m_Scene); }
+
+private:
+    using Json = ContentJson::Json;
+    enum class Stage { Text, Parse, Build };
+
+    // An object built from a part, for the parts below it.
+    struct Built {
+        GameObject* object = nullptr;
+        std::string path;
+        int level = 0;
+    };
+
+    void ReadText();
+    void ReadWhole();
+    void ParseParts(bool whole);
+    bool BuildParts(bool whole);
+    void BuildTop(const Json& file);
+    void BuildPart(std::size_t index, const Json& object);
+    void Finish();
+
+    ContentLibrary& m_Library;
+    Loader m_Loader;
+    std::string m_Name;
+    Stage m_Stage = Stage::Text;
+    std::string m_Text;
+    std::vector<ContentJson::TreePart> m_Parts;
+    std::vector<Json> m_Parsed;
+    std::vector<Built> m_Built;
+    // The next part to parse, then to build.
+    std::size_t m_Next = 0;
+    std::size_t m_TextParsed = 0;
+    std::size_t m_TextSize = 1;
+    std::unique_ptr<SceneTemplate> m_Scene;
+    ReferenceResolver m_References;
+    ObjectTreeBuilder m_Builder;
 };
 
 }  // namespace Platform

@@ -39,6 +39,12 @@ public:
     GameObject& Build(const Json& object, Transform* parent, const std::string& parentPath, const std::string& entry) {
         return BuildAt(1, object, parent, parentPath, entry);
     }
+    // As Build, for an object at `level` of its tree (a root is 1), whose
+    // parent was built before.
+    GameObject& Build(int level, const Json& object, Transform* parent, const std::string& parentPath,
+                      const std::string& entry) {
+        return BuildAt(level, object, parent, parentPath, entry);
+    }
 
     // Told of each top-level object as soon as it exists, before its
     // components and children are read.

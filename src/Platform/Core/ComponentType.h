@@ -3,6 +3,9 @@
 // make one, how to copy one (the copy constructor: a template's authored
 // values), and the methods it can be called by name: after a delay, or by a
 // listener wired in content, which may pass a number (an item's index).
+// A class may also name, from its template in a scene, the parts of that
+// scene it will never show, so that a load of the scene leaves them out of
+// the copy (the game scene's control names the levels not being played).
 
 #include <concepts>
 #include <functional>
@@ -22,6 +25,7 @@ namespace Platform {
 
 using ComponentMethod = std::function<void(Component&)>;
 using ComponentIntMethod = std::function<void(Component&, int)>;
+using LeftOutParts = std::vector<const GameObject*>;
 
 class ComponentType {
 public:
@@ -39,12 +43,20 @@ public:
     const ComponentMethod* FindMethod(std::string_view name) const;
     // Null when the class registered no method of that name taking an int.
     const ComponentIntMethod* FindIntMethod(std::string_view name) const;
+    // Whether the class names parts of its scene a copy of the scene leaves out.
+    bool NamesLeftOutParts() const { return m_LeaveOut != nullptr; }
+    // Adds to `parts` what a copy of the scene holding `authored` (a template
+    // of this class) leaves out: objects below the scene's top objects.
+    void NameLeftOutParts(const Component& authored, LeftOutParts& parts) const {
+        if (m_LeaveOut) m_LeaveOut(authored, parts);
+    }
 
 private:
     std::string m_Name;
     std::unique_ptr<Component> (*m_Create)() = nullptr;
     std::unique_ptr<Component> (*m_Clone)(const Component&) = nullptr;
     void (*m_Refill)(Component&, const Component&) = nullptr;
+    void (*m_LeaveOut)(const Component&, LeftOutParts&) = nullptr;
     std::vector<std::pair<std::string, ComponentMethod>> m_Methods;
     std::vector<std::pair<std::string, ComponentIntMethod>> m_IntMethods;
 
@@ -82,6 +94,11 @@ concept HasMethods = requires(MethodTable<T>& table) {
 };
 
 template <class T>
+concept HasLeftOutParts = requires(const T& authored, LeftOutParts& parts) {
+    T::NameLeftOutParts(authored, parts);
+};
+
+template <class T>
 ComponentType ComponentType::Make() {
     ComponentType type;
     if constexpr (HasTypeName<T>)
@@ -97,6 +114,10 @@ ComponentType ComponentType::Make() {
         old.~T();
         ::new (static_cast<void*>(&old)) T(static_cast<const T&>(source));
     };
+    if constexpr (HasLeftOutParts<T>)
+        type.m_LeaveOut = [](const Component& authored, LeftOutParts& parts) {
+            T::NameLeftOutParts(static_cast<const T&>(authored), parts);
+        };
     if constexpr (HasMethods<T>) {
         MethodTable<T> table(type);
         T::RegisterMethods(table);

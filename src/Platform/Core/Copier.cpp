@@ -31,10 +31,19 @@ protected:
     virtual Component* CopyOf(const Component* source) const = 0;
 };
 
-// A fresh copy: the copier's maps know every copy.
+// A fresh copy: the copier's maps know every copy, and what it left out.
 class Remapper final : public LinkRemapper {
 public:
     explicit Remapper(const Copier& copier) : m_Copier(copier) {}
+
+    void Object(const char* name, GameObject*& value) override {
+        if (m_Copier.IsLeftOut(value)) value = nullptr;
+        LinkRemapper::Object(name, value);
+    }
+    void ComponentLink(const char* name, ComponentSlot slot) override {
+        if (slot.Get() && m_Copier.IsLeftOut(&slot.Get()->Object())) slot.Set(nullptr);
+        LinkRemapper::ComponentLink(name, slot);
+    }
 
 protected:
     GameObject* CopyOf(const GameObject* source) const override { return m_Copier.CopyOf(source); }
@@ -101,10 +110,26 @@ std::vector<GameObject*> Copier::Copy(std::span<GameObject* const> roots, Scene&
     return copies;
 }
 
+void Copier::LeaveOut(std::span<const GameObject* const> parts) {
+    m_LeftOut.assign(parts.begin(), parts.end());
+    std::sort(m_LeftOut.begin(), m_LeftOut.end());
+}
+
+bool Copier::IsLeftOut(const GameObject* object) const {
+    if (m_LeftOut.empty()) return false;
+    for (const Transform* at = object ? &object->GetTransform() : nullptr; at; at = at->Parent())
+        if (std::binary_search(m_LeftOut.begin(), m_LeftOut.end(), &at->Object())) return true;
+    return false;
+}
+
+bool Copier::Copies(const GameObject& child) const {
+    return !child.IsDestroyed() && !std::binary_search(m_LeftOut.begin(), m_LeftOut.end(), &child);
+}
+
 GameObject& Copier::CopyTree(const GameObject& source, Scene& target, Transform* parent, bool isRoot) {
     GameObject& copy = CopyObject(source, target, parent, isRoot);
     for (const Transform* child : source.GetTransform().Children()) {
-        if (child->Object().IsDestroyed()) continue;
+        if (!Copies(child->Object())) continue;
         CopyTree(child->Object(), target, &copy.GetTransform(), false);
     }
     return copy;
@@ -124,7 +149,7 @@ bool Copier::Step(std::size_t objects) {
         // Children in reverse on the stack, so the first is made next, as CopyTree makes them.
         const auto& children = next.source->GetTransform().Children();
         for (auto child = children.rbegin(); child != children.rend(); ++child)
-            if (!(*child)->Object().IsDestroyed())
+            if (Copies((*child)->Object()))
                 m_Pending.push_back(Pending{&(*child)->Object(), &copy.GetTransform(), false});
     }
     return m_Pending.empty();
@@ -135,13 +160,13 @@ std::vector<GameObject*> Copier::Finish() {
     return std::exchange(m_RootCopies, {});
 }
 
-std::size_t Copier::ObjectCount(std::span<GameObject* const> roots) {
+std::size_t Copier::CountToCopy(std::span<GameObject* const> roots) const {
     std::size_t count = 0;
     for (const GameObject* root : roots) {
         ++count;
         for (const Transform* child : root->GetTransform().Children()) {
             GameObject* const below = &child->Object();
-            if (!below->IsDestroyed()) count += ObjectCount(std::span<GameObject* const>(&below, 1));
+            if (Copies(*below)) count += CountToCopy(std::span<GameObject* const>(&below, 1));
         }
     }
     return count;

@@ -4,6 +4,9 @@
 // the copied trees are turned to the copies; references outside them (other
 // scene objects, templates, data assets) are kept. The copies come back
 // hidden, so nothing runs before they are complete; the caller shows them.
+// A copy may leave out parts of the trees (objects below the roots, with
+// everything below them): references into a left-out part become null in
+// the copy, as they would point at nothing the copy holds.
 
 #include <span>
 #include <unordered_map>
@@ -21,6 +24,8 @@ public:
     // Copies each root below `parent` (or at the top of `target`); the copies
     // keep their local placement and are hidden.
     std::vector<GameObject*> Copy(std::span<GameObject* const> roots, Scene& target, Transform* parent = nullptr);
+    // Before Copy or Begin: these objects of the sources, and all below them, are not copied.
+    void LeaveOut(std::span<const GameObject* const> parts);
 
     // Levels of objects in the tree below and including `root` (1 for an
     // object without children): how deep a copy of it nests. Content keeps
@@ -36,8 +41,11 @@ public:
     bool Step(std::size_t objects);
     std::vector<GameObject*> Finish();
     std::size_t CopiedCount() const { return m_Objects.size(); }
-    // Objects in the trees below and including `roots`: what a copy of them makes.
-    static std::size_t ObjectCount(std::span<GameObject* const> roots);
+    // Objects in the trees below and including `roots` that a copy of them
+    // makes: all of them but the parts left out.
+    std::size_t CountToCopy(std::span<GameObject* const> roots) const;
+    // Whether `object` is in a part this copier leaves out.
+    bool IsLeftOut(const GameObject* object) const;
 
     GameObject* CopyOf(const GameObject* source) const;
     Component* CopyOf(const Component* source) const;
@@ -59,6 +67,8 @@ private:
     // The object with its components, without its children.
     GameObject& CopyObject(const GameObject& source, Scene& target, Transform* parent, bool isRoot);
     void Remap();
+    // A child of a copied object that the copy makes.
+    bool Copies(const GameObject& child) const;
 
     std::unordered_map<const GameObject*, GameObject*> m_Objects;
     std::unordered_map<const Component*, Component*> m_Components;
@@ -66,6 +76,8 @@ private:
     // A copy spread over calls: what is still to make, the next on top.
     std::vector<Pending> m_Pending;
     std::vector<GameObject*> m_RootCopies;
+    // Sorted, for a quick look-up.
+    std::vector<const GameObject*> m_LeftOut;
     Scene* m_Target = nullptr;
 };
 

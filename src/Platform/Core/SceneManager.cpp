@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Core/ComponentType.h"
 #include "Platform/Core/Copier.h"
 #include "Platform/Core/Engine.h"
 
@@ -55,19 +56,28 @@ void SceneManager::StepBackgroundLoad() {
     }
 }
 
-// Reading and checking the files, and building the kept form (nothing when it is kept).
+// Reading and checking the files, and building the kept form, a share a
+// frame (nothing when it is kept); then the copy begins.
 void SceneManager::ReadStep(SceneLoad& load) {
-    load.m_Source = m_Engine.Content().GetScene(load.m_SceneName);
-    if (!load.m_Source) {
+    float read = 0.0f;
+    bool failed = false;
+    load.m_Source = m_Engine.Content().ReadSceneStep(load.m_SceneName, read, failed);
+    if (failed) {
         load.m_Failed = load.m_Done = true;
         load.m_Progress = 1.0f;
         return;
     }
+    if (!load.m_Source) {
+        load.m_ReadsFiles = true;
+        load.m_Progress = ReadShare * read;
+        return;
+    }
     load.m_Staged = NewScene(*load.m_Source);
     load.m_Copier = std::make_unique<Copier>();
+    PlanCopy(*load.m_Source, *load.m_Copier);
     load.m_Copier->Begin(load.m_Source->roots, *load.m_Staged);
-    load.m_ObjectCount = std::max<std::size_t>(Copier::ObjectCount(load.m_Source->roots), 1);
-    load.m_Progress = ReadShare;
+    load.m_ObjectCount = std::max<std::size_t>(load.m_Copier->CountToCopy(load.m_Source->roots), 1);
+    load.m_Progress = MadeFrom(load);
     load.m_Stage = SceneLoad::Stage::Make;
 }
 
@@ -75,8 +85,10 @@ void SceneManager::ReadStep(SceneLoad& load) {
 void SceneManager::MakeStep(SceneLoad& load) {
     if (load.m_Copier->Step(ObjectsPerFrame)) load.m_Stage = SceneLoad::Stage::Switch;
     const float made = static_cast<float>(load.m_Copier->CopiedCount()) / static_cast<float>(load.m_ObjectCount);
-    load.m_Progress = ReadShare + (MadeShare - ReadShare) * std::min(made, 1.0f);
+    load.m_Progress = MadeFrom(load) + (MadeShare - MadeFrom(load)) * std::min(made, 1.0f);
 }
+
+float SceneManager::MadeFrom(const SceneLoad& load) { return load.m_ReadsFiles ? ReadShare : 0.0f; }
 
 void SceneManager::SwitchStep(SceneLoad& load) {
     const std::vector<GameObject*> roots = load.m_Copier->Finish();
@@ -98,9 +110,17 @@ std::unique_ptr<Scene> SceneManager::NewScene(const SceneTemplate& source) const
     return scene;
 }
 
+// What the scene's own components say it will never show stays out of the copy.
+void SceneManager::PlanCopy(const SceneTemplate& source, Copier& copier) {
+    LeftOutParts parts;
+    for (const Component* namer : source.partsNamers) namer->Type().NameLeftOutParts(*namer, parts);
+    copier.LeaveOut(parts);
+}
+
 bool SceneManager::Activate(const SceneTemplate& source) {
     std::unique_ptr<Scene> scene = NewScene(source);
     Copier copier;
+    PlanCopy(source, copier);
     const std::vector<GameObject*> roots = copier.Copy(source.roots, *scene);
     Switch(std::move(scene), source, roots);
     return true;

@@ -4,12 +4,18 @@
 // preferences, the language and the volume stay.
 //
 // A background load spreads the work over frames and reports how far it
-// has gone, from 0 to 1: one frame reads and builds the scene's files (none
-// when the scene is kept from an earlier load), then each frame makes at
-// most `ObjectsPerFrame` of the new scene's objects, hidden, beside the
-// running scene; the frame after the last one the references are turned,
-// the old scene goes and the new one starts. The number of objects a frame
-// is fixed, not timed, so a replay switches in the same frame on any machine.
+// has gone, from 0 to 1: the scene's files are read and built a share a
+// frame (ContentLibrary::ReadSceneStep; nothing when the scene is kept from
+// an earlier load), up to `ReadShare`; then each frame makes at most
+// `ObjectsPerFrame` of the new scene's objects, hidden, beside the running
+// scene, up to `MadeShare` (from 0 when nothing was read); the frame after
+// the last one the references are turned, the old scene goes and the new
+// one starts, at 1. Each frame's share is a count, not a time, so a replay
+// switches in the same frame on any machine.
+//
+// A load copies the scene's kept form but for the parts its components say
+// it will never show (the levels not being played), so a level attempt
+// copies one level, not all of them.
 
 #include <cstddef>
 #include <memory>
@@ -50,14 +56,17 @@ private:
     std::unique_ptr<Scene> m_Staged;
     std::unique_ptr<Copier> m_Copier;
     std::size_t m_ObjectCount = 0;
+    // Whether the scene's files were read for it (not kept from before).
+    bool m_ReadsFiles = false;
 };
 
 class SceneManager {
 public:
     // Objects a background load makes in one frame.
     static constexpr std::size_t ObjectsPerFrame = 400;
-    // The share of a background load's progress that reading the files stands for.
-    static constexpr float ReadShare = 0.2f;
+    // The share of a background load's progress that reading the files
+    // stands for, when it reads them: most of the work of a first load.
+    static constexpr float ReadShare = 0.8f;
     // Making the objects takes it to here; turning references and starting, to 1.
     static constexpr float MadeShare = 0.95f;
 
@@ -80,10 +89,13 @@ public:
 private:
     bool Activate(const SceneTemplate& source);
     std::unique_ptr<Scene> NewScene(const SceneTemplate& source) const;
+    static void PlanCopy(const SceneTemplate& source, Copier& copier);
     void Switch(std::unique_ptr<Scene> scene, const SceneTemplate& source, const std::vector<GameObject*>& roots);
     void StepBackgroundLoad();
     void ReadStep(SceneLoad& load);
     void MakeStep(SceneLoad& load);
+    // Where the progress of making the objects starts.
+    static float MadeFrom(const SceneLoad& load);
     void SwitchStep(SceneLoad& load);
 
     Engine& m_Engine;

@@ -38,8 +38,9 @@ TEST_F(GameSceneTest, StoredProgressIsLoadedBeforeTheLevelFlowShowsItsLevel) {
     StartGame();
     GameControl& flow = *GameControl::Current();
     EXPECT_EQ(flow.m_LevelNumber, 3);
+    ASSERT_EQ(flow.m_Levels.size(), 70u);
     for (std::size_t i = 0; i < flow.m_Levels.size(); ++i)
-        EXPECT_EQ(flow.m_Levels[i]->Object().ActiveSelf(), i == 3) << i;
+        EXPECT_EQ(flow.m_Levels[i] && flow.m_Levels[i]->Object().ActiveSelf(), i == 3) << i;
     const auto theme = static_cast<std::size_t>(flow.m_Levels[3]->m_LevelTheme);
     for (std::size_t t = 0; t < flow.m_LevelBackgrounds.size(); ++t)
         EXPECT_EQ(flow.m_LevelBackgrounds[t]->ActiveSelf(), t == theme) << t;
@@ -48,6 +49,24 @@ TEST_F(GameSceneTest, StoredProgressIsLoadedBeforeTheLevelFlowShowsItsLevel) {
     EXPECT_EQ(flow.m_GameState, GameControl::State_Start);
     EXPECT_NE(flow.m_FinishLine, nullptr);
     EXPECT_NE(flow.m_ShootTarget, nullptr);
+    EXPECT_EQ(engine.GetLog().ErrorCount(), 0u);
+}
+
+// A level attempt copies the level it shows and none of the others.
+TEST_F(GameSceneTest, AReloadCopiesOnlyTheLevelItShows) {
+    engine.Preferences().SetInt("LevelNumber", 3);
+    StartGame();
+    ASSERT_TRUE(engine.Scenes().LoadNow("Level_1"));
+    Step();
+    const GameControl& flow = *GameControl::Current();
+    ASSERT_EQ(flow.m_Levels.size(), 70u);
+    for (std::size_t i = 0; i < flow.m_Levels.size(); ++i) {
+        EXPECT_EQ(flow.m_Levels[i] != nullptr, i == 3) << i;
+        EXPECT_EQ(engine.ActiveScene().Find("Levels/Level_" + std::to_string(i + 1)) != nullptr, i == 3) << i;
+    }
+    ASSERT_NE(flow.m_Levels[3], nullptr);
+    EXPECT_TRUE(flow.m_Levels[3]->Object().ActiveInHierarchy());
+    EXPECT_NE(flow.m_FinishLine, nullptr);
     EXPECT_EQ(engine.GetLog().ErrorCount(), 0u);
 }
 
