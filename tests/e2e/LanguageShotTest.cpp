@@ -9,8 +9,8 @@
 // 1080 x 1920, halved in the 540 x 960 window these runs use).
 
 #include <gtest/gtest.h>
-#include <algorithm>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -98,6 +98,20 @@ const LanguageShot Shots[] = {
      Design(40, 170, 1040, 310),
      Design(0, 1800, 1080, 1920),
      {{"GoldBar", 3}}},
+    // The exit of the pre-level screen brings an interstitial over the menu; its close button's label.
+    {"Interstitial",
+     3.0,
+     {"--ads", "fill"},
+     {Tap(0.5, 57, 832)},
+     Design(820, 55, 1040, 205),
+     Design(130, 560, 190, 640)},
+    // On Android the power offer asks for a rewarded video; its countdown above the house advert's card.
+    {"RewardedVideo",
+     3.0,
+     {"--ads", "fill", "--android", "--internet", "lan"},
+     {Tap(0.5, 270, 460)},
+     Design(110, 240, 970, 360),
+     Design(130, 560, 190, 640)},
 };
 
 class LanguageShotTest : public ::testing::TestWithParam<LanguageShot> {
