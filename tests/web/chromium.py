@@ -116,6 +116,7 @@ class Page:
     def open(self, url):
         self.console.clear()
         self.call("Page.navigate", url=url)
+        self.wait_for("location.href === " + json.dumps(url) + " && typeof Module === 'object'", 20, url)
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)

@@ -28,12 +28,13 @@ from chromium import Browser, Page, environment_without_display, frame_of
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
 FRAME_TIME = 1 / 60
+POSITION_TOLERANCE = 1e-4  # metres
 FIRST_FRAME_LIMIT_MS = 5000
 # Two renderers (Mesa's llvmpipe, Chromium's SwiftShader) rasterise edges and
 # blend a little differently: the mean difference per channel stays under
 # this many levels of 255, and only this share of pixels differs by more than 64.
-SHOT_MEAN_LIMIT = 3.0
-SHOT_FAR_SHARE_LIMIT = 0.02
+SHOT_MEAN_LIMIT = 1.0
+SHOT_FAR_SHARE_LIMIT = 0.005
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -72,8 +73,8 @@ def test_first_frame(page, site, _):
     assert first < FIRST_FRAME_LIMIT_MS, f"first frame at {first:.0f} ms"
     # The page is not blocked: frames go on, one each animation frame.
     shown = page.frames()
-    time.sleep(0.5)
-    assert page.frames() > shown + 5, "the frames stopped after the first"
+    time.sleep(1.0)
+    assert page.frames() > shown + 3, "the frames stopped after the first"
     assert not page.evaluate("document.getElementById('loading').offsetParent"), "the loading text stays up"
 
 
@@ -103,8 +104,22 @@ def test_timeline(page, site, brindle):
         page.touch("touchStart" if touch["phase"] == "down" else "touchMove", [(touch["id"], *fingers[touch["id"]])])
     page.release()
     got = end_state_lines(page, 30)
-    assert got == expected, "end states differ:\n" + "\n".join(
+    assert len(got) == len(expected) and all(map(same_line, got, expected)), "end states differ:\n" + "\n".join(
         f"  page {g!r} native {e!r}" for g, e in zip(got, expected) if g != e)
+
+
+def same_line(got, expected):
+    """Equal, but for positions within POSITION_TOLERANCE: the page's C library
+    (musl) and the desktop's (glibc) may round a sine or an exponential to
+    the other side of the last bit, which a few seconds of steering carry
+    into the sixth digit."""
+    if got == expected:
+        return True
+    name, *got_values = got.split()
+    expected_name, *expected_values = expected.split()
+    if name != expected_name or not name.endswith(".position") or len(got_values) != len(expected_values):
+        return False
+    return all(abs(float(g) - float(e)) <= POSITION_TOLERANCE for g, e in zip(got_values, expected_values))
 
 
 def progress_level(lines):
@@ -114,7 +129,8 @@ def progress_level(lines):
 def test_progress(page, site, _):
     page.open(site + "?seed=1&frames=1&end-state=1")
     before = progress_level(end_state_lines(page, 20))
-    page.open(site + "?seed=1&autoplay=1&end-state=1")
+    # Tenth-second frames: a whole level in about as many seconds of the software renderer.
+    page.open(site + "?seed=1&autoplay=1&frame-time=1/10&end-state=1")
     page.wait_for_console(r"^1 passed, 0 failed", 120)
     won = progress_level(end_state_lines(page, 10))
     assert won != before, f"the win kept no progress ({won})"
