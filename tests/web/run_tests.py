@@ -49,11 +49,11 @@ def serve(folder):
 
 
 def end_state_lines(page, timeout):
-    """The --end-state lines the page printed after its run's summary line."""
-    start = page.wait_for_console(r"^ran \d+ frames", timeout)
-    page.wait_for_console(r"^progress\.CURRENT_LANGUAGE", 10)
-    lines = [text for _, text in page.console[start + 1:]]
-    return lines[:next(i for i, line in enumerate(lines) if line.startswith("progress.CURRENT_LANGUAGE")) + 1]
+    """The --end-state lines the page printed at the end of its run."""
+    last = page.wait_for_console(r"^progress\.CURRENT_LANGUAGE", timeout)
+    lines = [text for _, text in page.console[:last + 1]]
+    first = max(i for i, line in enumerate(lines) if line.startswith('scene "'))
+    return lines[first:]
 
 
 def native(brindle, *arguments, display=False):
