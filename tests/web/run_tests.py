@@ -5,8 +5,10 @@ pixels, pixel ratio 2, touch), against the native build:
   first frame      the page presents its first game frame within 5 s, and keeps going
   timeline         an input timeline played as real touch events ends where the native headless run does
   progress         a level the page wins is still won after a reload
+  damaged store    a stored file the page cannot read is set aside, with one line, and the game starts afresh
   screenshot       the page's frame at 2 s of clock matches the native screenshot
   hidden           the page hidden holds the clock (and writes the saves back); shown again, it goes on
+  turned           the canvas follows the phone turned to landscape, at the pixel ratio
   console          none of the page's runs says an error or a warning
 
 Usage: run_tests.py WEB_DIR NATIVE_BRINDLE. Ends with 'N passed, M failed'."""
@@ -23,7 +25,7 @@ import traceback
 
 from PIL import Image, ImageChops, ImageStat
 
-from chromium import Browser, Page, environment_without_display, frame_of
+from chromium import PHONE, Browser, Page, environment_without_display, frame_of
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
@@ -142,6 +144,27 @@ def test_progress(page, site, _):
     assert after == won, f"after the reload {after}, before it {won}"
 
 
+def test_damaged_store(page, site, _):
+    page.open(site + "?seed=1&frames=1&end-state=1")
+    end_state_lines(page, 20)
+    # The stored file spoilt in IndexedDB, as a failing disk or another program might.
+    page.evaluate("""new Promise(done => {
+        for (const name of FS.readdir('/save')) if (name.startsWith('preferences')) FS.unlink('/save/' + name);
+        FS.writeFile('/save/preferences.sqlite', 'this is no store');
+        FS.syncfs(false, done);
+    })""")
+    page.open(site + "?seed=1&frames=1&end-state=1")
+    lines = end_state_lines(page, 20)
+    assert progress_level(lines) == "progress.LevelNumber unset", progress_level(lines)
+    said = [p for p in page.problems if "is not a readable store" in p]
+    assert len(said) == 1 and len(page.problems) == 1, page.problems
+    assert any(".damaged-" in name for name in page.evaluate("FS.readdir('/save')")), "not set aside"
+    page.problems.clear()
+    # The fresh store is a good one: the next start says nothing.
+    page.open(site + "?seed=1&frames=1&end-state=1")
+    end_state_lines(page, 20)
+
+
 def test_screenshot(page, site, brindle):
     with tempfile.TemporaryDirectory() as folder:
         expected_file = os.path.join(folder, "native.png")
@@ -187,8 +210,18 @@ def test_hidden(page, site, _):
     assert page.frames() > held + 5, "the game did not come back"
 
 
+def test_turned(page, site, _):
+    page.open(site + "?seed=1")
+    page.wait_for("canvas.width === 1080 && canvas.height === 1920", 20, "a portrait canvas at pixel ratio 2")
+    page.call("Emulation.setDeviceMetricsOverride", **dict(PHONE, width=960, height=540))
+    page.wait_for("canvas.width === 1920 && canvas.height === 1080", 10, "the canvas turned with the phone")
+    shown = page.frames()
+    time.sleep(1.0)
+    assert page.frames() > shown + 3, "the frames stopped after the turn"
+
+
 PHONE_RATIO = 2
-TESTS = [test_first_frame, test_timeline, test_progress, test_screenshot, test_hidden]
+TESTS = [test_first_frame, test_timeline, test_progress, test_damaged_store, test_screenshot, test_hidden, test_turned]
 
 
 def main():
