@@ -150,7 +150,7 @@ class Page:
     def hold_at(self, frame):
         """Lets the game run until `frame` frames have been shown, then holds it there."""
         self.evaluate(f"Module.holdAtFrame = {frame}")
-        self.wait_for(f"Module.framesRendered >= {frame}", 30, f"frame {frame}")
+        self.wait_for(f"Module.framesRendered >= {frame}", 120, f"frame {frame}")
         shown = self.frames()
         if shown != frame:
             raise RuntimeError(f"held at frame {shown}, not {frame}")

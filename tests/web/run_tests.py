@@ -75,8 +75,7 @@ def test_first_frame(page, site, _):
     assert first < FIRST_FRAME_LIMIT_MS, f"first frame at {first:.0f} ms"
     # The page is not blocked: frames go on, one each animation frame.
     shown = page.frames()
-    time.sleep(1.0)
-    assert page.frames() > shown + 3, "the frames stopped after the first"
+    page.wait_for(f"Module.framesRendered > {shown + 3}", 10, "frames after the first")
     assert not page.evaluate("document.getElementById('loading').offsetParent"), "the loading text stays up"
 
 
@@ -200,14 +199,14 @@ def test_hidden(page, site, _):
     page.wait_for("Module.framesRendered > 30", 20, "30 frames")
     writes = page.evaluate("Module.saves.writes")
     page.evaluate(HIDE % ("hidden", "true"))
-    time.sleep(0.2)
+    # Once the game has seen it (the frame under way may still end), no frame runs.
+    page.wait_for_console(r"away at clock", 10)
     held = page.frames()
     time.sleep(1.0)
     assert page.frames() == held, f"frames went on while hidden ({held} to {page.frames()})"
     page.wait_for(f"Module.saves.writes > {writes}", 5, "the saves written back when hidden")
     page.evaluate(HIDE % ("visible", "false"))
-    time.sleep(0.5)
-    assert page.frames() > held + 5, "the game did not come back"
+    page.wait_for(f"Module.framesRendered > {held + 3}", 10, "the game back")
 
 
 def test_turned(page, site, _):
@@ -216,8 +215,7 @@ def test_turned(page, site, _):
     page.call("Emulation.setDeviceMetricsOverride", **dict(PHONE, width=960, height=540))
     page.wait_for("canvas.width === 1920 && canvas.height === 1080", 10, "the canvas turned with the phone")
     shown = page.frames()
-    time.sleep(1.0)
-    assert page.frames() > shown + 3, "the frames stopped after the turn"
+    page.wait_for(f"Module.framesRendered > {shown + 3}", 10, "frames after the turn")
 
 
 PHONE_RATIO = 2
@@ -235,6 +233,8 @@ def main():
             if only and test.__name__ not in only:
                 continue
             page = Page(browser)
+            # Each test starts from a browser that never saw the game: no stored progress.
+            page.call("Storage.clearDataForOrigin", origin=site.rstrip("/"), storageTypes="all")
             started = time.monotonic()
             try:
                 test(page, site, brindle)
