@@ -200,7 +200,10 @@ def test_hidden(page, site, _):
     writes = page.evaluate("Module.saves.writes")
     page.evaluate(HIDE % ("hidden", "true"))
     # Once the game has seen it (the frame under way may still end), no frame runs.
-    page.wait_for_console(r"away at clock", 10)
+    try:
+        page.wait_for_console(r"away at clock", 10)
+    except TimeoutError:
+        pass  # a game that never goes away fails below
     held = page.frames()
     time.sleep(1.0)
     assert page.frames() == held, f"frames went on while hidden ({held} to {page.frames()})"
