@@ -12,6 +12,10 @@
 
 #include "Platform/Core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 extern char** environ;
 
 namespace Platform {
@@ -121,6 +125,12 @@ bool Application::OpenUrl(std::string_view url) {
 }
 
 bool Application::Launch(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    // In the browser the link opens in a tab of its own, apart from the game's page.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    m_Log.Info("App", "open link " + url);
+    return true;
+#endif
     // An argument vector, never a shell: the link reaches the opener as one word.
     std::string program = "xdg-open";
     std::string argument = url;

@@ -124,7 +124,7 @@ MixerAudioOutput::~MixerAudioOutput() { Close(); }
 
 bool MixerAudioOutput::Open() {
     if (m_Open) return true;
-    const QuietSoundLibrary quiet;
+    [[maybe_unused]] const QuietSoundLibrary quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         m_Log.Info("Audio", std::string("no audio device (") + SDL_GetError() + "): the game runs silent");
         return false;

@@ -1,5 +1,7 @@
 #include "Platform/Backends/Sdl/SdlBackend.h"
 
+#include "Platform/Backends/Sdl/WebPage.h"
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -93,6 +95,10 @@ bool SdlBackend::Open(const SdlSettings& settings) {
 // and a window nobody sees is no window. SDL_VIDEODRIVER still chooses any
 // driver (a console's kmsdrm, say).
 bool SdlBackend::DisplayInSight() {
+#ifdef __EMSCRIPTEN__
+    // The page's canvas is the display.
+    return true;
+#endif
     const auto given = [](const char* name) { return SDL_getenv(name) && *SDL_getenv(name); };
     if (given("DISPLAY") || given("WAYLAND_DISPLAY") || given("SDL_VIDEODRIVER")) return true;
     m_Engine.GetLog().Error("Window",
@@ -208,6 +214,7 @@ void SdlBackend::RunFrame() {
     Render();
     KeepToWallClock();
     m_FrameRan = true;
+    WebPage::AwaitNextFrame(m_FramesRendered);
 }
 
 // Phase 1: the events the window had for us when the frame began, and no
@@ -406,7 +413,9 @@ void SdlBackend::Render() {
     m_Renderer->Render(SurfaceSize());
     CaptureIfDue();
     SDL_GL_SwapWindow(m_Window);
-    if (++m_FramesRendered == 1) m_Engine.GetLog().Info("Window", "first frame presented");
+    if (++m_FramesRendered != 1) return;
+    m_Engine.GetLog().Info("Window", "first frame presented");
+    WebPage::FirstFramePresented();
 }
 
 void SdlBackend::CaptureIfDue() {

@@ -5,7 +5,12 @@
 namespace Platform {
 
 // SDL normalises by (size - 1), so this gives back whole pixel rows and columns.
+// In the browser SDL normalises by the canvas's size instead: a finger on the
+// pixel at column x, row y from the top is then at x, size - 1 - y, as on the desktop.
 Vec2 SdlPointers::FingerPixels(Vec2 normalised, Vec2 surface) {
+#ifdef __EMSCRIPTEN__
+    return glm::max(Vec2(normalised.x * surface.x, (1.0f - normalised.y) * surface.y - 1.0f), Vec2(0.0f));
+#endif
     const Vec2 last = glm::max(surface - Vec2(1.0f), Vec2(0.0f));
     return Vec2(normalised.x * last.x, (1.0f - normalised.y) * last.y);
 }

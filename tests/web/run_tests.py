@@ -1,0 +1,264 @@
+#!/usr/bin/python3
+"""The browser build in headless Chromium, at a phone's screen (540x960 CSS
+pixels, pixel ratio 2, touch), against the native build:
+
+  first frame      the page presents its first game frame within 5 s, and keeps going
+  timeline         an input timeline played as real touch events ends where the native headless run does
+  progress         a level the page wins is still won after a reload
+  damaged store    a stored file the page cannot read is set aside, with one line, and the game starts afresh
+  screenshot       the page's frame at 2 s of clock matches the native screenshot
+  hidden           the page hidden holds the clock (and writes the saves back); shown again, it goes on
+  turned           the canvas follows the phone turned to landscape, at the pixel ratio
+  console          none of the page's runs says an error or a warning
+
+Usage: run_tests.py WEB_DIR NATIVE_BRINDLE. Ends with 'N passed, M failed'."""
+
+import functools
+import http.server
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import traceback
+
+from PIL import Image, ImageChops, ImageStat
+
+from chromium import PHONE, Browser, Page, environment_without_display, frame_of
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.dirname(os.path.dirname(HERE))
+FRAME_TIME = 1 / 60
+POSITION_TOLERANCE = 1e-4  # metres
+FIRST_FRAME_LIMIT_MS = 5000
+# Two renderers (Mesa's llvmpipe, Chromium's SwiftShader) rasterise edges and
+# blend a little differently: the mean difference per channel stays under
+# this many levels of 255, and only this share of pixels differs by more than 64.
+SHOT_MEAN_LIMIT = 1.0
+SHOT_FAR_SHARE_LIMIT = 0.005
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/"
+
+
+def end_state_lines(page, timeout):
+    """The --end-state lines the page printed at the end of its run."""
+    last = page.wait_for_console(r"^progress\.CURRENT_LANGUAGE", timeout)
+    lines = [text for _, text in page.console[:last + 1]]
+    first = max(i for i, line in enumerate(lines) if line.startswith('scene "'))
+    return lines[first:]
+
+
+def native(brindle, *arguments, display=False):
+    with tempfile.TemporaryDirectory() as data:
+        command = [brindle, "--data-dir", data, *arguments]
+        if display:
+            command = ["xvfb-run", "-a", "-s", "-screen 0 1200x2000x24", *command]
+        subprocess.run(command, check=True, capture_output=True, timeout=300,
+                       env=None if display else environment_without_display())
+
+
+def test_first_frame(page, site, _):
+    page.open(site + "?seed=1")
+    page.wait_for("Module.firstFrameMs !== undefined", 20, "the first frame")
+    first = page.evaluate("Module.firstFrameMs")
+    print(f"  first frame at {first:.0f} ms after the page was asked for")
+    assert first < FIRST_FRAME_LIMIT_MS, f"first frame at {first:.0f} ms"
+    # The page is not blocked: frames go on, one each animation frame.
+    shown = page.frames()
+    page.wait_for(f"Module.framesRendered > {shown + 3}", 10, "frames after the first")
+    assert not page.evaluate("document.getElementById('loading').offsetParent"), "the loading text stays up"
+
+
+def test_timeline(page, site, brindle):
+    import json
+    timeline_file = os.path.join(HERE, "steer.json")
+    with open(timeline_file) as file:
+        timeline = json.load(file)
+    with tempfile.TemporaryDirectory() as folder:
+        expected_file = os.path.join(folder, "native.txt")
+        native(brindle, "--headless", "--seed", "1", "--input", timeline_file, "--end-state", expected_file)
+        with open(expected_file) as file:
+            expected = file.read().splitlines()
+    first = frame_of(timeline["events"][0]["time"], FRAME_TIME) - 1
+    page.open(site + f"?seed=1&frame-time=1/60&seconds={timeline['end']}&end-state=1&hold-at-frame={first}")
+    height = timeline["screen"][1]
+    fingers = {}
+    for event in timeline["events"]:
+        page.hold_at(frame_of(event["time"], FRAME_TIME) - 1)
+        touch = event["touch"]
+        if touch["phase"] == "up":
+            x, y = fingers.pop(touch["id"])
+            page.touch("touchEnd", [(touch["id"], x, y)])
+            continue
+        # A timeline counts rows from the bottom (its last row is 0), the page from the top.
+        fingers[touch["id"]] = (touch["x"] / PHONE_RATIO, (height - 1 - touch["y"]) / PHONE_RATIO)
+        page.touch("touchStart" if touch["phase"] == "down" else "touchMove", [(touch["id"], *fingers[touch["id"]])])
+    page.release()
+    got = end_state_lines(page, 30)
+    assert len(got) == len(expected) and all(map(same_line, got, expected)), "end states differ:\n" + "\n".join(
+        f"  page {g!r} native {e!r}" for g, e in zip(got, expected) if g != e)
+
+
+def same_line(got, expected):
+    """Equal, but for positions within POSITION_TOLERANCE: the page's C library
+    (musl) and the desktop's (glibc) may round a sine or an exponential to
+    the other side of the last bit, which a few seconds of steering carry
+    into the sixth digit."""
+    if got == expected:
+        return True
+    name, *got_values = got.split()
+    expected_name, *expected_values = expected.split()
+    if name != expected_name or not name.endswith(".position") or len(got_values) != len(expected_values):
+        return False
+    return all(abs(float(g) - float(e)) <= POSITION_TOLERANCE for g, e in zip(got_values, expected_values))
+
+
+def progress_level(lines):
+    return next(line for line in lines if line.startswith("progress.LevelNumber "))
+
+
+def test_progress(page, site, _):
+    page.open(site + "?seed=1&frames=1&end-state=1")
+    before = progress_level(end_state_lines(page, 20))
+    # Tenth-second frames: a whole level in about as many seconds of the software renderer.
+    page.open(site + "?seed=1&autoplay=1&frame-time=1/10&end-state=1")
+    page.wait_for_console(r"^1 passed, 0 failed", 120)
+    won = progress_level(end_state_lines(page, 10))
+    assert won != before, f"the win kept no progress ({won})"
+    # Written back to IndexedDB by the page itself, after the game's last save.
+    page.wait_for("Module.saves.writes > 0 && !Module.saves.pending", 10, "the saves written back")
+    time.sleep(0.3)
+    page.open(site + "?seed=1&frames=1&end-state=1")
+    after = progress_level(end_state_lines(page, 20))
+    assert after == won, f"after the reload {after}, before it {won}"
+
+
+def test_damaged_store(page, site, _):
+    page.open(site + "?seed=1&frames=1&end-state=1")
+    end_state_lines(page, 20)
+    # The stored file spoilt in IndexedDB, as a failing disk or another program might.
+    page.evaluate("""new Promise(done => {
+        for (const name of FS.readdir('/save')) if (name.startsWith('preferences')) FS.unlink('/save/' + name);
+        FS.writeFile('/save/preferences.sqlite', 'this is no store');
+        FS.syncfs(false, done);
+    })""")
+    page.open(site + "?seed=1&frames=1&end-state=1")
+    lines = end_state_lines(page, 20)
+    assert progress_level(lines) == "progress.LevelNumber unset", progress_level(lines)
+    said = [p for p in page.problems if "is not a readable store" in p]
+    assert len(said) == 1 and len(page.problems) == 1, page.problems
+    assert any(".damaged-" in name for name in page.evaluate("FS.readdir('/save')")), "not set aside"
+    page.problems.clear()
+    # The fresh store is a good one: the next start says nothing.
+    page.open(site + "?seed=1&frames=1&end-state=1")
+    end_state_lines(page, 20)
+
+
+def test_screenshot(page, site, brindle):
+    with tempfile.TemporaryDirectory() as folder:
+        expected_file = os.path.join(folder, "native.png")
+        native(brindle, "--seed", "1", "--window", "1080x1920", "--screenshot", expected_file, "--at", "2",
+               display=True)
+        page.open(site + f"?seed=1&frame-time=1/60&hold-at-frame={frame_of(2.0, FRAME_TIME)}")
+        page.hold_at(frame_of(2.0, FRAME_TIME))
+        time.sleep(0.3)
+        got_file = os.path.join(folder, "page.png")
+        page.screenshot(got_file)
+        kept = os.path.join(SOURCE, "build", "web-tests")
+        os.makedirs(kept, exist_ok=True)
+        got, expected = Image.open(got_file).convert("RGB"), Image.open(expected_file).convert("RGB")
+        got.save(os.path.join(kept, "page-at-2s.png"))
+        expected.save(os.path.join(kept, "native-at-2s.png"))
+    assert got.size == expected.size, f"page {got.size}, native {expected.size}"
+    difference = ImageChops.difference(got, expected)
+    mean = sum(ImageStat.Stat(difference).mean) / 3
+    far = sum(1 for value in difference.convert("L").getdata() if value > 64) / (got.size[0] * got.size[1])
+    print(f"  screenshot: mean difference {mean:.2f}/255 a channel, {far * 100:.2f}% of pixels far off")
+    assert mean <= SHOT_MEAN_LIMIT and far <= SHOT_FAR_SHARE_LIMIT, "the page's frame is not the native one"
+
+
+HIDE = """
+Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});
+Object.defineProperty(document, 'hidden', {value: %s, configurable: true});
+document.dispatchEvent(new Event('visibilitychange'));
+"""
+
+
+def test_hidden(page, site, _):
+    page.open(site + "?seed=1&frame-time=1/60")
+    page.wait_for("Module.framesRendered > 30", 20, "30 frames")
+    writes = page.evaluate("Module.saves.writes")
+    page.evaluate(HIDE % ("hidden", "true"))
+    # Once the game has seen it (the frame under way may still end), no frame runs.
+    try:
+        page.wait_for_console(r"away at clock", 10)
+    except TimeoutError:
+        pass  # a game that never goes away fails below
+    held = page.frames()
+    time.sleep(1.0)
+    assert page.frames() == held, f"frames went on while hidden ({held} to {page.frames()})"
+    page.wait_for(f"Module.saves.writes > {writes}", 5, "the saves written back when hidden")
+    page.evaluate(HIDE % ("visible", "false"))
+    page.wait_for(f"Module.framesRendered > {held + 3}", 10, "the game back")
+
+
+def test_turned(page, site, _):
+    page.open(site + "?seed=1")
+    page.wait_for("canvas.width === 1080 && canvas.height === 1920", 20, "a portrait canvas at pixel ratio 2")
+    page.call("Emulation.setDeviceMetricsOverride", **dict(PHONE, width=960, height=540))
+    page.wait_for("canvas.width === 1920 && canvas.height === 1080", 10, "the canvas turned with the phone")
+    shown = page.frames()
+    page.wait_for(f"Module.framesRendered > {shown + 3}", 10, "frames after the turn")
+
+
+PHONE_RATIO = 2
+TESTS = [test_first_frame, test_timeline, test_progress, test_damaged_store, test_screenshot, test_hidden, test_turned]
+
+
+def main():
+    web, brindle = sys.argv[1], os.path.abspath(sys.argv[2])
+    only = sys.argv[3:]
+    server, site = serve(web)
+    browser = Browser()
+    passed = failed = 0
+    try:
+        for test in TESTS:
+            if only and test.__name__ not in only:
+                continue
+            page = Page(browser)
+            # Each test starts from a browser that never saw the game: no stored progress.
+            page.call("Storage.clearDataForOrigin", origin=site.rstrip("/"), storageTypes="all")
+            started = time.monotonic()
+            try:
+                test(page, site, brindle)
+                page.browser.pump(0.1)
+                page.take_events()
+                assert not page.problems, "the page said:\n  " + "\n  ".join(page.problems)
+                passed += 1
+                print(f"[  OK  ] {test.__name__} ({time.monotonic() - started:.1f} s)")
+            except Exception:
+                failed += 1
+                print(f"[FAILED] {test.__name__} ({time.monotonic() - started:.1f} s)")
+                traceback.print_exc(file=sys.stdout)
+                for kind, text in page.console[-15:]:
+                    print(f"    console {kind}: {text}")
+            sys.stdout.flush()
+    finally:
+        browser.close()
+        server.shutdown()
+    print(f"web: {passed} passed, {failed} failed")
+    return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
