@@ -98,6 +98,8 @@ const LanguageShot Shots[] = {
      Design(40, 170, 1040, 310),
      Design(0, 1800, 1080, 1920),
      {{"GoldBar", 3}}},
+    // The banner under the pre-level screen: its line beside the item's picture.
+    {"Banner", 3.0, {"--ads", "fill"}, {}, Design(250, 1800, 1000, 1915), Design(80, 480, 1000, 700)},
     // The exit of the pre-level screen brings an interstitial over the menu; its close button's label.
     {"Interstitial",
      3.0,
