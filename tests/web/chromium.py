@@ -1,6 +1,7 @@
 """Headless Chromium driven over the DevTools protocol: a browser of its
-own (fresh profile), one page at a phone's screen with touch, the page's
-console kept, real touch events, screenshots."""
+own (fresh profile), one page at a phone's screen with touch (or a desktop's
+window of the same size, with a mouse), the page's console kept, real touch,
+mouse and key events, screenshots."""
 
 import json
 import math
@@ -14,16 +15,20 @@ import time
 import websocket
 
 PHONE = {"width": 540, "height": 960, "deviceScaleFactor": 2, "mobile": True}
+DESKTOP = dict(PHONE, mobile=False)
+# What the browser sends for a key, by the name a timeline gives it.
+KEYS = {"Escape": {"key": "Escape", "code": "Escape", "windowsVirtualKeyCode": 27}}
 
 
 class Browser:
-    def __init__(self):
+    def __init__(self, sound_needs_gesture=False):
         self.profile = tempfile.mkdtemp(prefix="brindle-chromium-")
         self.process = subprocess.Popen(
             ["chromium", "--headless=new", "--no-sandbox", "--no-first-run", "--no-default-browser-check",
              "--remote-debugging-port=0", "--user-data-dir=" + self.profile,
              # WebGL 2 on the software renderer; sound without a gesture would be refused otherwise.
-             "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
+             "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+             "--autoplay-policy=" + ("document-user-activation-required" if sound_needs_gesture else "no-user-gesture-required"),
              "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         url = None
@@ -76,16 +81,18 @@ class Browser:
 
 
 class Page:
-    """One tab at a phone's screen: 540x960 CSS pixels, pixel ratio 2, touch."""
+    """One tab at a phone's screen: 540x960 CSS pixels, pixel ratio 2, touch;
+    on a desktop, the same window with a mouse and no touch."""
 
-    def __init__(self, browser):
+    def __init__(self, browser, desktop=False):
         self.browser = browser
         target = browser.call("Target.createTarget", url="about:blank")["targetId"]
         self.session = browser.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
         for domain in ("Runtime", "Page", "Log"):
             self.call(domain + ".enable")
-        self.call("Emulation.setDeviceMetricsOverride", **PHONE)
-        self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.call("Emulation.setDeviceMetricsOverride", **(DESKTOP if desktop else PHONE))
+        if not desktop:
+            self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         self.console = []  # (type, text), in order
         self.problems = []  # console errors and warnings, exceptions, browser log errors
 
@@ -162,6 +169,15 @@ class Page:
         """A real touch event; points are (id, x, y) in CSS pixels."""
         self.call("Input.dispatchTouchEvent", type=kind,
                   touchPoints=[{"id": i, "x": x, "y": y, "radiusX": 1, "radiusY": 1, "force": 1} for i, x, y in points])
+
+    def mouse(self, kind, x, y, button="none"):
+        """A real mouse event at (x, y) in CSS pixels: mouseMoved, mousePressed, mouseReleased."""
+        self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
+                  buttons=1 if kind == "mousePressed" else 0, clickCount=0 if kind == "mouseMoved" else 1)
+
+    def key(self, kind, name):
+        """A real key event (keyDown or keyUp) of a key KEYS names."""
+        self.call("Input.dispatchKeyEvent", type=kind, **KEYS[name])
 
     def screenshot(self, path):
         import base64

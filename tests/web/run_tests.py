@@ -7,11 +7,14 @@ pixels, pixel ratio 2, touch), against the native build:
   progress         a level the page wins is still won after a reload
   damaged store    a stored file the page cannot read is set aside, with one line, and the game starts afresh
   screenshot       the page's frame at 2 s of clock matches the native screenshot
+  mouse            a click on the start menu's Play, on a desktop's page, shows the level grid as the native build does
+  key              the back key on the start menu asks the rate question, as in the native build
+  sound            sound starts at the first touch, not before (in a browser that asks for one)
   hidden           the page hidden holds the clock (and writes the saves back); shown again, it goes on
   turned           the canvas follows the phone turned to landscape, at the pixel ratio
   console          none of the page's runs says an error or a warning
 
-Usage: run_tests.py WEB_DIR NATIVE_BRINDLE. Ends with 'N passed, M failed'."""
+Usage: run_tests.py WEB_DIR NATIVE_BRINDLE [TEST...] (test_mouse runs that one only). Ends with 'N passed, M failed'."""
 
 import functools
 import http.server
@@ -89,24 +92,48 @@ def test_timeline(page, site, brindle):
         native(brindle, "--headless", "--seed", "1", "--input", timeline_file, "--end-state", expected_file)
         with open(expected_file) as file:
             expected = file.read().splitlines()
-    first = frame_of(timeline["events"][0]["time"], FRAME_TIME) - 1
-    page.open(site + f"?seed=1&frame-time=1/60&seconds={timeline['end']}&end-state=1&hold-at-frame={first}")
-    height = timeline["screen"][1]
-    fingers = {}
-    for event in timeline["events"]:
-        page.hold_at(frame_of(event["time"], FRAME_TIME) - 1)
-        touch = event["touch"]
-        if touch["phase"] == "up":
-            x, y = fingers.pop(touch["id"])
-            page.touch("touchEnd", [(touch["id"], x, y)])
-            continue
-        # A timeline counts rows from the bottom (its last row is 0), the page from the top.
-        fingers[touch["id"]] = (touch["x"] / PHONE_RATIO, (height - 1 - touch["y"]) / PHONE_RATIO)
-        page.touch("touchStart" if touch["phase"] == "down" else "touchMove", [(touch["id"], *fingers[touch["id"]])])
+    page.open(site + f"?seed=1&frame-time=1/60&seconds={timeline['end']}&end-state=1"
+              f"&hold-at-frame={first_held(timeline)}")
+    play(page, timeline)
     page.release()
     got = end_state_lines(page, 30)
     assert len(got) == len(expected) and all(map(same_line, got, expected)), "end states differ:\n" + "\n".join(
         f"  page {g!r} native {e!r}" for g, e in zip(got, expected) if g != e)
+
+
+def first_held(timeline):
+    """The frame a page is held at to take the timeline's first event."""
+    return frame_of(timeline["events"][0]["time"], FRAME_TIME) - 1
+
+
+def play(page, timeline):
+    """Plays the timeline's events as real touch, mouse and key events, each
+    after the frame before its time, as the native build takes them."""
+    height = timeline["screen"][1]
+
+    def css(point):
+        # A timeline counts rows from the bottom (its last row is 0), the page from the top.
+        return point["x"] / PHONE_RATIO, (height - 1 - point["y"]) / PHONE_RATIO
+
+    fingers, mouse = {}, (0, 0)
+    for event in timeline["events"]:
+        page.hold_at(frame_of(event["time"], FRAME_TIME) - 1)
+        if "touch" in event:
+            touch = event["touch"]
+            if touch["phase"] == "up":
+                page.touch("touchEnd", [(touch["id"], *fingers.pop(touch["id"]))])
+                continue
+            fingers[touch["id"]] = css(touch)
+            page.touch("touchStart" if touch["phase"] == "down" else "touchMove",
+                       [(touch["id"], *fingers[touch["id"]])])
+        elif "mouse" in event:
+            if "x" in event["mouse"]:
+                mouse = css(event["mouse"])
+                page.mouse("mouseMoved", *mouse)
+            if "button" in event["mouse"]:
+                page.mouse("mousePressed" if event["mouse"]["button"] else "mouseReleased", *mouse, button="left")
+        else:
+            page.key("keyDown" if event["key"]["down"] else "keyUp", event["key"]["name"])
 
 
 def same_line(got, expected):
@@ -164,27 +191,86 @@ def test_damaged_store(page, site, _):
     end_state_lines(page, 20)
 
 
-def test_screenshot(page, site, brindle):
-    with tempfile.TemporaryDirectory() as folder:
-        expected_file = os.path.join(folder, "native.png")
-        native(brindle, "--seed", "1", "--window", "1080x1920", "--screenshot", expected_file, "--at", "2",
-               display=True)
-        page.open(site + f"?seed=1&frame-time=1/60&hold-at-frame={frame_of(2.0, FRAME_TIME)}")
-        page.hold_at(frame_of(2.0, FRAME_TIME))
-        time.sleep(0.3)
-        got_file = os.path.join(folder, "page.png")
-        page.screenshot(got_file)
-        kept = os.path.join(SOURCE, "build", "web-tests")
-        os.makedirs(kept, exist_ok=True)
-        got, expected = Image.open(got_file).convert("RGB"), Image.open(expected_file).convert("RGB")
-        got.save(os.path.join(kept, "page-at-2s.png"))
-        expected.save(os.path.join(kept, "native-at-2s.png"))
-    assert got.size == expected.size, f"page {got.size}, native {expected.size}"
+def native_screenshot(brindle, path, at, *arguments):
+    native(brindle, "--seed", "1", "--window", "1080x1920", "--screenshot", path, "--at", str(at), *arguments,
+           display=True)
+
+
+def page_screenshot(page, path, at):
+    """The page's frame at `at` s of clock (a page opened held before it)."""
+    page.hold_at(frame_of(at, FRAME_TIME))
+    time.sleep(0.3)
+    page.screenshot(path)
+
+
+def picture_difference(got, expected):
+    """The mean difference per channel, in levels of 255, and the share of pixels far off."""
     difference = ImageChops.difference(got, expected)
     mean = sum(ImageStat.Stat(difference).mean) / 3
     far = sum(1 for value in difference.convert("L").getdata() if value > 64) / (got.size[0] * got.size[1])
-    print(f"  screenshot: mean difference {mean:.2f}/255 a channel, {far * 100:.2f}% of pixels far off")
-    assert mean <= SHOT_MEAN_LIMIT and far <= SHOT_FAR_SHARE_LIMIT, "the page's frame is not the native one"
+    return mean, far
+
+
+def assert_same_picture(got_file, expected_file, name):
+    """The page's frame is the native one, but for the two renderers' edges;
+    both are kept in build/web-tests/ to look at."""
+    kept = os.path.join(SOURCE, "build", "web-tests")
+    os.makedirs(kept, exist_ok=True)
+    got, expected = Image.open(got_file).convert("RGB"), Image.open(expected_file).convert("RGB")
+    got.save(os.path.join(kept, f"page-{name}.png"))
+    expected.save(os.path.join(kept, f"native-{name}.png"))
+    assert got.size == expected.size, f"page {got.size}, native {expected.size}"
+    mean, far = picture_difference(got, expected)
+    print(f"  {name}: mean difference {mean:.2f}/255 a channel, {far * 100:.2f}% of pixels far off")
+    assert mean <= SHOT_MEAN_LIMIT and far <= SHOT_FAR_SHARE_LIMIT, f"the page's frame ({name}) is not the native one"
+    return got
+
+
+def test_screenshot(page, site, brindle):
+    with tempfile.TemporaryDirectory() as folder:
+        expected_file, got_file = os.path.join(folder, "native.png"), os.path.join(folder, "page.png")
+        native_screenshot(brindle, expected_file, 2)
+        page.open(site + f"?seed=1&frame-time=1/60&hold-at-frame={frame_of(2.0, FRAME_TIME)}")
+        page_screenshot(page, got_file, 2.0)
+        assert_same_picture(got_file, expected_file, "at-2s")
+
+
+# On the start menu, 1080x1920 pixels counted from the bottom: the middle of Play.
+PLAY = {"x": 540, "y": 699}
+START_MENU_SHOT_AT = 1.0
+
+
+def played_on_start_menu(page, site, brindle, name, events):
+    """The start menu's frame after the events, on the page and in the native
+    build alike, and unlike the start menu left alone: the events changed
+    what the player sees."""
+    import json
+    timeline = {"screen": [1080, 1920], "events": events, "end": START_MENU_SHOT_AT}
+    with tempfile.TemporaryDirectory() as folder:
+        timeline_file = os.path.join(folder, "timeline.json")
+        with open(timeline_file, "w") as file:
+            json.dump(timeline, file)
+        expected_file, got_file, still_file = (os.path.join(folder, f) for f in ("native.png", "page.png", "still.png"))
+        native_screenshot(brindle, expected_file, START_MENU_SHOT_AT, "--scene", "StartMenu", "--input", timeline_file)
+        native_screenshot(brindle, still_file, START_MENU_SHOT_AT, "--scene", "StartMenu")
+        page.open(site + f"?seed=1&scene=StartMenu&frame-time=1/60&hold-at-frame={first_held(timeline)}")
+        play(page, timeline)
+        page_screenshot(page, got_file, START_MENU_SHOT_AT)
+        got = assert_same_picture(got_file, expected_file, name)
+        mean, _ = picture_difference(got, Image.open(still_file).convert("RGB"))
+        assert mean > 10 * SHOT_MEAN_LIMIT, f"the start menu looks as it did without them ({mean:.2f}/255)"
+
+
+def test_mouse(page, site, brindle):
+    played_on_start_menu(page, site, brindle, "mouse-on-play", [
+        {"time": 0.5, "mouse": {"button": True, **PLAY}},
+        {"time": 0.6, "mouse": {"button": False}}])
+
+
+def test_key(page, site, brindle):
+    played_on_start_menu(page, site, brindle, "back-key", [
+        {"time": 0.5, "key": {"name": "Escape", "down": True}},
+        {"time": 0.6, "key": {"name": "Escape", "down": False}}])
 
 
 HIDE = """
@@ -221,8 +307,27 @@ def test_turned(page, site, _):
     page.wait_for(f"Module.framesRendered > {shown + 3}", 10, "frames after the turn")
 
 
+def sound_state(page):
+    return page.evaluate("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state")
+
+
+def test_sound(page, site, _):
+    # A browser that refuses sound until the player's first gesture, as a phone's does.
+    page.open(site + "?seed=1&scene=StartMenu")
+    page.wait_for("Module.framesRendered > 30", 30, "30 frames")
+    assert sound_state(page) == "suspended", f"sound is {sound_state(page)} before any touch"
+    # On the start menu's sky, where no button is.
+    page.touch("touchStart", [(0, 20, 20)])
+    page.touch("touchEnd", [(0, 20, 20)])
+    page.wait_for("Module.SDL2.audioContext.state === 'running'", 10, "sound after the first touch")
+
+
 PHONE_RATIO = 2
-TESTS = [test_first_frame, test_timeline, test_progress, test_damaged_store, test_screenshot, test_hidden, test_turned]
+# Tests that need a page other than a phone's in the shared browser.
+DESKTOP_PAGE = {test_mouse}
+OWN_BROWSER = {test_sound: dict(sound_needs_gesture=True)}
+TESTS = [test_first_frame, test_timeline, test_progress, test_damaged_store, test_screenshot, test_mouse, test_key,
+         test_sound, test_hidden, test_turned]
 
 
 def main():
@@ -235,7 +340,8 @@ def main():
         for test in TESTS:
             if only and test.__name__ not in only:
                 continue
-            page = Page(browser)
+            own = Browser(**OWN_BROWSER[test]) if test in OWN_BROWSER else None
+            page = Page(own or browser, desktop=test in DESKTOP_PAGE)
             # Each test starts from a browser that never saw the game: no stored progress.
             page.call("Storage.clearDataForOrigin", origin=site.rstrip("/"), storageTypes="all")
             started = time.monotonic()
@@ -252,6 +358,9 @@ def main():
                 traceback.print_exc(file=sys.stdout)
                 for kind, text in page.console[-15:]:
                     print(f"    console {kind}: {text}")
+            finally:
+                if own:
+                    own.close()
             sys.stdout.flush()
     finally:
         browser.close()
