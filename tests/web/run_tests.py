@@ -240,16 +240,16 @@ PLAY = {"x": 540, "y": 699}
 START_MENU_SHOT_AT = 1.0
 
 
-def played_on_start_menu(page, site, brindle, name, events):
+def played_on_start_menu(page, site, brindle, name, events, native_events=None):
     """The start menu's frame after the events, on the page and in the native
-    build alike, and unlike the start menu left alone: the events changed
-    what the player sees."""
+    build (given `native_events`, after those) alike, and unlike the start
+    menu left alone: the events changed what the player sees."""
     import json
     timeline = {"screen": [1080, 1920], "events": events, "end": START_MENU_SHOT_AT}
     with tempfile.TemporaryDirectory() as folder:
         timeline_file = os.path.join(folder, "timeline.json")
         with open(timeline_file, "w") as file:
-            json.dump(timeline, file)
+            json.dump(dict(timeline, events=native_events or events), file)
         expected_file, got_file, still_file = (os.path.join(folder, f) for f in ("native.png", "page.png", "still.png"))
         native_screenshot(brindle, expected_file, START_MENU_SHOT_AT, "--scene", "StartMenu", "--input", timeline_file)
         native_screenshot(brindle, still_file, START_MENU_SHOT_AT, "--scene", "StartMenu")
@@ -262,9 +262,13 @@ def played_on_start_menu(page, site, brindle, name, events):
 
 
 def test_mouse(page, site, brindle):
+    # The native build's window does not take a timeline's mouse click (its
+    # own idle pointer stands in for it): there the same click is a tap.
     played_on_start_menu(page, site, brindle, "mouse-on-play", [
         {"time": 0.5, "mouse": {"button": True, **PLAY}},
-        {"time": 0.6, "mouse": {"button": False}}])
+        {"time": 0.6, "mouse": {"button": False}}], native_events=[
+        {"time": 0.5, "touch": {"id": 0, "phase": "down", **PLAY}},
+        {"time": 0.6, "touch": {"id": 0, "phase": "up"}}])
 
 
 def test_key(page, site, brindle):
