@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The browser build in headless Chromium, at a phone's screen (540x960 CSS
-pixels, pixel ratio 2, touch), against the native build:
+pixels, pixel ratio 2, touch; the mouse test on a desktop's window of that
+size), against the native build:
 
   first frame      the page presents its first game frame within 5 s, and keeps going
-  timeline         an input timeline played as real touch events ends where the native headless run does
+  timeline         an input timeline played as real touch events on the track ends where the native headless run does
   progress         a level the page wins is still won after a reload
   damaged store    a stored file the page cannot read is set aside, with one line, and the game starts afresh
   screenshot       the page's frame at 2 s of clock matches the native screenshot
@@ -89,10 +90,12 @@ def test_timeline(page, site, brindle):
         timeline = json.load(file)
     with tempfile.TemporaryDirectory() as folder:
         expected_file = os.path.join(folder, "native.txt")
-        native(brindle, "--headless", "--seed", "1", "--input", timeline_file, "--end-state", expected_file)
+        # On the track from the start, where the fingers steer the runner.
+        native(brindle, "--headless", "--seed", "1", "--scene", "Level_1", "--input", timeline_file,
+               "--end-state", expected_file)
         with open(expected_file) as file:
             expected = file.read().splitlines()
-    page.open(site + f"?seed=1&frame-time=1/60&seconds={timeline['end']}&end-state=1"
+    page.open(site + f"?seed=1&scene=Level_1&frame-time=1/60&seconds={timeline['end']}&end-state=1"
               f"&hold-at-frame={first_held(timeline)}")
     play(page, timeline)
     page.release()
