@@ -95,6 +95,20 @@ TEST_F(SdlPointersTest, RealFingersJoinTheTimelinesAndItsHeldButtonStays) {
     EXPECT_EQ(input.MousePosition(), Vec2(1.0f, 2.0f));
 }
 
+// The timeline's click lets go where the timeline says, wherever the real pointer rests.
+TEST_F(SdlPointersTest, ATimelinesMouseReleaseKeepsItsPlaceBesideAnIdleRealMouse) {
+    pointers.MouseMove(Vec2(10.0f, 10.0f), Surface, Surface);
+    input.SetMouse(false, Vec2(300.0f, 400.0f));
+    pointers.Present(input, true);
+    EXPECT_FALSE(input.MouseButtonHeld());
+    EXPECT_EQ(input.MousePosition(), Vec2(300.0f, 400.0f));
+    // A real click still takes the mouse.
+    pointers.MouseButton(true);
+    pointers.Present(input, true);
+    EXPECT_TRUE(input.MouseButtonHeld());
+    EXPECT_EQ(input.MousePosition(), Vec2(10.0f, 949.0f));
+}
+
 struct SizeCase {
     const char* name;
     const char* text;

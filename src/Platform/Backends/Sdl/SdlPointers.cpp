@@ -62,8 +62,10 @@ void SdlPointers::Present(Input& input, bool afterTimeline) {
     }
     input.SetTouches(m_Presented.data(), count);
     const bool held = m_MouseHeld || m_MouseLifted;
-    // A timeline's held button keeps its place unless the real one is down too.
-    if (!afterTimeline || held || !input.MouseButtonHeld()) input.SetMouse(held, m_MousePosition);
+    // A timeline's mouse keeps its button and its place, its release included (a
+    // click lands where the timeline let go), unless the real button is down or
+    // has just come up.
+    if (!afterTimeline || held) input.SetMouse(held, m_MousePosition);
     if (m_MouseHeld) m_MouseSeen = true;
     m_MouseLifted = false;
 }
