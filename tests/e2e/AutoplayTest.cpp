@@ -20,13 +20,6 @@
 namespace BrindleTest {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 // The progress a player brings: these keys stored before the run.
 void Store(const TempDir& data, const std::vector<std::pair<std::string, int>>& values) {
     Platform::Log log;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <initializer_list>
+#include <sstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -143,6 +144,13 @@ ProcessResult BrindleProcess::Wait(std::chrono::seconds limit) {
     if (m_Pid > 0 && waitpid(m_Pid, &status, 0) == m_Pid) m_Result.exitCode = ExitCodeOf(status);
     m_Pid = -1;
     return m_Result;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 ProcessResult RunBrindle(const std::vector<std::string>& arguments) { return BrindleProcess(arguments).Wait(); }

@@ -52,6 +52,9 @@ private:
 };
 
 // Runs brindle to the end with these arguments.
+// A run's output split at its line ends.
+std::vector<std::string> Lines(const std::string& text);
+
 ProcessResult RunBrindle(const std::vector<std::string>& arguments);
 ProcessResult RunBrindle(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);
 

@@ -13,13 +13,6 @@
 namespace BrindleTest {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 TEST(TextsCommandTest, PrintsEachTextAsDrawnOneALine) {
     const ProcessResult persian = RunBrindle({"--texts", "FA"});
     ASSERT_EQ(persian.exitCode, 0) << persian.err;
