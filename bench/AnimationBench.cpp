@@ -8,12 +8,12 @@
 
 #include <vector>
 
-#include "AllocationCounter.h"
 #include "Platform/Animation/AnimationClip.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/AnimatorController.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Render/MeshRenderer.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -140,9 +140,9 @@ void BM_SquadAnimationFrame(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) engine.Frame(FrameTime);
     std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = BrindleBench::AllocationCount();
+        const std::size_t before = BrindleTest::AllocationCount();
         engine.Frame(FrameTime);
-        allocations += BrindleBench::AllocationCount() - before;
+        allocations += BrindleTest::AllocationCount() - before;
     }
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

@@ -12,13 +12,13 @@
 
 #include <string>
 
-#include "AllocationCounter.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Render/Gl/GlCanvasPainter.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -110,9 +110,9 @@ void BM_CanvasPaintLevelGrid(benchmark::State& state) {
     std::size_t allocations = 0;
     for (auto _ : state) {
         stats = {};
-        const std::size_t before = BrindleBench::AllocationCount();
+        const std::size_t before = BrindleTest::AllocationCount();
         painter.PaintCanvases(Vec2{Width, Height}, stats);
-        allocations += BrindleBench::AllocationCount() - before;
+        allocations += BrindleTest::AllocationCount() - before;
         glFinish();
     }
     const auto perFrame = [&](double value) { return benchmark::Counter(value); };

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "AllocationCounter.h"
 #include "App/GameTypes.h"
 #include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -82,9 +82,9 @@ void ReportSteadyAllocations(benchmark::State& state, Engine& engine) {
     for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60.0f);
     std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = BrindleBench::AllocationCount();
+        const std::size_t before = BrindleTest::AllocationCount();
         engine.Frame(1.0f / 60.0f);
-        allocations += BrindleBench::AllocationCount() - before;
+        allocations += BrindleTest::AllocationCount() - before;
     }
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

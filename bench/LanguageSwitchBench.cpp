@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "AllocationCounter.h"
 #include "App/GameTypes.h"
 #include "Localization/LocalizedText.h"
 #include "Platform/Content/PlatformTypes.h"
@@ -21,6 +20,7 @@
 #include "Platform/UI/Font.h"
 #include "Platform/UI/RectPlacement.h"
 #include "Platform/UI/Text.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -68,10 +68,10 @@ void LanguageSwitch(benchmark::State& state, const char* scene) {
     engine.ActiveScene().FindComponents(localized);
     std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = BrindleBench::AllocationCount();
+        const std::size_t before = BrindleTest::AllocationCount();
         engine.Localization().SwitchLanguage(next);
         layEveryText();
-        allocations = BrindleBench::AllocationCount() - before;
+        allocations = BrindleTest::AllocationCount() - before;
         next = next == LanguageCode::FA ? LanguageCode::EN : LanguageCode::FA;
     }
     state.counters["localized_texts"] = static_cast<double>(localized.size());

@@ -16,7 +16,6 @@
 #include <chrono>
 #include <vector>
 
-#include "AllocationCounter.h"
 #include "App/GameTypes.h"
 #include "Autopilot/Autopilot.h"
 #include "Gameplay/Enemy.h"
@@ -27,6 +26,7 @@
 #include "Platform/Backends/Headless/HeadlessBackend.h"
 #include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -198,9 +198,9 @@ void BM_HeavyLevelSteadyAllocations(benchmark::State& state) {
     long long frame = 0;
     for (auto _ : state) {
         play.FeedInput();
-        const std::size_t before = BrindleBench::AllocationCount();
+        const std::size_t before = BrindleTest::AllocationCount();
         play.GetEngine().Frame(FrameTime);
-        const std::size_t made = BrindleBench::AllocationCount() - before;
+        const std::size_t made = BrindleTest::AllocationCount() - before;
         allocations += made;
         framesAllocating += made > 0 ? 1 : 0;
         worst = std::max(worst, made);

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "AllocationCounter.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
@@ -14,6 +13,7 @@
 #include "UI/UIAnimation_Shake_A.h"
 #include "UI/UIAnimation_Shake_B.h"
 #include "UI/UIAnimation_Spin.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ void BM_MenuAnimationsFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) engine.Frame(FrameTime);
     std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = BrindleBench::AllocationCount();
+        const std::size_t before = BrindleTest::AllocationCount();
         engine.Frame(FrameTime);
-        allocations += BrindleBench::AllocationCount() - before;
+        allocations += BrindleTest::AllocationCount() - before;
     }
     state.counters["animated_elements"] = benchmark::Counter(Elements);
     state.counters["allocations_per_frame"] =

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <memory>
 
-#include "AllocationCounter.h"
 #include "App/GameTypes.h"
 #include "Gameplay/GameControl.h"
 #include "Platform/Content/PlatformTypes.h"
@@ -20,6 +19,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/ScrollView.h"
 #include "UI/UIControl.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -78,9 +78,9 @@ void MeasureFrames(benchmark::State& state, Engine& engine, BeforeFrame beforeFr
     int frame = 60;
     for (auto _ : state) {
         beforeFrame(frame++);
-        const std::size_t before = BrindleBench::AllocationCount();
+        const std::size_t before = BrindleTest::AllocationCount();
         engine.Frame(FrameTime);
-        allocations += BrindleBench::AllocationCount() - before;
+        allocations += BrindleTest::AllocationCount() - before;
     }
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

@@ -13,13 +13,13 @@
 #include <cmath>
 #include <vector>
 
-#include "AllocationCounter.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/CapsuleCollider.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ void BuildHeavyLevel(Scene& scene, bool colliders) {
     }
 }
 
-std::size_t AllocationsSoFar() { return BrindleBench::AllocationCount() + PhysicsWorld::LibraryAllocations(); }
+std::size_t AllocationsSoFar() { return BrindleTest::AllocationCount() + PhysicsWorld::LibraryAllocations(); }
 
 // Frames of 1/50 s (the argument 50: every frame runs exactly one fixed
 // step) or 1/60 s (five frames in six run one).

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCounter.h"
 #include "App/GameTypes.h"
 #include "Gameplay/RotationCurve.h"
 #include "Gameplay/Spin.h"
@@ -22,6 +21,7 @@
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -104,11 +104,11 @@ void BM_PickupsAndPropsFrame(benchmark::State& state) {
     microseconds.reserve(1 << 20);
     std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = BrindleBench::AllocationCount();
+        const std::size_t before = BrindleTest::AllocationCount();
         const auto start = std::chrono::steady_clock::now();
         engine.Frame(FrameTime);
         const auto end = std::chrono::steady_clock::now();
-        allocations += BrindleBench::AllocationCount() - before;
+        allocations += BrindleTest::AllocationCount() - before;
         if (microseconds.size() < microseconds.capacity())
             microseconds.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }

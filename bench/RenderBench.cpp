@@ -27,7 +27,6 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCounter.h"
 #include "App/GameTypes.h"
 #include "Gameplay/GameControl.h"
 #include "Platform/Content/PlatformTypes.h"
@@ -35,6 +34,7 @@
 #include "Platform/Render/Gl/GlRenderer.h"
 #include "Platform/Render/Mesh.h"
 #include "Platform/Render/MeshRenderer.h"
+#include "support/AllocationCounter.h"
 #include "unit/Render/GlTestWindow.h"
 #include "unit/Sdl/XvfbDisplay.h"
 
@@ -220,9 +220,9 @@ void BM_HeavyLevelDrawingAllocations(benchmark::State& state) {
     std::size_t allocations = 0;
     for (auto _ : state) {
         level.Play();
-        const std::size_t before = BrindleBench::AllocationCount();
+        const std::size_t before = BrindleTest::AllocationCount();
         level.Draw();
-        allocations += BrindleBench::AllocationCount() - before;
+        allocations += BrindleTest::AllocationCount() - before;
     }
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

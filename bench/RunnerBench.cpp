@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "AllocationCounter.h"
 #include "Data/Ball.h"
 #include "Data/DataStorage.h"
 #include "Data/Items.h"
@@ -30,6 +29,7 @@
 #include "Platform/Render/Material.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/ParticleEffect.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -146,9 +146,9 @@ void BM_RunnerAndCameraFrame(benchmark::State& state) {
     for (; frame < 240; ++frame) PlayFrame(engine, frame);
     std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = BrindleBench::AllocationCount();
+        const std::size_t before = BrindleTest::AllocationCount();
         PlayFrame(engine, frame++);
-        allocations += BrindleBench::AllocationCount() - before;
+        allocations += BrindleTest::AllocationCount() - before;
     }
     if (Gameplay::Player::CurrentPlayer()->m_PlayerState != Gameplay::Player::State_Run)
         state.SkipWithError("the runner stopped running");

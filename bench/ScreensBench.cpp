@@ -4,13 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
 #include "App/GameTypes.h"
 #include "Data/DataStorage.h"
 #include "Gameplay/GameControl.h"
 #include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
 #include "UI/UIControl.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -41,9 +41,9 @@ void MeasureFrames(benchmark::State& state, Engine& engine) {
     for (int i = 0; i < 60; ++i) engine.Frame(FrameTime);
     std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = BrindleBench::AllocationCount();
+        const std::size_t before = BrindleTest::AllocationCount();
         engine.Frame(FrameTime);
-        allocations += BrindleBench::AllocationCount() - before;
+        allocations += BrindleTest::AllocationCount() - before;
     }
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

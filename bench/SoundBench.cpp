@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
 #include "App/GameTypes.h"
 #include "Audio/SoundGallery.h"
 #include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ void BM_PlaySound(benchmark::State& state) {
     std::size_t allocations = 0;
     std::size_t plays = 0;
     for (auto _ : state) {
-        const std::size_t before = BrindleBench::AllocationCount();
+        const std::size_t before = BrindleTest::AllocationCount();
         SoundGallery::PlaySound(names[plays++ % 4]);
-        allocations += BrindleBench::AllocationCount() - before;
+        allocations += BrindleTest::AllocationCount() - before;
     }
     state.counters["allocations_per_play"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

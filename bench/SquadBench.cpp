@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "AllocationCounter.h"
 #include "Data/DataStorage.h"
 #include "Data/Items.h"
 #include "Data/Outfit.h"
@@ -33,6 +32,7 @@
 #include "Platform/Physics/SphereCollider.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/MeshRenderer.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -195,11 +195,11 @@ void RunSquadFrames(benchmark::State& state, bool withSquad) {
     micros.reserve(1 << 20);
     std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = BrindleBench::AllocationCount();
+        const std::size_t before = BrindleTest::AllocationCount();
         const auto start = std::chrono::steady_clock::now();
         scene.engine.Frame(FrameTime);
         const auto end = std::chrono::steady_clock::now();
-        allocations += BrindleBench::AllocationCount() - before;
+        allocations += BrindleTest::AllocationCount() - before;
         if (micros.size() < micros.capacity())
             micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }

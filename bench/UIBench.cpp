@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "AllocationCounter.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -83,9 +83,9 @@ void MeasureFrames(benchmark::State& state, Engine& engine, Step step) {
     long long frame = 0;
     for (auto _ : state) {
         step(frame++);
-        const std::size_t before = BrindleBench::AllocationCount();
+        const std::size_t before = BrindleTest::AllocationCount();
         engine.Frame(1.0f / 60.0f);
-        allocations += BrindleBench::AllocationCount() - before;
+        allocations += BrindleTest::AllocationCount() - before;
     }
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

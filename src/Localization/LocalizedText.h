@@ -21,6 +21,7 @@ public:
     LocalizedText() = default;
     // A copy has the authored values; it makes its own strategy over its own element.
     LocalizedText(const LocalizedText& other);
+    LocalizedText& operator=(const LocalizedText&) = delete;
 
     static void RegisterMethods(Platform::MethodTable<LocalizedText>& table);
     void Read(Platform::Authored& a) override;

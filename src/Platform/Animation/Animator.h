@@ -45,6 +45,7 @@ public:
     Animator() = default;
     // A copy takes the authored values; its state and parameters start afresh.
     Animator(const Animator& other);
+    Animator& operator=(const Animator&) = delete;
 
     void Read(Authored& a) override;
 

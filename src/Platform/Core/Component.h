@@ -11,7 +11,10 @@
 //   OnDisable  when its object is hidden or destroyed;
 //   OnDestroy  when its object is destroyed or its scene unloaded.
 // Copying a component (a template's copy) copies its authored values through
-// the copy constructor; engine state is never copied.
+// the copy constructor; engine state is never copied. A kept copy is renewed
+// by copy assignment where its class has one, so that its lists keep their
+// storage: a class whose copy constructor leaves something out deletes its
+// assignment (the build warns of a class that has not), and is made afresh.
 
 #include <string_view>
 
@@ -31,7 +34,6 @@ class Component {
 public:
     Component() = default;
     Component(const Component&) {}
-    Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
     GameObject& Object() const { return *m_Object; }
@@ -55,6 +57,9 @@ public:
     void StopAllRoutines();
 
 protected:
+    // Assigns no engine state: a renewed copy gets it afresh (StartAgain).
+    Component& operator=(const Component&) { return *this; }
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
@@ -73,6 +78,15 @@ private:
     friend class Scheduler;
     friend class Engine;
     friend class PhysicsWorld;
+
+    // A renewed kept copy: on `object` again, as if just made.
+    void StartAgain(GameObject& object, const ComponentType& type) {
+        m_Object = &object;
+        m_Type = &type;
+        m_Created = m_Enabled = m_Started = m_Destroyed = false;
+        m_NoUpdate = m_NoLateUpdate = false;
+        m_ScheduledCount = 0;
+    }
 
     GameObject* m_Object = nullptr;
     const ComponentType* m_Type = nullptr;

@@ -13,6 +13,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -36,8 +37,10 @@ public:
     std::unique_ptr<Component> Create() const { return m_Create(); }
     std::unique_ptr<Component> Clone(const Component& source) const { return m_Clone(source); }
     // Makes `target` (of this class) a copy of `source` again in the same
-    // memory: the old one ends and a copy as Clone() makes it takes its place.
-    // The engine restores its own state afterwards (a kept copy's renewal).
+    // memory (a kept copy's renewal): assigned, where the class can be, so its
+    // lists and strings keep their storage and nothing is allocated; else the
+    // old one ends and a copy as Clone() makes it takes its place. The engine
+    // restores its own state afterwards.
     void Refill(Component& target, const Component& source) const { m_Refill(target, source); }
     // Null when the class registered no method of that name.
     const ComponentMethod* FindMethod(std::string_view name) const;
@@ -111,8 +114,12 @@ ComponentType ComponentType::Make() {
     };
     type.m_Refill = [](Component& target, const Component& source) {
         T& old = static_cast<T&>(target);
-        old.~T();
-        ::new (static_cast<void*>(&old)) T(static_cast<const T&>(source));
+        if constexpr (std::is_copy_assignable_v<T>) {
+            old = static_cast<const T&>(source);
+        } else {
+            old.~T();
+            ::new (static_cast<void*>(&old)) T(static_cast<const T&>(source));
+        }
     };
     if constexpr (HasLeftOutParts<T>)
         type.m_LeaveOut = [](const Component& authored, LeftOutParts& parts) {

@@ -221,8 +221,9 @@ void Scene::Unload() {
 // Pooled copies ----------------------------------------------------------------
 // Effects come and go by the dozen in a level; keeping their copies means a
 // frame that shows one makes no heap block. A parked copy has ended as a
-// destroyed one ends; renewing it runs the copy constructors of its
-// components over the same memory, so it starts as a fresh copy would.
+// destroyed one ends; renewing it assigns its template's components over its
+// own (or copies them anew in the same memory, for a class that cannot be
+// assigned), so it starts as a fresh copy would.
 
 GameObject& Scene::SpawnPooled(const GameObject& source, Vec3 position, Quat rotation, double clock) {
     GameObject* copy = TakeParked(source);
@@ -373,8 +374,7 @@ void Scene::Renew(GameObject& copy, const GameObject& source) {
         Component& component = *copy.m_Components[i];
         const ComponentType& type = component.Type();
         type.Refill(component, *source.Components()[i]);
-        component.m_Object = &copy;
-        component.m_Type = &type;
+        component.StartAgain(copy, type);
         Register(component);
     }
     std::size_t next = 0;

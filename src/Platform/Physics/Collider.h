@@ -31,6 +31,7 @@ public:
     Collider() = default;
     // A copy has the authored values only; it enters a world of its own when shown.
     Collider(const Collider& other) : Component(other), m_Center(other.m_Center), m_IsTrigger(other.m_IsTrigger) {}
+    Collider& operator=(const Collider&) = delete;
 
     void Read(Authored& a) override;
 

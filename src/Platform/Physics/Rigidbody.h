@@ -23,6 +23,7 @@ public:
 
     Rigidbody() = default;
     Rigidbody(const Rigidbody& other);
+    Rigidbody& operator=(const Rigidbody&) = delete;
 
     void Read(Authored& a) override;
 

@@ -10,6 +10,14 @@ namespace Platform {
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
     : Component(other), m_Mesh(other.m_Mesh), m_Materials(other.m_Materials), m_Enabled(other.m_Enabled) {}
 
+MeshRenderer& MeshRenderer::operator=(const MeshRenderer& other) {
+    m_Mesh = other.m_Mesh;
+    m_Materials = other.m_Materials;
+    m_Enabled = other.m_Enabled;
+    m_OwnMaterials.clear();
+    return *this;
+}
+
 void MeshRenderer::Read(Authored& a) {
     a("mesh", m_Mesh);
     a("materials", m_Materials);

@@ -24,6 +24,8 @@ public:
     MeshRenderer() = default;
     // A copy takes the shared materials; own copies are made afresh.
     MeshRenderer(const MeshRenderer& other);
+    // The same, over a renderer that was drawing: its own copies go.
+    MeshRenderer& operator=(const MeshRenderer& other);
 
     void Read(Authored& a) override;
 

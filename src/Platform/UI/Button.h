@@ -21,6 +21,7 @@ public:
     Button() = default;
     // A copy keeps the authored values, never a press in progress.
     Button(const Button& other) : Component(other), m_Interactable(other.m_Interactable), onClick(other.onClick) {}
+    Button& operator=(const Button&) = delete;
 
     void Read(Authored& a) override;
 

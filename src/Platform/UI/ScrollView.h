@@ -28,6 +28,7 @@ public:
           m_Content(other.m_Content),
           m_DecelerationRate(other.m_DecelerationRate),
           m_DragThreshold(other.m_DragThreshold) {}
+    ScrollView& operator=(const ScrollView&) = delete;
 
     void Read(Authored& a) override;
 

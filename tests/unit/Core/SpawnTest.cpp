@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Animation/AnimationCurve.h"
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Render/MeshRenderer.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -168,6 +171,57 @@ TEST_F(SpawnTest, ACopyChangedOrDestroyedWhileShownIsNotKept) {
     EXPECT_EQ(fresh.GetComponent<Burst>()->spark, &fresh.GetTransform().Find("Spark")->Object());
     Run(2.0);
     EXPECT_EQ(ShownBursts(), 0);
+}
+
+// A coin's lists: its flight curve, and its model's materials and mesh name.
+class Flight : public Component {
+public:
+    AnimationCurve curve;
+    std::vector<float> heights;
+    std::string label;
+};
+
+// A coin on the track is a kept copy renewed at each knock-out: what the shown
+// copy did to its lists must not survive, and taking them back must make no
+// heap block (the renewal runs inside a frame).
+TEST_F(SpawnTest, ARenewedCopyTakesBackItsTemplatesListsWithoutAllocating) {
+    Material gold, rim, red;
+    GameObject& coin = engine.Content().Templates().CreateObject("Coin");
+    auto* flight = coin.AddComponent<Flight>();
+    flight->curve = AnimationCurve{{0.0f, 0.0f, 0.0f, 4.0f}, {1.0f, 0.0f, -4.0f, 0.0f}};
+    flight->heights = {0.5f, 1.0f};
+    flight->label = "a coin named past the length kept inside the string";
+    auto* model = engine.Content().Templates().CreateObject("Model", &coin.GetTransform()).AddComponent<MeshRenderer>();
+    model->m_Mesh = "a mesh named past the length kept inside the string";
+    model->m_Materials = {&gold, &rim};
+
+    GameObject& shown = engine.Spawn(coin, Vec3{0}, Quat{1, 0, 0, 0}, 1.0f);
+    Flight& played = *shown.GetComponent<Flight>();
+    MeshRenderer& drawn = *shown.GetTransform().Find("Model")->Object().GetComponent<MeshRenderer>();
+    played.curve = AnimationCurve{{0.0f, 1.0f}, {1.0f, 2.0f}, {2.0f, 3.0f}};
+    played.heights.assign(8, 9.0f);
+    played.label += " and longer";
+    drawn.m_Mesh += " and longer";
+    drawn.SetSharedMaterial(&red, 0);
+    drawn.SetSharedMaterial(&red, 2);
+    drawn.Material(1)->m_Color = Color{1, 0, 0, 1};
+    drawn.SetEnabled(false);
+    Run(1.0);
+    Step();
+
+    const std::size_t before = BrindleTest::AllocationCount();
+    GameObject& renewed = engine.Spawn(coin, Vec3{0, 0, 5}, Quat{1, 0, 0, 0}, 1.0f);
+    const std::size_t made = BrindleTest::AllocationCount() - before;
+    ASSERT_EQ(&renewed, &shown) << "the kept copy is used again";
+    EXPECT_EQ(made, 0u);
+    EXPECT_EQ(played.curve.Keys().size(), 2u);
+    EXPECT_EQ(played.curve.Evaluate(0.5f), flight->curve.Evaluate(0.5f));
+    EXPECT_EQ(played.heights, flight->heights);
+    EXPECT_EQ(played.label, flight->label);
+    EXPECT_EQ(drawn.m_Mesh, model->m_Mesh);
+    EXPECT_EQ(drawn.m_Materials, (std::vector<Material*>{&gold, &rim}));
+    EXPECT_EQ(drawn.DrawnMaterial(1), &rim) << "the own copy went with the old coin";
+    EXPECT_TRUE(drawn.IsDrawn());
 }
 
 TEST_F(SpawnTest, ALiveObjectIsCopiedAndDestroyedAsUsual) {
