@@ -149,7 +149,7 @@ struct LongStepCase {
     const char* name;
     const char* tag;
     Vec3 wall;
-    // Below 0: where the runner touches something, if he does.
+    // Where the runner first touches a wall; below 0 when he touches none.
     float touchedAt;
     // A second wall, made first, further along the step (z 0 for none).
     float fartherWallZ = 0.0f;
