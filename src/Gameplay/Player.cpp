@@ -1,5 +1,6 @@
 #include "Gameplay/Player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -51,6 +52,8 @@ constexpr float BallBounce = 0.7f;
 constexpr double BounceRate = 4.0;
 constexpr double SpinDegreesPerSecond = 1000.0;
 
+// Touches along a step this close together (in units) are met at once.
+constexpr float SameTouch = 1e-3f;
 constexpr float HitSlowdown = 0.2f;
 constexpr float KnockBack = 1.0f;
 constexpr float HitShakeTime = 0.6f;
@@ -90,7 +93,7 @@ void Player::OnCreate() {
     m_Teammates.clear();
     m_Teammates.reserve(SquadRoom);
     GetTransform().ReserveChildren(RiderRoom);
-    m_Touching.reserve(16);
+    m_Met.reserve(16);
 }
 
 void Player::OnDestroy() {
@@ -211,10 +214,7 @@ void Player::RunningStep(float frameTime) {
     CountDownDash(frameTime);
     KeepOnTrack();
     TurnTowards(move, RunTurnRate * frameTime);
-    if (ReachedFinishLine())
-        HandleFinishLine();
-    else
-        CheckForHit();
+    if (!CheckForHit(stepStart) && ReachedFinishLine()) HandleFinishLine();
     m_Stride.Record(stepStart, runner.Position(), GetEngine().GetTime().FrameCount());
 }
 
@@ -320,16 +320,26 @@ void Player::StartBlinking() {
 
 // Hits -------------------------------------------------------------------
 
-// Every obstacle and enemy found counts, even after the first has made the
-// runner immune; once he has fallen, the rest of the frame's finds are
-// left, so the lose sequence starts once.
-void Player::CheckForHit() {
+// The step is tested along its whole length, so a thin obstacle crossed in
+// one long frame hits as it would in short ones: the first touch along it
+// counts, and where it happened is where the runner is hit. Every obstacle
+// and enemy met there counts, even after the first has made the runner
+// immune; once he has fallen, the rest are left, so the lose sequence
+// starts once.
+bool Player::CheckForHit(Vec3 stepStart) {
     const GameControl* game = Game();
-    if ((game && game->m_Power_Invinsible) || m_IsBlinking) return;
-    GetEngine().Physics().OverlapSphere(GetTransform().Position(), HitRadius, m_Touching);
-    for (Platform::Collider* collider : m_Touching) {
+    if ((game && game->m_Power_Invinsible) || m_IsBlinking) return false;
+    Platform::Transform& runner = GetTransform();
+    const Vec3 stepEnd = runner.Position();
+    GetEngine().Physics().SweepSphere(stepStart, stepEnd, HitRadius, m_Met);
+    const float first = FirstHitAlong(stepStart, stepEnd);
+    if (first > 1.0f) return false;
+    runner.SetPosition(Math::Lerp(stepStart, stepEnd, first));
+    const float sameTouch = SameTouch / std::max(Math::Distance(stepStart, stepEnd), SameTouch);
+    for (const Platform::SweepHit& met : m_Met) {
         if (m_PlayerState == State_Fall) break;
-        Platform::GameObject& touched = collider->Object();
+        if (met.fraction > first + sameTouch) continue;
+        Platform::GameObject& touched = met.collider->Object();
         if (touched.CompareTag("Block")) {
             HandleGetHit();
         } else if (touched.CompareTag("Enemy")) {
@@ -341,6 +351,23 @@ void Player::CheckForHit() {
                     "Gameplay", "\"" + touched.Name() + "\" is tagged \"Enemy\" but has no Enemy to knock out");
         }
     }
+    return true;
+}
+
+// Where along the step the first obstacle or enemy was touched, or more than
+// 1 when none was before the finish line: at the line the run is over.
+float Player::FirstHitAlong(Vec3 stepStart, Vec3 stepEnd) const {
+    const GameControl* game = GameControl::Current();
+    const bool lineAhead = game && game->m_FinishLine;
+    const float lineZ = lineAhead ? game->m_FinishLine->GetTransform().Position().z : 0.0f;
+    float first = 2.0f;
+    for (const Platform::SweepHit& met : m_Met) {
+        const Platform::GameObject& touched = met.collider->Object();
+        if (!touched.CompareTag("Block") && !touched.CompareTag("Enemy")) continue;
+        if (lineAhead && Math::Lerp(stepStart.z, stepEnd.z, met.fraction) >= lineZ) continue;
+        first = std::min(first, met.fraction);
+    }
+    return first;
 }
 
 void Player::HandleGetHit() {

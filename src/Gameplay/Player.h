@@ -9,9 +9,9 @@
 //
 // A frame of running, in order: the dash key, the speeds, the move, the
 // dribble, the dash's own clock, the track's edges, the turn toward the
-// move, and then either the finish line or the hit test. The dash's clock
-// and the hit test run only while he runs, so a dash still going at the
-// finish line stays on, and nothing hits him after the line.
+// move, and then the hit test along the step and the finish line. The
+// dash's clock and the hit test run only while he runs, so a dash still
+// going at the finish line stays on, and nothing hits him after the line.
 
 #include <cstdint>
 #include <string_view>
@@ -21,11 +21,11 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/Math/Math.h"
+#include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Render/Ray.h"
 
 namespace Platform {
 class Animator;
-class Collider;
 class GameObject;
 class MeshRenderer;
 class ParticleEffect;
@@ -92,8 +92,11 @@ public:
     // 3 seconds of hit immunity.
     void StartBlinking();
 
-    // Obstacles ("Block") and enemies ("Enemy") touching the runner, each one a hit.
-    void CheckForHit();
+    // Obstacles ("Block") and enemies ("Enemy") the runner touched on his way
+    // from `stepStart` to where he stands, before the finish line: those met
+    // first are hits, each one, and he is put back where he met them. True
+    // when something hit him.
+    bool CheckForHit(Platform::Vec3 stepStart);
     void HandleGetHit();
     // At the finish line: the level flow is told, and the runner waits for the shot.
     void HandleFinishLine();
@@ -156,6 +159,7 @@ private:
     void StopDash();
     void KeepOnTrack();
     bool ReachedFinishLine() const;
+    float FirstHitAlong(Platform::Vec3 stepStart, Platform::Vec3 stepEnd) const;
     void TurnTowards(Platform::Vec3 direction, float factor);
 
     void ShotCheck();
@@ -171,8 +175,8 @@ private:
     void ReportMissing(Missing what);
 
     static inline Player* m_Current = nullptr;
-    // Colliders of this frame's hit test; kept so that steady frames allocate nothing.
-    std::vector<Platform::Collider*> m_Touching;
+    // What this frame's hit test met; kept so that steady frames allocate nothing.
+    std::vector<Platform::SweepHit> m_Met;
     unsigned m_Reported = 0;
     SquadMotion::Stride m_Stride;
 };

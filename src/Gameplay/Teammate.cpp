@@ -179,12 +179,19 @@ void Teammate::CheckForPlayer() {
     }
 }
 
+// Tested along the step just taken, so that one long frame cannot carry a
+// follower through a thin obstacle: it is knocked out where it first touched one.
 void Teammate::CheckForHit() {
-    GetEngine().Physics().OverlapSphere(GetTransform().Position(), ObstacleRadius, m_Overlaps);
-    for (const Platform::Collider* collider : m_Overlaps) {
-        if (!collider->Object().CompareTag("Block")) continue;
-        return DestroyTeammate(true);
-    }
+    Platform::Transform& own = GetTransform();
+    const Vec3 from = StrideStart();
+    const Vec3 to = own.Position();
+    GetEngine().Physics().SweepSphere(from, to, ObstacleRadius, m_Overlaps);
+    float first = 2.0f;
+    for (const Platform::SweepHit& met : m_Overlaps)
+        if (met.collider->Object().CompareTag("Block")) first = std::min(first, met.fraction);
+    if (first > 1.0f) return;
+    own.SetPosition(Platform::Math::Lerp(from, to, first));
+    DestroyTeammate(true);
 }
 
 void Teammate::CheckForEnemyHit() {

@@ -14,10 +14,10 @@
 #include "Gameplay/SquadMotion.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Math/Math.h"
+#include "Platform/Physics/PhysicsWorld.h"
 
 namespace Platform {
 class Animator;
-class Collider;
 class GameObject;
 class Material;
 class MeshRenderer;
@@ -104,7 +104,7 @@ private:
 
     // The obstacle test's results; kept so a steady frame allocates nothing.
     static constexpr std::size_t OverlapRoom = 16;
-    std::vector<Platform::Collider*> m_Overlaps;
+    std::vector<Platform::SweepHit> m_Overlaps;
     SquadMotion::Stride m_Stride;
 };
 

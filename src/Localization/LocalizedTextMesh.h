@@ -1,22 +1,10 @@
 #pragma once
 // The strategy over a 3D text mesh.
 
-#include "Localization/LocalizationStrategy.h"
+#include "Localization/LocalizedTextElement.h"
+#include "Platform/Render/TextMesh.h"
 
-namespace Platform {
-class TextMesh;
-}
-
-class LocalizedTextMesh : public LocalizationStrategy {
+class LocalizedTextMesh : public LocalizedTextElement<Platform::TextMesh, &Platform::TextMesh::m_Anchor> {
 public:
-    explicit LocalizedTextMesh(Platform::TextMesh& textMesh) : mTextMesh(&textMesh) {}
-
-    void SetText(std::string text) override;
-    void SetFont(Platform::Font* font) override;
-    void SetFontSize(int fontSize) override;
-    void SetAlignment(Platform::TextAnchor anchor) override;
-    Platform::TextAnchor GetAlignment() const override;
-
-private:
-    Platform::TextMesh* mTextMesh;
+    using LocalizedTextElement::LocalizedTextElement;
 };

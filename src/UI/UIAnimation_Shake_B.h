@@ -1,26 +1,20 @@
 #pragma once
 // Pulses a screen element: its local scale becomes 1 + m_Radius x
-// sin(m_Speed x t) on all three axes, with t the game clock. Set outright
-// every frame from the clock alone, so elements with equal settings pulse in
-// step and one shown again picks up the clock's phase.
+// sin(m_Speed x t) on all three axes, with t the game clock.
 
-#include "Platform/Core/Component.h"
+#include "UI/UIAnimation.h"
 
 namespace Dunro::Brindle::UI {
 
-class UIAnimation_Shake_B : public Platform::Component {
+class UIAnimation_Shake_B : public UIShake {
 public:
     static constexpr const char* TypeName = "UIAnimation_Shake_B";
 
-    void Read(Platform::Authored& a) override;
-
-    // A share of the normal size either way.
-    float m_Radius = 0.1f;
-    // Radians per second.
-    float m_Speed = 10.0f;
+    // A share of the normal size either way; m_Speed in radians per second.
+    UIAnimation_Shake_B() : UIShake(0.1f) {}
 
 protected:
-    void OnUpdate() override;
+    void Shake(Platform::Transform& element, double wave) override;
 };
 
 }  // namespace Dunro::Brindle::UI

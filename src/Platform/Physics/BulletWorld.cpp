@@ -484,16 +484,31 @@ bool BulletWorld::Entry(std::size_t index, Collider*& trigger, Collider*& other)
 
 // Queries --------------------------------------------------------------------
 
-void BulletWorld::OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& results) {
+void BulletWorld::GatherCandidates(Vec3 low, Vec3 high) {
     SyncMoved();
     m_Candidates.clear();
     CandidateCollector collector(m_Candidates);
-    const Vec3 reach{radius};
-    m_Broadphase->aabbTest(ToLibrary(center - reach), ToLibrary(center + reach), collector);
+    m_Broadphase->aabbTest(ToLibrary(low), ToLibrary(high), collector);
     std::sort(m_Candidates.begin(), m_Candidates.end(), [this](int a, int b) { return Get(a).serial < Get(b).serial; });
+}
+
+void BulletWorld::OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& results) {
+    const Vec3 reach{radius};
+    GatherCandidates(center - reach, center + reach);
     for (int handle : m_Candidates) {
         const Record& record = Get(handle);
         if (record.inWorld && SphereMeets(center, radius, record.shape)) results.push_back(record.collider);
+    }
+}
+
+void BulletWorld::SweepSphere(Vec3 from, Vec3 to, float radius, std::vector<SweepHit>& results) {
+    const Vec3 reach{radius};
+    GatherCandidates(glm::min(from, to) - reach, glm::max(from, to) + reach);
+    for (int handle : m_Candidates) {
+        const Record& record = Get(handle);
+        float fraction = 0.0f;
+        if (record.inWorld && SweptSphereMeets(from, to, radius, record.shape, fraction))
+            results.push_back(SweepHit{record.collider, fraction});
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "Platform/Math/Math.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/ShapeOverlap.h"
 
 namespace Platform {
@@ -49,6 +50,7 @@ public:
     bool Entry(std::size_t index, Collider*& trigger, Collider*& other) const;
 
     void OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& results);
+    void SweepSphere(Vec3 from, Vec3 to, float radius, std::vector<SweepHit>& results);
     std::size_t ColliderCount() const { return m_InWorldCount; }
 
 private:
@@ -111,6 +113,9 @@ private:
     void WriteBackDynamic();
 
     // Triggers.
+    // Queries: records whose bounds meet the box, in creation order.
+    void GatherCandidates(Vec3 low, Vec3 high);
+
     void CollectTriggerPairs();
     bool Overlapping(const btPersistentManifold& manifold) const;
     bool Enters(const Record& other) const;

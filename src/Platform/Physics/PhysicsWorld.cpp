@@ -50,16 +50,31 @@ void PhysicsWorld::SendTriggerEntries() {
     }
 }
 
+namespace {
+
+bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+}  // namespace
+
 std::size_t PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& results) {
     results.clear();
-    if (!(radius >= 0.0f) || !std::isfinite(radius) || !std::isfinite(center.x) || !std::isfinite(center.y) ||
-        !std::isfinite(center.z)) {
+    if (!(radius >= 0.0f) || !std::isfinite(radius) || !IsFinite(center)) {
         m_Log.ErrorOnce("Physics",
                         "OverlapSphere: a sphere at a position or of a radius that is not a number "
                         "finds nothing");
         return 0;
     }
     if (m_Bullet) m_Bullet->OverlapSphere(center, radius, results);
+    return results.size();
+}
+
+std::size_t PhysicsWorld::SweepSphere(Vec3 from, Vec3 to, float radius, std::vector<SweepHit>& results) {
+    results.clear();
+    if (!(radius >= 0.0f) || !std::isfinite(radius) || !IsFinite(from) || !IsFinite(to)) {
+        m_Log.ErrorOnce("Physics", "SweepSphere: a path or a radius that is not a number finds nothing");
+        return 0;
+    }
+    if (m_Bullet) m_Bullet->SweepSphere(from, to, radius, results);
     return results.size();
 }
 

@@ -34,6 +34,13 @@ class Collider;
 class Log;
 class Transform;
 
+// A collider met by a sphere moved along a path, and where on the path it
+// first touches it: 0 at the path's start, 1 at its end.
+struct SweepHit {
+    Collider* collider = nullptr;
+    float fraction = 0.0f;
+};
+
 class PhysicsWorld {
 public:
     static constexpr float FixedStep = 1.0f / 50.0f;
@@ -55,6 +62,11 @@ public:
     // first entered this world; returns how many. A caller that keeps its
     // vector allocates nothing once it has grown.
     std::size_t OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& results);
+    // The same for a sphere moved in a straight line from `from` to `to`:
+    // every collider it meets anywhere on the way (the capsule around the
+    // path), each with where it is first touched, so a mover that crosses a
+    // thin collider in one long frame still meets it. In the same order.
+    std::size_t SweepSphere(Vec3 from, Vec3 to, float radius, std::vector<SweepHit>& results);
 
     // Colliders in the world now, and fixed steps run so far.
     std::size_t ColliderCount() const;

@@ -1,8 +1,10 @@
 #pragma once
 // Private to Physics/: a collider's shape placed in the world, and whether a
-// query sphere meets it. These are the closed-form tests (closest point on
-// a box, a segment or a point); the library's own pair tests go through its
-// contact machinery, which is far slower for a yes or no.
+// query sphere meets it, standing or moved along a path. These are the
+// closed-form tests (closest point on a box, a segment or a point); the
+// library's own pair tests and casts go through its contact machinery,
+// which is far slower for a yes or no and answers a cast only to within a
+// tolerance.
 
 #include "Platform/Math/Math.h"
 #include "Platform/Physics/Collider.h"
@@ -36,6 +38,10 @@ struct WorldShape {
 ColliderPose WorldPoseOf(const Transform& transform);
 WorldShape PlaceShape(const ColliderShape& shape, const ColliderPose& pose);
 bool SphereMeets(Vec3 center, float radius, const WorldShape& shape);
+// Whether a sphere moved from `from` to `to` meets the shape anywhere on the
+// way; `fraction` is where it first does, 0 at `from` and 1 at `to`. A sphere
+// that meets it where it stands at either end meets it, as SphereMeets says.
+bool SweptSphereMeets(Vec3 from, Vec3 to, float radius, const WorldShape& shape, float& fraction);
 // The smallest box along the world axes around the shape.
 void BoundsOf(const WorldShape& shape, Vec3& low, Vec3& high);
 

@@ -197,9 +197,16 @@ struct ObstacleCase {
     const char* tag;
     bool chasing;
     bool knockedOut;
-    // From the mate to the centre of the unit box: its face is 0.5 nearer,
-    // and the mate's sphere of 0.3 reaches it below 0.8.
+    // From the mate to the centre of the box: its near face is half its depth
+    // nearer, and the mate's sphere of 0.3 reaches it 0.3 before that.
     float boxAhead = 0.2f;
+    float boxDepth = 1.0f;
+    // How far the runner has moved on before the frame, and the frame's time:
+    // a long frame carries the follower all the way to its new place.
+    float runnerAhead = 0.0f;
+    float frameTime = SquadFixture::Frame;
+    // Where along the track the follower is knocked out (where it first touched the box).
+    float knockedOutAtZ = 0.0f;
 };
 
 class TeammateObstacleTest : public SquadFixture, public ::testing::WithParamInterface<ObstacleCase> {};
@@ -210,28 +217,66 @@ TEST_P(TeammateObstacleTest, OnlyABlockKnocksAFollowerOut) {
     Teammate& mate = PlaceFollower({2, 0, 0});
     Teammate& back = PlaceFollower({-2, 0, -2});
     if (c.chasing) mate.StartChasingEnemy(&PlaceEnemy({2, 0, 60}).GetTransform());
-    PlaceObstacle({2, 0, c.boxAhead}, c.tag);
-    Step(1, Frame);
+    PlaceObstacle({2, 0, c.boxAhead}, c.tag).GetComponent<Platform::BoxCollider>()->SetSize({1, 1, c.boxDepth});
+    SetRunnerAt({0, 0, c.runnerAhead});
+    Step(1, c.frameTime);
 
     EXPECT_EQ(mate.Object().ActiveSelf(), !c.knockedOut);
     ASSERT_EQ(Copies("HitEffect").size(), c.knockedOut ? 1u : 0u);
     if (c.knockedOut) {
         EXPECT_EQ(runner->m_Teammates, (std::vector<Teammate*>{&front, &back}));
         EXPECT_EQ(runner->m_TeamMateCounter, 2);
+        ExpectNear(mate.GetTransform().Position(), {2, 0, c.knockedOutAtZ}, 1e-4f);
         ExpectNear(Copies("HitEffect")[0]->GetTransform().Position(), mate.GetTransform().Position());
     } else {
         EXPECT_EQ(runner->m_TeamMateCounter, 3);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tags, TeammateObstacleTest,
-                         ::testing::Values(ObstacleCase{"Block", "Block", false, true},
-                                           ObstacleCase{"Enemy", "Enemy", false, false},
-                                           ObstacleCase{"Untagged", "Untagged", false, false},
-                                           ObstacleCase{"BlockWhileChasing", "Block", true, false},
-                                           ObstacleCase{"BlockJustReached", "Block", false, true, 0.7f},
-                                           ObstacleCase{"BlockJustBeyondReach", "Block", false, false, 0.95f}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Tags, TeammateObstacleTest,
+    ::testing::Values(ObstacleCase{"Block", "Block", false, true}, ObstacleCase{"Enemy", "Enemy", false, false},
+                      ObstacleCase{"Untagged", "Untagged", false, false},
+                      ObstacleCase{"BlockWhileChasing", "Block", true, false},
+                      ObstacleCase{"BlockJustReached", "Block", false, true, 0.7f},
+                      ObstacleCase{"BlockJustBeyondReach", "Block", false, false, 0.95f},
+                      // A wall 0.2 deep crossed in one frame of 1/3 s, from z = 0 to 3.
+                      ObstacleCase{"ThinBlockCrossedInALongFrame", "Block", false, true, 1.5f, 0.2f, 3.0f, 1 / 3.0f,
+                                   1.1f},
+                      ObstacleCase{"ThinBlockAheadOfALongFrame", "Block", false, false, 3.41f, 0.2f, 3.0f, 1 / 3.0f},
+                      ObstacleCase{"ThinBlockBehindALongFrame", "Block", false, false, -0.41f, 0.2f, 3.0f, 1 / 3.0f}),
+    CaseName{});
+
+// A squad in three lanes follows the runner down a track with a thin wall
+// in two of them: whatever the frame time, the same two are knocked out,
+// each where it first touched its wall, and the third runs on.
+class TeammateFrameTimeTest : public SquadFixture, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TeammateFrameTimeTest, ThinWallsKnockOutTheSameFollowersAtTheSamePlaces) {
+    Teammate& left = PlaceFollower({-2, 0, -1}, "Left");
+    Teammate& middle = PlaceFollower({0, 0, -1}, "Middle");
+    Teammate& right = PlaceFollower({2, 0, -1}, "Right");
+    PlaceObstacle({-2, 0, 6}).GetComponent<Platform::BoxCollider>()->SetSize({1, 1, 0.2f});
+    PlaceObstacle({2, 0, 9}).GetComponent<Platform::BoxCollider>()->SetSize({1, 1, 0.2f});
+    const float frameTime = GetParam();
+    const std::vector<Teammate*> lanes{&left, &middle, &right};
+    std::vector<float> knockedOutAt(3, 0.0f);
+    for (float z = 0.0f; z < 20.0f;) {
+        z += 4.0f * frameTime;
+        SetRunnerAt({0, 0, z});
+        Step(1, frameTime);
+        for (std::size_t i = 0; i < lanes.size(); ++i)
+            if (!lanes[i]->Object().ActiveSelf() && knockedOutAt[i] == 0.0f)
+                knockedOutAt[i] = lanes[i]->GetTransform().Position().z;
+    }
+    EXPECT_NEAR(knockedOutAt[0], 5.6f, 1e-4f);
+    EXPECT_EQ(knockedOutAt[1], 0.0f) << "its lane is clear";
+    EXPECT_NEAR(knockedOutAt[2], 8.6f, 1e-4f);
+    EXPECT_EQ(runner->m_Teammates, std::vector<Teammate*>{&middle});
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, TeammateFrameTimeTest,
+                         ::testing::Values(SquadFixture::Frame, 1.0f / 8.0f, 1.0f / 3.0f));
 
 TEST_F(TeammateTest, AKnockedOutFollowerStaysHiddenAndOutOfTheSquad) {
     Teammate& mate = PlaceFollower({2, 0, 0});
