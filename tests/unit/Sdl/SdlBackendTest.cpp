@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -339,24 +338,12 @@ TEST_F(SdlBackendTest, ClosingTheWindowAsksTheGameToQuit) {
     EXPECT_TRUE(engine.App().QuitRequested());
 }
 
-// What the process holds in memory now, in MiB.
-long ResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string field;
-    long kib = -1;
-    while (status >> field)
-        if (field == "VmRSS:" && status >> kib) break;
-    return kib / 1024;
-}
-
 // A still scene that uses every kind of thing the renderer keeps on the
 // device: a box in the world (its mesh), a picture and a text on a canvas
 // (the picture's texture, the glyph page), so a frame drawn with any of them
 // missing differs from one drawn before.
 class SdlHugeWindowTest : public SdlBackendTest {
 protected:
-    static constexpr long MostMiBAfterShrinking = 600;
-
     void SetUp() override {
         SdlBackendTest::SetUp();
         if (IsSkipped()) return;
@@ -430,20 +417,16 @@ protected:
     Platform::Material red;
 };
 
-// Software buffers of 16384 x 16384 are 2 GB; under the sanitizers the
-// process's memory is the sanitizers' too, but the buffers still dwarf them.
-TEST_F(SdlHugeWindowTest, AWindowThatShrinksAfterBeingHugeGivesItsBuffersBackAndDrawsTheSame) {
+// The frame drawn after the context is replaced (WindowRunTest shows the
+// memory it gives back) is the frame drawn before.
+TEST_F(SdlHugeWindowTest, AfterAHugeWindowShrinksAFreshContextDrawsTheSameFrame) {
     Open();
     const Platform::RgbaImage before = Shot();
     ASSERT_EQ(before.width, 540);
     ResizeTo(16384, 16384);
-    const long huge = ResidentMiB();
+    EXPECT_EQ(backend->ContextsMade(), 1);
     ResizeTo(540, 960);
-    const long after = ResidentMiB();
-    RecordProperty("ResidentMiBHuge", std::to_string(huge));
-    RecordProperty("ResidentMiBAfter", std::to_string(after));
-    EXPECT_LT(after, MostMiBAfterShrinking) << "at 16384x16384 the game held " << huge << " MiB";
-    EXPECT_EQ(backend->ContextsMade(), 2);
+    EXPECT_EQ(backend->ContextsMade(), 2) << "the context of the huge window was kept";
     const Platform::RgbaImage again = Shot();
     ASSERT_EQ(again.width, before.width);
     ASSERT_EQ(again.height, before.height);
