@@ -21,6 +21,13 @@ constexpr int AwayWaitMilliseconds = 50;
 // A game clock this far behind the wall clock (a stall, a slow machine) is
 // not made up by running flat out: the two are lined up afresh.
 constexpr double MostBehindWallClock = Time::MaxFrameTime;
+// A browser keeps its canvas's buffers itself, and a page has one context for
+// its canvas: there the context is never replaced.
+#ifdef __EMSCRIPTEN__
+constexpr bool BrowserKeepsTheCanvas = true;
+#else
+constexpr bool BrowserKeepsTheCanvas = false;
+#endif
 
 std::optional<Key> GameKey(SDL_Scancode scancode) {
     switch (scancode) {
@@ -422,17 +429,13 @@ void SdlBackend::Render() {
     WebPage::FirstFramePresented();
 }
 
-// A browser keeps its canvas's buffers itself, and its page has one context
-// for the canvas: there the context stays.
 void SdlBackend::GiveBackAShrunkSurface(Vec2 surface) {
-#ifndef __EMSCRIPTEN__
     const double pixels = static_cast<double>(surface.x) * static_cast<double>(surface.y);
     m_LargestSurfacePixels = std::max(m_LargestSurfacePixels, pixels);
-    if (m_LargestSurfacePixels <= BigSurfacePixels || pixels * ShrinkToRenew >= m_LargestSurfacePixels) return;
+    if (BrowserKeepsTheCanvas || m_LargestSurfacePixels <= BigSurfacePixels ||
+        pixels * ShrinkToRenew >= m_LargestSurfacePixels)
+        return;
     if (RenewContext()) m_LargestSurfacePixels = pixels;
-#else
-    (void)surface;
-#endif
 }
 
 // The renderer's objects go with the old context (deleted while it is still
