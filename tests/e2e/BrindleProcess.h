@@ -35,6 +35,8 @@ public:
     // the limit passed first.
     bool WaitForError(std::string_view fragment, std::chrono::seconds limit = std::chrono::seconds(120));
     void Signal(int signal) const;
+    // The child's process id while it runs, for reading /proc about it.
+    pid_t Pid() const { return m_Pid; }
     // Stops reading standard output, as `| head -c 0` would: the child's next write finds no reader.
     void CloseOutput();
     // Everything it printed, once it has ended. A child that hangs past the

@@ -2,7 +2,8 @@
 // same input gives the same game as a headless run, a person's real mouse
 // (xdotool through the X server) recorded with --record replays headless to
 // the same end, plays the menu's level grid and leaves a shop by Escape, and
-// a window taken away stops the clock and the sound.
+// a window taken away stops the clock and the sound, and a window that was
+// huge gives its memory back.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -50,6 +51,28 @@ double RunnerX(const std::string& endState) {
 }
 
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// What a running process holds in memory, in MiB; -1 once it is gone.
+long ResidentMiB(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string field;
+    long kib = -1;
+    while (status >> field)
+        if (field == "VmRSS:" && status >> kib) break;
+    return kib < 0 ? -1 : kib / 1024;
+}
+
+// Polls the process's memory until `reached` holds of it, for at most `seconds`; the last figure read.
+template <typename Reached>
+long WaitForResident(pid_t process, Reached reached, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    long mib = ResidentMiB(process);
+    while (mib >= 0 && !reached(mib) && std::chrono::steady_clock::now() < end) {
+        Sleep(0.2);
+        mib = ResidentMiB(process);
+    }
+    return mib;
+}
 
 class WindowRunTest : public ::testing::Test {
 protected:
@@ -384,6 +407,32 @@ TEST_F(WindowRunTest, AScreenshotReplacesThePictureWholeOrNotAtAll) {
               std::string::npos)
         << full->err;
     EXPECT_TRUE(ReadBytes(dir / "old.png") == old) << "the old picture is lost";
+}
+
+// The driver draws a 16384x16384 window in 2 GB of buffers (in main memory,
+// under a software renderer); once the window is small again the game must
+// not keep them. Under the sanitizers the game's own memory is larger, but
+// still far under the buffers.
+TEST_F(WindowRunTest, AWindowThatWasHugeGivesItsMemoryBackOnceItIsSmallAgain) {
+    constexpr long HugeMiB = 1500;
+    constexpr long MostMiBOnceSmall = 600;
+    BrindleProcess game(Arguments("huge", {"--seconds", "1000"}));
+    StartWindow(game);
+    const pid_t process = game.Pid();
+    Xdotool("windowsize --sync " + window + " 16384 16384");
+    const long huge = WaitForResident(
+        process, [](long mib) { return mib > HugeMiB; }, 90.0);
+    ASSERT_GT(huge, HugeMiB) << "the game did not draw the huge window";
+    Xdotool("windowsize --sync " + window + " 540 960");
+    const long small = WaitForResident(
+        process, [](long mib) { return mib < MostMiBOnceSmall; }, 30.0);
+    RecordProperty("ResidentMiBHuge", std::to_string(huge));
+    RecordProperty("ResidentMiBOnceSmall", std::to_string(small));
+    EXPECT_LT(small, MostMiBOnceSmall) << "huge, the game held " << huge << " MiB";
+    EXPECT_GE(small, 0) << "the game ended";
+    game.Signal(SIGTERM);
+    const ProcessResult run = game.Wait();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The window backend under a virtual X display with Mesa: the window and its
 // context, real X input made by xdotool, the game away while the window is
-// unmapped, and an orderly quit.
+// unmapped, the memory of a huge window given back, and an orderly quit.
 
 #include "Platform/Backends/Sdl/SdlBackend.h"
 
@@ -9,11 +9,23 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "Platform/Audio/AudioClip.h"
+#include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Gl/PngImage.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/MeshRenderer.h"
+#include "Platform/Render/Texture.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
 #include "e2e/TempDir.h"
 #include "unit/Sdl/DiskAudio.h"
 #include "unit/Sdl/XvfbDisplay.h"
@@ -324,6 +336,101 @@ TEST_F(SdlBackendTest, ClosingTheWindowAsksTheGameToQuit) {
     SDL_PushEvent(&quit);
     backend->RunFrame();
     EXPECT_TRUE(engine.App().QuitRequested());
+}
+
+// A still scene that uses every kind of thing the renderer keeps on the
+// device: a box in the world (its mesh), a picture and a text on a canvas
+// (the picture's texture, the glyph page), so a frame drawn with any of them
+// missing differs from one drawn before.
+class SdlHugeWindowTest : public SdlBackendTest {
+protected:
+    void SetUp() override {
+        SdlBackendTest::SetUp();
+        if (IsSkipped()) return;
+        std::filesystem::create_directories(dir / "meshes");
+        std::filesystem::copy_file(BRINDLE_SOURCE_DIR "/tests/fixtures/render/meshes/Box.json",
+                                   dir / "meshes/Box.json");
+        Platform::RegisterPlatformTypes(engine.Registry());
+        WritePicture();
+        BuildScene();
+    }
+
+    // Four colours in quarters, 8 x 8.
+    void WritePicture() {
+        Platform::RgbaImage image;
+        image.width = image.height = 8;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool right = x >= 4;
+                const bool low = y >= 4;
+                image.pixels.insert(image.pixels.end(), {std::uint8_t(right ? 255 : 20), std::uint8_t(low ? 200 : 40),
+                                                         std::uint8_t(right == low ? 230 : 10), 255});
+            }
+        std::string error;
+        ASSERT_TRUE(Platform::WritePng(dir / "quarters.png", image, error)) << error;
+        picture.m_File = "quarters.png";
+    }
+
+    void BuildScene() {
+        Platform::Scene& scene = engine.ActiveScene();
+        scene.CreateObject("Camera").AddComponent<Platform::Camera>();
+        red.m_Color = Platform::Color{1.0f, 0.1f, 0.1f, 1.0f};
+        Platform::GameObject& box = scene.CreateObject("Box");
+        box.GetTransform().SetPosition(Platform::Vec3{0.0f, 0.5f, 5.0f});
+        auto* drawn = box.AddComponent<Platform::MeshRenderer>();
+        drawn->m_Mesh = "Box";
+        drawn->m_Materials = {&red};
+        Platform::GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<Platform::Canvas>();
+        Element(canvas, "Picture", Vec2{20, 20}, Vec2{200, 200}).AddComponent<Platform::Image>()->m_Sprite = &picture;
+        auto* text = Element(canvas, "Label", Vec2{240, 20}, Vec2{280, 120}).AddComponent<Platform::Text>();
+        text->m_Text = "Goal 42";
+        text->m_FontSize = 60;
+    }
+
+    Platform::GameObject& Element(Platform::GameObject& canvas, const char* name, Vec2 min, Vec2 extent) {
+        Platform::GameObject& object = engine.ActiveScene().CreateObject(name, &canvas.GetTransform());
+        auto& rect = *object.AddComponent<Platform::RectTransform>();
+        rect.m_AnchorMin = rect.m_AnchorMax = rect.m_Pivot = Vec2{0.0f};
+        rect.m_AnchoredPosition = min;
+        rect.m_SizeDelta = extent;
+        return object;
+    }
+
+    // The next frame, read back.
+    Platform::RgbaImage Shot() {
+        backend->CaptureNextFrame();
+        backend->RunFrame();
+        EXPECT_TRUE(backend->Capture());
+        return backend->Capture() ? *backend->Capture() : Platform::RgbaImage{};
+    }
+
+    // Frames until the window has been resized to width x height by the X server.
+    void ResizeTo(int width, int height) {
+        Xdotool("windowsize --sync " + window + " " + std::to_string(width) + " " + std::to_string(height));
+        const Platform::Input& input = engine.GetInput();
+        ASSERT_TRUE(RunUntil([&] { return input.ScreenWidth() == width && input.ScreenHeight() == height; }, 60.0))
+            << input.ScreenWidth() << "x" << input.ScreenHeight();
+    }
+
+    Platform::Texture picture;
+    Platform::Material red;
+};
+
+// The frame drawn after the context is replaced (WindowRunTest shows the
+// memory it gives back) is the frame drawn before.
+TEST_F(SdlHugeWindowTest, AfterAHugeWindowShrinksAFreshContextDrawsTheSameFrame) {
+    Open();
+    const Platform::RgbaImage before = Shot();
+    ASSERT_EQ(before.width, 540);
+    ResizeTo(16384, 16384);
+    EXPECT_EQ(backend->ContextsMade(), 1);
+    ResizeTo(540, 960);
+    EXPECT_EQ(backend->ContextsMade(), 2) << "the context of the huge window was kept";
+    const Platform::RgbaImage again = Shot();
+    ASSERT_EQ(again.width, before.width);
+    ASSERT_EQ(again.height, before.height);
+    EXPECT_TRUE(again.pixels == before.pixels) << "the frame after the fresh context is drawn differently";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -20,6 +21,13 @@ constexpr int AwayWaitMilliseconds = 50;
 // A game clock this far behind the wall clock (a stall, a slow machine) is
 // not made up by running flat out: the two are lined up afresh.
 constexpr double MostBehindWallClock = Time::MaxFrameTime;
+// A browser keeps its canvas's buffers itself, and a page has one context for
+// its canvas: there the context is never replaced.
+#ifdef __EMSCRIPTEN__
+constexpr bool BrowserKeepsTheCanvas = true;
+#else
+constexpr bool BrowserKeepsTheCanvas = false;
+#endif
 
 std::optional<Key> GameKey(SDL_Scancode scancode) {
     switch (scancode) {
@@ -130,6 +138,7 @@ bool SdlBackend::OpenWindow(const SdlSettings& settings) {
         m_Engine.GetLog().Error("Window", std::string("no OpenGL ES 3.0 window (") + SDL_GetError() + ")");
         return false;
     }
+    ++m_ContextsMade;
     // Wait for the display's refresh where there is one; no matter where there is not.
     SDL_GL_SetSwapInterval(1);
     m_Renderer = std::make_unique<GlRenderer>(m_Engine, GlProgramCache::DefaultFolder());
@@ -410,12 +419,51 @@ float SdlBackend::MeasureFrameTime() {
 // Phase 10: draw, read back when a screenshot is due, present.
 void SdlBackend::Render() {
     TakeContextBack();
-    m_Renderer->Render(SurfaceSize());
+    const Vec2 surface = SurfaceSize();
+    GiveBackAShrunkSurface(surface);
+    m_Renderer->Render(surface);
     CaptureIfDue();
     SDL_GL_SwapWindow(m_Window);
     if (++m_FramesRendered != 1) return;
     m_Engine.GetLog().Info("Window", "first frame presented");
     WebPage::FirstFramePresented();
+}
+
+void SdlBackend::GiveBackAShrunkSurface(Vec2 surface) {
+    const double pixels = static_cast<double>(surface.x) * static_cast<double>(surface.y);
+    m_LargestSurfacePixels = std::max(m_LargestSurfacePixels, pixels);
+    if (BrowserKeepsTheCanvas || m_LargestSurfacePixels <= BigSurfacePixels ||
+        pixels * ShrinkToRenew >= m_LargestSurfacePixels)
+        return;
+    if (RenewContext()) m_LargestSurfacePixels = pixels;
+}
+
+// The renderer's objects go with the old context (deleted while it is still
+// current), the new one is made, and the old one goes with the buffers of
+// its largest surface. Where no new context can be made the old one stays
+// and the renderer makes its objects again in it.
+bool SdlBackend::RenewContext() {
+    m_Renderer->ContextLost();
+    void* old = m_Context;
+    void* fresh = SDL_GL_CreateContext(m_Window);
+    if (!fresh) {
+        m_Engine.GetLog().Warning("Window",
+                                  std::string("the GL context of the larger window stays (") + SDL_GetError() + ")");
+        SDL_GL_MakeCurrent(m_Window, old);
+        return false;
+    }
+    SDL_GL_DeleteContext(old);
+    m_Context = fresh;
+    ++m_ContextsMade;
+    SDL_GL_MakeCurrent(m_Window, m_Context);
+    SDL_GL_SetSwapInterval(1);
+    m_Engine.GetLog().Info("Window", "a fresh GL context gives back the buffers of the larger window");
+    return true;
+}
+
+void SdlBackend::CaptureNextFrame() {
+    m_Capture.reset();
+    m_CaptureAt = m_Engine.GetTime().RunClock();
 }
 
 void SdlBackend::CaptureIfDue() {

@@ -31,6 +31,15 @@
 // A replay (a timeline with a screen size) is laid out at the timeline's
 // screen, as the headless run is: the window is sized to each screen size
 // the timeline gives, and the real pointers are read in its pixels.
+//
+// A window that shrinks after being huge. The driver keeps the colour and
+// depth buffers of the largest surface its context has drawn (a software
+// renderer's are in main memory: 2 GB for a 16384x16384 window), and only a
+// fresh context gives them back. So when the surface falls to under a
+// quarter of the largest it has had, and that was more than
+// BigSurfacePixels, the context is replaced before the frame is drawn and
+// the renderer makes its objects again (GlRenderer::ContextLost), as after
+// a phone takes its context away; the game sees nothing of it.
 
 #include <cstdint>
 #include <memory>
@@ -59,6 +68,10 @@ class SdlBackend {
 public:
     static constexpr double DefaultFrameTime = 1.0 / 60.0;
     static constexpr const char* WindowTitle = "Brindle";
+    // A surface of more pixels than this is huge: once it shrinks to under a
+    // quarter of that size, its context is replaced.
+    static constexpr double BigSurfacePixels = 4096.0 * 4096.0;
+    static constexpr double ShrinkToRenew = 4.0;
 
     explicit SdlBackend(Engine& engine);
     ~SdlBackend();
@@ -93,6 +106,10 @@ public:
     const InputTimeline* Recording() const { return m_Recorder ? &m_Recorder->Recording() : nullptr; }
     // The frame read back at the settings' captureAt, once it has been drawn.
     const std::optional<RgbaImage>& Capture() const { return m_Capture; }
+    // The next frame drawn is read back into Capture(), in place of the last one.
+    void CaptureNextFrame();
+    // GL contexts made since Open(), the first one included.
+    int ContextsMade() const { return m_ContextsMade; }
 
 private:
     bool DisplayInSight();
@@ -119,6 +136,8 @@ private:
     float NextFrameTime();
     float MeasureFrameTime();
     void Render();
+    void GiveBackAShrunkSurface(Vec2 surface);
+    bool RenewContext();
     void CaptureIfDue();
     void KeepToWallClock();
     Vec2 SurfaceSize() const;
@@ -162,6 +181,9 @@ private:
     // renderer prepares its programs while the first scene loads.
     SDL_Thread* m_Preparing = nullptr;
     Vec2 m_PreparedSurface{0.0f};
+    // The most pixels the surface has had since the context was made.
+    double m_LargestSurfacePixels = 0.0;
+    int m_ContextsMade = 0;
 };
 
 }  // namespace Platform

@@ -19,18 +19,22 @@ bool IsA(const Component& component) {
 
 }  // namespace
 
+GlRenderer::Device::Device(Engine& engine, GlProgramCache& programs)
+    : meshes(engine),
+      world(engine.GetLog(), meshes, &programs),
+      particles(engine.GetLog(), &programs),
+      canvases(engine, &programs) {}
+
 GlRenderer::GlRenderer(Engine& engine, std::filesystem::path programCache)
-    : m_Engine(engine),
-      m_Programs(engine.GetLog(), std::move(programCache)),
-      m_Meshes(engine),
-      m_World(engine.GetLog(), m_Meshes, &m_Programs),
-      m_Particles(engine.GetLog(), &m_Programs),
-      m_Canvases(engine, &m_Programs) {}
+    : m_Engine(engine), m_Programs(engine.GetLog(), std::move(programCache)) {
+    OnDevice();
+}
 
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Render(Vec2 surface) {
     m_Stats = {};
+    Device& device = OnDevice();
     Scene& scene = m_Engine.ActiveScene();
     Collect(scene);
     ClearToSky(scene, surface);
@@ -39,16 +43,26 @@ void GlRenderer::Render(Vec2 surface) {
         if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);
         PaintWorld(scene, *m_Cameras[i], surface);
     }
-    m_Canvases.PaintCanvases(surface, m_Stats);
+    device.canvases.PaintCanvases(surface, m_Stats);
 }
 
 void GlRenderer::Prepare(Vec2 surface) {
+    Device& device = OnDevice();
     glViewport(0, 0, static_cast<int>(surface.x), static_cast<int>(surface.y));
     const GlView view;
     const GlLighting lighting;
-    m_World.Prepare(view, lighting);
-    m_Canvases.Prepare(surface);
+    device.world.Prepare(view, lighting);
+    device.canvases.Prepare(surface);
     glFinish();
+}
+
+void GlRenderer::ContextLost() { m_Device.reset(); }
+
+// The programs come back from the kept program binaries, the meshes from the
+// content library and the pictures from their files, each at its first use.
+GlRenderer::Device& GlRenderer::OnDevice() {
+    if (!m_Device) m_Device = std::make_unique<Device>(m_Engine, m_Programs);
+    return *m_Device;
 }
 
 void GlRenderer::Collect(Scene& scene) {
@@ -81,11 +95,12 @@ void GlRenderer::ClearToSky(const Scene& scene, Vec2 surface) const {
 void GlRenderer::PaintWorld(const Scene& scene, const Camera& camera, Vec2 surface) {
     const GlView view = GlView::Of(camera);
     const GlLighting lighting = GlLighting::Of(scene.Render(), m_Light, camera);
-    m_World.Gather(m_Renderers, view);
-    m_World.PaintOpaque(view, lighting, m_Stats);
-    m_World.PaintTransparent(view, lighting, m_Stats);
-    m_Particles.Paint(m_Effects, view, lighting, m_Stats);
-    m_Canvases.PaintWorldTexts(view.viewProjection, surface, m_Stats);
+    Device& device = *m_Device;
+    device.world.Gather(m_Renderers, view);
+    device.world.PaintOpaque(view, lighting, m_Stats);
+    device.world.PaintTransparent(view, lighting, m_Stats);
+    device.particles.Paint(m_Effects, view, lighting, m_Stats);
+    device.canvases.PaintWorldTexts(view.viewProjection, surface, m_Stats);
 }
 
 }  // namespace Platform

@@ -8,8 +8,17 @@
 // A frame walks only the components that run (those on shown objects), once,
 // sorting out the cameras, the sun, the drawn renderers and the playing
 // effects into lists whose capacity is kept.
+//
+// Losing the context. A phone takes the GL context away when the game goes
+// to the background, a browser when its page is short of memory, and the
+// window backend puts a fresh one in place of one that grew huge: every
+// object on the device goes with it. ContextLost() forgets them all; the next
+// frame makes them again in the current context from what the game still
+// holds (the content's meshes and picture files, the fonts), so that frame is
+// drawn whole, and nothing else of the game notices.
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "Platform/Render/Gl/GlCanvasPainter.h"
@@ -44,8 +53,23 @@ public:
     // does so now: the window backend calls it beside the first scene's load.
     void Prepare(Vec2 surface);
     RenderStats LastFrameStats() const override { return m_Stats; }
+    // The device's objects are gone, or about to go with their context:
+    // forgets them (deleting them from the old context while it is still
+    // current; once it is gone the deletes reach nothing). The next Render()
+    // or Prepare() makes them afresh in the context then current.
+    void ContextLost();
 
 private:
+    // Everything the renderer keeps on the device, made in one context and gone with it.
+    struct Device {
+        explicit Device(Engine& engine, GlProgramCache& programs);
+        GlMeshCache meshes;
+        GlWorldPainter world;
+        GlParticlePainter particles;
+        GlCanvasPainter canvases;
+    };
+
+    Device& OnDevice();
     void Collect(Scene& scene);
     void ClearToSky(const Scene& scene, Vec2 surface) const;
     void PaintWorld(const Scene& scene, const Camera& camera, Vec2 surface);
@@ -53,10 +77,8 @@ private:
     Engine& m_Engine;
     RenderStats m_Stats;
     GlProgramCache m_Programs;
-    GlMeshCache m_Meshes;
-    GlWorldPainter m_World;
-    GlParticlePainter m_Particles;
-    GlCanvasPainter m_Canvases;
+    // Null from a lost context until the next frame.
+    std::unique_ptr<Device> m_Device;
     // This frame's scene, sorted out.
     std::vector<Camera*> m_Cameras;
     std::vector<MeshRenderer*> m_Renderers;
