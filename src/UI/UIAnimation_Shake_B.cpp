@@ -4,6 +4,7 @@
 
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Math/Functions.h"
 
 namespace Dunro::Brindle::UI {
 
@@ -15,7 +16,7 @@ void UIAnimation_Shake_B::Read(Platform::Authored& a) {
 // The sine's argument in double precision: the clock runs for the whole session.
 void UIAnimation_Shake_B::OnUpdate() {
     const double t = GetEngine().GetTime().Clock();
-    const auto size = static_cast<float>(1.0 + m_Radius * std::sin(static_cast<double>(m_Speed) * t));
+    const auto size = static_cast<float>(1.0 + m_Radius * Platform::Math::Sin(static_cast<double>(m_Speed) * t));
     GetTransform().SetLocalScale(Platform::Vec3{size});
 }
 

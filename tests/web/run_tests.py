@@ -4,8 +4,8 @@ pixels, pixel ratio 2, touch; the mouse test on a desktop's window of that
 size), against the native build:
 
   first frame      the page presents its first game frame within 5 s, and keeps going
-  timeline         an input timeline played as real touch events on the track ends where the native headless run does
-  progress         a level the page wins is still won after a reload
+  timeline         input timelines played as real touch events on the track end where the native headless run does, bit for bit
+  progress         a level the page's autopilot wins ends as the native run does, and is still won after a reload
   damaged store    a stored file the page cannot read is set aside, with one line, and the game starts afresh
   screenshot       the page's frame at 2 s of clock matches the native screenshot
   mouse            a click on the start menu's Play, on a desktop's page, shows the level grid as the native build does
@@ -34,7 +34,6 @@ from chromium import PHONE, Browser, Page, environment_without_display, frame_of
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
 FRAME_TIME = 1 / 60
-POSITION_TOLERANCE = 1e-4  # metres
 FIRST_FRAME_LIMIT_MS = 5000
 # Two renderers (Mesa's llvmpipe, Chromium's SwiftShader) rasterise edges and
 # blend a little differently: the mean difference per channel stays under
@@ -83,25 +82,39 @@ def test_first_frame(page, site, _):
     assert not page.evaluate("document.getElementById('loading').offsetParent"), "the loading text stays up"
 
 
-def test_timeline(page, site, brindle):
-    import json
-    timeline_file = os.path.join(HERE, "steer.json")
-    with open(timeline_file) as file:
-        timeline = json.load(file)
+def native_end_state(brindle, *arguments):
+    """The --end-state lines of a native headless run with seed 1."""
     with tempfile.TemporaryDirectory() as folder:
         expected_file = os.path.join(folder, "native.txt")
-        # On the track from the start, where the fingers steer the runner.
-        native(brindle, "--headless", "--seed", "1", "--scene", "Level_1", "--input", timeline_file,
-               "--end-state", expected_file)
+        native(brindle, "--headless", "--seed", "1", *arguments, "--end-state", expected_file)
         with open(expected_file) as file:
-            expected = file.read().splitlines()
-    page.open(site + f"?seed=1&scene=Level_1&frame-time=1/60&seconds={timeline['end']}&end-state=1"
-              f"&hold-at-frame={first_held(timeline)}")
-    play(page, timeline)
-    page.release()
-    got = end_state_lines(page, 30)
-    assert len(got) == len(expected) and all(map(same_line, got, expected)), "end states differ:\n" + "\n".join(
-        f"  page {g!r} native {e!r}" for g, e in zip(got, expected) if g != e)
+            return file.read().splitlines()
+
+
+def assert_same_end_state(got, expected, name):
+    """Every line, every digit: the page computes the game's numbers as the desktop does."""
+    assert got == expected, f"{name}: end states differ:\n" + "\n".join(
+        f"  page {g!r} native {e!r}" for g, e in zip(got, expected) if g != e) + (
+        f"\n  page {len(got)} lines, native {len(expected)}" if len(got) != len(expected) else "")
+
+
+# A few strokes, and a longer weave from side to side over the lanes.
+TIMELINES = ["steer.json", "weave.json"]
+
+
+def test_timeline(page, site, brindle):
+    import json
+    for name in TIMELINES:
+        timeline_file = os.path.join(HERE, name)
+        with open(timeline_file) as file:
+            timeline = json.load(file)
+        # On the track from the start, where the fingers steer the runner.
+        expected = native_end_state(brindle, "--scene", "Level_1", "--input", timeline_file)
+        page.open(site + f"?seed=1&scene=Level_1&frame-time=1/60&seconds={timeline['end']}&end-state=1"
+                  f"&hold-at-frame={first_held(timeline)}")
+        play(page, timeline)
+        page.release()
+        assert_same_end_state(end_state_lines(page, 30), expected, name)
 
 
 def first_held(timeline):
@@ -139,32 +152,20 @@ def play(page, timeline):
             page.key("keyDown" if event["key"]["down"] else "keyUp", event["key"]["name"])
 
 
-def same_line(got, expected):
-    """Equal, but for positions within POSITION_TOLERANCE: the page's C library
-    (musl) and the desktop's (glibc) may round a sine or an exponential to
-    the other side of the last bit, which a few seconds of steering carry
-    into the sixth digit."""
-    if got == expected:
-        return True
-    name, *got_values = got.split()
-    expected_name, *expected_values = expected.split()
-    if name != expected_name or not name.endswith(".position") or len(got_values) != len(expected_values):
-        return False
-    return all(abs(float(g) - float(e)) <= POSITION_TOLERANCE for g, e in zip(got_values, expected_values))
-
-
 def progress_level(lines):
     return next(line for line in lines if line.startswith("progress.LevelNumber "))
 
 
-def test_progress(page, site, _):
-    page.open(site + "?seed=1&frames=1&end-state=1")
-    before = progress_level(end_state_lines(page, 20))
-    # Tenth-second frames: a whole level in about as many seconds of the software renderer.
+def test_progress(page, site, brindle):
+    # Tenth-second frames: a whole level in about as many seconds of the software
+    # renderer, from the menus to the shot at the goal, as the native autopilot plays it.
+    expected = native_end_state(brindle, "--autoplay", "1", "--frame-time", "1/10")
     page.open(site + "?seed=1&autoplay=1&frame-time=1/10&end-state=1")
     page.wait_for_console(r"^1 passed, 0 failed", 120)
-    won = progress_level(end_state_lines(page, 10))
-    assert won != before, f"the win kept no progress ({won})"
+    lines = end_state_lines(page, 10)
+    assert_same_end_state(lines, expected, "a level won")
+    won = progress_level(lines)
+    assert won != "progress.LevelNumber unset", f"the win kept no progress ({won})"
     # Written back to IndexedDB by the page itself, after the game's last save.
     page.wait_for("Module.saves.writes > 0 && !Module.saves.pending", 10, "the saves written back")
     time.sleep(0.3)
