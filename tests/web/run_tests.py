@@ -10,6 +10,7 @@ size), against the native build:
   screenshot       the page's frame at 2 s of clock matches the native screenshot
   mouse            a click on the start menu's Play, on a desktop's page, shows the level grid as the native build does
   key              the back key on the start menu asks the rate question, as in the native build
+  offline          the browser offline: a video button shows the no-network message, as the native build without internet
   sound            sound starts at the first touch, not before (in a browser that asks for one)
   hidden           the page hidden holds the clock (and writes the saves back); shown again, it goes on
   turned           the canvas follows the phone turned to landscape, at the pixel ratio
@@ -281,6 +282,41 @@ def test_key(page, site, brindle):
         {"time": 0.6, "key": {"name": "Escape", "down": False}}])
 
 
+# On the pre-level screen, the middle of the power's video button, once it shows.
+POWER_VIDEO = {"x": 540, "y": 920}
+POWER_VIDEO_AT = 2.5
+OFFLINE_SHOT_AT = 3.2
+
+
+def test_offline(page, site, brindle):
+    """The browser offline: the video button shows the no-network message, as
+    the native build's `--internet none` does, and not the advert it plays online."""
+    import json
+    events = [{"time": POWER_VIDEO_AT, "touch": {"id": 0, "phase": "down", **POWER_VIDEO}},
+              {"time": POWER_VIDEO_AT + 0.1, "touch": {"id": 0, "phase": "up"}}]
+    timeline = {"screen": [1080, 1920], "events": events, "end": OFFLINE_SHOT_AT}
+    with tempfile.TemporaryDirectory() as folder:
+        timeline_file = os.path.join(folder, "timeline.json")
+        with open(timeline_file, "w") as file:
+            json.dump(timeline, file)
+        expected_file, online_file, got_file = (os.path.join(folder, f) for f in ("none.png", "lan.png", "page.png"))
+        for internet, path in (("none", expected_file), ("lan", online_file)):
+            # As on a phone, where the power comes with a video.
+            native_screenshot(brindle, path, OFFLINE_SHOT_AT, "--scene", "Level_1", "--input", timeline_file,
+                              "--android", "--internet", internet)
+        page.open(site + f"?seed=1&scene=Level_1&frame-time=1/60&android=1&hold-at-frame={first_held(timeline)}")
+        # Loaded and held before the first touch: then the browser loses its network.
+        page.hold_at(first_held(timeline))
+        page.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
+                  uploadThroughput=-1)
+        assert page.evaluate("navigator.onLine") is False, "the browser still says it is online"
+        play(page, timeline)
+        page_screenshot(page, got_file, OFFLINE_SHOT_AT)
+        got = assert_same_picture(got_file, expected_file, "offline-video")
+        mean, _ = picture_difference(got, Image.open(online_file).convert("RGB"))
+        assert mean > 10 * SHOT_MEAN_LIMIT, f"the page shows what an online game shows ({mean:.2f}/255)"
+
+
 HIDE = """
 Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});
 Object.defineProperty(document, 'hidden', {value: %s, configurable: true});
@@ -335,7 +371,7 @@ PHONE_RATIO = 2
 DESKTOP_PAGE = {test_mouse}
 OWN_BROWSER = {test_sound: dict(sound_needs_gesture=True)}
 TESTS = [test_first_frame, test_timeline, test_progress, test_damaged_store, test_screenshot, test_mouse, test_key,
-         test_sound, test_hidden, test_turned]
+         test_offline, test_sound, test_hidden, test_turned]
 
 
 def main():
