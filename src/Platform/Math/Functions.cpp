@@ -59,8 +59,8 @@ double SinOfFolded(double r) { return r * Series(SineTerms, r * r); }
 double CosOfFolded(double r) { return Series(CosineTerms, r * r); }
 
 struct Folded {
-    double angle;   // within [-pi/4, pi/4] (a hair more beyond the exact range)
-    int quarters;   // quarter turns taken off, modulo 4
+    double angle;  // within [-pi/4, pi/4] (a hair more beyond the exact range)
+    int quarters;  // quarter turns taken off, modulo 4
 };
 
 Folded Fold(double radians) {

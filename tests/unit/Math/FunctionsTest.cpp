@@ -49,22 +49,22 @@ TEST_P(WithinAnUlpTest, OfTheCLibrarysDoubleRoundedToFloat) {
     const OneArgument& f = GetParam();
     for (const float x : Sweep(f.low, f.high)) {
         const auto expected = static_cast<float>(f.exact(x));
-        ASSERT_LE(UlpsApart(f.ours(x), expected), 1) << f.name << "(" << x << ") = " << f.ours(x) << ", not " << expected;
+        ASSERT_LE(UlpsApart(f.ours(x), expected), 1)
+            << f.name << "(" << x << ") = " << f.ours(x) << ", not " << expected;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Functions, WithinAnUlpTest,
-    ::testing::Values(OneArgument{"Sin", Math::Sin, std::sin, -10.0f, 10.0f},
-                      OneArgument{"SinFar", Math::Sin, std::sin, -999999.0f, 999999.0f},
-                      OneArgument{"Cos", Math::Cos, std::cos, -10.0f, 10.0f},
-                      OneArgument{"CosFar", Math::Cos, std::cos, 1000.0f, 999999.0f},
-                      OneArgument{"Tan", Math::Tan, std::tan, -1.5f, 1.5f},
-                      OneArgument{"Asin", Math::Asin, std::asin, -1.0f, 1.0f},
-                      OneArgument{"Exp2", Math::Exp2, std::exp2, -149.0f, 127.9f},
-                      OneArgument{"Log2", Math::Log2, std::log2, 1e-30f, 1e30f},
-                      OneArgument{"Log2NearOne", Math::Log2, std::log2, 0.9f, 1.1f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Functions, WithinAnUlpTest,
+                         ::testing::Values(OneArgument{"Sin", Math::Sin, std::sin, -10.0f, 10.0f},
+                                           OneArgument{"SinFar", Math::Sin, std::sin, -999999.0f, 999999.0f},
+                                           OneArgument{"Cos", Math::Cos, std::cos, -10.0f, 10.0f},
+                                           OneArgument{"CosFar", Math::Cos, std::cos, 1000.0f, 999999.0f},
+                                           OneArgument{"Tan", Math::Tan, std::tan, -1.5f, 1.5f},
+                                           OneArgument{"Asin", Math::Asin, std::asin, -1.0f, 1.0f},
+                                           OneArgument{"Exp2", Math::Exp2, std::exp2, -149.0f, 127.9f},
+                                           OneArgument{"Log2", Math::Log2, std::log2, 1e-30f, 1e30f},
+                                           OneArgument{"Log2NearOne", Math::Log2, std::log2, 0.9f, 1.1f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FunctionsTest, TwoArgumentsWithinAnUlpOfTheCLibrarysDouble) {
     const std::vector<float> sides = Sweep(-50.0f, 50.0f, 301);
@@ -187,7 +187,8 @@ TEST(FunctionsTest, EdgesAnswerAsTheCLibraryDoes) {
         {"Pow(-10, 39)", Math::Pow(-10.0f, 39.0f), std::pow(-10.0f, 39.0f)},
         {"Pow(10, -46)", Math::Pow(10.0f, -46.0f), std::pow(10.0f, -46.0f)},
     };
-    for (const Edge& e : edges) EXPECT_TRUE(SameBits(e.ours, e.library)) << e.call << " = " << e.ours << ", not " << e.library;
+    for (const Edge& e : edges)
+        EXPECT_TRUE(SameBits(e.ours, e.library)) << e.call << " = " << e.ours << ", not " << e.library;
 }
 
 // Far past any clock, a sine still lies on the circle.
