@@ -5,6 +5,7 @@ size), against the native build:
 
   first frame      the page presents its first game frame within 5 s, and keeps going
   timeline         input timelines played as real touch events on the track end where the native headless run does, bit for bit
+  float sweep      the game's float functions and random draws over a sweep: the same bits in WebAssembly (Node) as natively
   progress         a level the page's autopilot wins ends as the native run does, and is still won after a reload
   damaged store    a stored file the page cannot read is set aside, with one line, and the game starts afresh
   screenshot       the page's frame at 2 s of clock matches the native screenshot
@@ -116,6 +117,19 @@ def test_timeline(page, site, brindle):
         play(page, timeline)
         page.release()
         assert_same_end_state(end_state_lines(page, 30), expected, name)
+
+
+def test_float_sweep(_page, _site, brindle):
+    web_sweep = os.path.join(WEB_DIR, "tests", "brindle_float_sweep.js")
+    native_sweep = os.path.join(os.path.dirname(brindle), "brindle_float_sweep")
+
+    def lines(*command):
+        return subprocess.run(command, check=True, capture_output=True, text=True, timeout=120).stdout.splitlines()
+
+    expected, got = lines(native_sweep), lines("node", web_sweep)
+    assert len(expected) > 10, expected
+    assert got == expected, "the page's numbers differ:\n" + "\n".join(
+        f"  page {g!r} native {e!r}" for g, e in zip(got, expected) if g != e)
 
 
 def first_held(timeline):
@@ -370,12 +384,17 @@ PHONE_RATIO = 2
 # Tests that need a page other than a phone's in the shared browser.
 DESKTOP_PAGE = {test_mouse}
 OWN_BROWSER = {test_sound: dict(sound_needs_gesture=True)}
-TESTS = [test_first_frame, test_timeline, test_progress, test_damaged_store, test_screenshot, test_mouse, test_key,
+TESTS = [test_first_frame, test_timeline, test_float_sweep, test_progress, test_damaged_store, test_screenshot, test_mouse, test_key,
          test_offline, test_sound, test_hidden, test_turned]
 
 
+WEB_DIR = None
+
+
 def main():
+    global WEB_DIR
     web, brindle = sys.argv[1], os.path.abspath(sys.argv[2])
+    WEB_DIR = os.path.abspath(web)
     only = sys.argv[3:]
     server, site = serve(web)
     browser = Browser()
