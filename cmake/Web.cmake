@@ -34,3 +34,7 @@ target_link_options(brindle PRIVATE
   # (named in a file: their names begin with a dollar, which no command line keeps)
   "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/web-library-functions.json"
   -lidbfs.js)
+
+# The sweep runs under Node, beside the page's tests.
+set_target_properties(brindle_float_sweep PROPERTIES SUFFIX ".js")
+target_link_options(brindle_float_sweep PRIVATE "SHELL:-s ENVIRONMENT=node" "SHELL:-s WASM_ASYNC_COMPILATION=0")

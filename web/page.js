@@ -4,6 +4,8 @@
 
 // Options a link may give the game (?seed=5&scene=StartMenu); any other is left out.
 const pageOptions = ["seed", "scene", "frame-time", "seconds", "frames", "autoplay"];
+// Options without a value (?android=1).
+const pageFlags = ["android"];
 const saveFolder = "/save";
 
 function gameArguments() {
@@ -11,6 +13,7 @@ function gameArguments() {
   const args = ["--data-dir", saveFolder];
   for (const name of pageOptions)
     if (query.has(name)) args.push("--" + name, query.get(name));
+  for (const name of pageFlags) if (query.has(name)) args.push("--" + name);
   // Where the run ended, on the console, in the --end-state form.
   if (query.has("end-state")) args.push("--end-state", "/dev/stdout");
   return args;

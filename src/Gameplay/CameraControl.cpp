@@ -9,6 +9,7 @@
 #include "Gameplay/ShootTarget.h"
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Math/Functions.h"
 #include "Platform/Render/Camera.h"
 
 namespace Dunro::Brindle::Gameplay {
@@ -100,8 +101,8 @@ void CameraControl::OnLateUpdate() {
 Vec3 CameraControl::ShakeOffset() const {
     const double clock = GetEngine().GetTime().Clock();
     const float amplitude = m_ShakeRadius * Math::Clamp(m_ShakeTimer, 0.0f, ShakeFade);
-    return Vec3{amplitude * static_cast<float>(std::sin(ShakeSideRate * clock)), 0.0f,
-                amplitude * static_cast<float>(std::cos(ShakeTrackRate * clock))};
+    return Vec3{amplitude * static_cast<float>(Math::Sin(ShakeSideRate * clock)), 0.0f,
+                amplitude * static_cast<float>(Math::Cos(ShakeTrackRate * clock))};
 }
 
 CameraControl::Framing CameraControl::FramingFor(const GameControl& game, const Player& runner) {

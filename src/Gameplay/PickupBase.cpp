@@ -11,6 +11,7 @@
 #include "Gameplay/Teammate.h"
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Math/Functions.h"
 
 namespace Dunro::Brindle::Gameplay {
 
@@ -42,7 +43,7 @@ struct ClockMemo {
 float BobAt(double clock) {
     static ClockMemo<float> memo;
     return memo.At(clock, [](double now) {
-        return static_cast<float>(PickupBase::BobHeight * std::sin(PickupBase::BobRate * now));
+        return static_cast<float>(PickupBase::BobHeight * Math::Sin(PickupBase::BobRate * now));
     });
 }
 

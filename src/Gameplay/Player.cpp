@@ -20,6 +20,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Math/Functions.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Render/Material.h"
@@ -238,7 +239,7 @@ void Player::UpdateSpeeds(float frameTime) {
 void Player::Dribble() {
     if (!m_BallPoint) return;
     const double clock = GetEngine().GetTime().Clock();
-    const float ahead = BallNearest + BallBounce * static_cast<float>(std::abs(std::sin(BounceRate * clock)));
+    const float ahead = BallNearest + BallBounce * static_cast<float>(std::abs(Math::Sin(BounceRate * clock)));
     const auto spin = static_cast<float>(std::fmod(SpinDegreesPerSecond * clock, 360.0));
     Platform::Transform& point = m_BallPoint->GetTransform();
     point.SetLocalPosition(Vec3{0.0f, BallPointHeight, ahead});

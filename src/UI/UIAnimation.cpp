@@ -4,6 +4,7 @@
 
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Math/Functions.h"
 
 namespace Dunro::Brindle::UI {
 
@@ -18,7 +19,7 @@ void UIShake::Read(Platform::Authored& a) {
 
 // The sine's argument in double precision: the clock runs for the whole session.
 void UIShake::Pose(Platform::Transform& element, double t) {
-    Shake(element, m_Radius * std::sin(static_cast<double>(m_Speed) * t));
+    Shake(element, m_Radius * Platform::Math::Sin(static_cast<double>(m_Speed) * t));
 }
 
 }  // namespace Dunro::Brindle::UI

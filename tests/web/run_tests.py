@@ -4,12 +4,14 @@ pixels, pixel ratio 2, touch; the mouse test on a desktop's window of that
 size), against the native build:
 
   first frame      the page presents its first game frame within 5 s, and keeps going
-  timeline         an input timeline played as real touch events on the track ends where the native headless run does
-  progress         a level the page wins is still won after a reload
+  timeline         input timelines played as real touch events on the track end where the native headless run does, bit for bit
+  float sweep      the game's float functions and random draws over a sweep: the same bits in WebAssembly (Node) as natively
+  progress         a level the page's autopilot wins ends as the native run does, and is still won after a reload
   damaged store    a stored file the page cannot read is set aside, with one line, and the game starts afresh
   screenshot       the page's frame at 2 s of clock matches the native screenshot
   mouse            a click on the start menu's Play, on a desktop's page, shows the level grid as the native build does
   key              the back key on the start menu asks the rate question, as in the native build
+  offline          the browser offline: a video button shows the no-network message, as the native build without internet
   sound            sound starts at the first touch, not before (in a browser that asks for one)
   hidden           the page hidden holds the clock (and writes the saves back); shown again, it goes on
   turned           the canvas follows the phone turned to landscape, at the pixel ratio
@@ -34,7 +36,6 @@ from chromium import PHONE, Browser, Page, environment_without_display, frame_of
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
 FRAME_TIME = 1 / 60
-POSITION_TOLERANCE = 1e-4  # metres
 FIRST_FRAME_LIMIT_MS = 5000
 # Two renderers (Mesa's llvmpipe, Chromium's SwiftShader) rasterise edges and
 # blend a little differently: the mean difference per channel stays under
@@ -83,24 +84,51 @@ def test_first_frame(page, site, _):
     assert not page.evaluate("document.getElementById('loading').offsetParent"), "the loading text stays up"
 
 
-def test_timeline(page, site, brindle):
-    import json
-    timeline_file = os.path.join(HERE, "steer.json")
-    with open(timeline_file) as file:
-        timeline = json.load(file)
+def native_end_state(brindle, *arguments):
+    """The --end-state lines of a native headless run with seed 1."""
     with tempfile.TemporaryDirectory() as folder:
         expected_file = os.path.join(folder, "native.txt")
-        # On the track from the start, where the fingers steer the runner.
-        native(brindle, "--headless", "--seed", "1", "--scene", "Level_1", "--input", timeline_file,
-               "--end-state", expected_file)
+        native(brindle, "--headless", "--seed", "1", *arguments, "--end-state", expected_file)
         with open(expected_file) as file:
-            expected = file.read().splitlines()
-    page.open(site + f"?seed=1&scene=Level_1&frame-time=1/60&seconds={timeline['end']}&end-state=1"
-              f"&hold-at-frame={first_held(timeline)}")
-    play(page, timeline)
-    page.release()
-    got = end_state_lines(page, 30)
-    assert len(got) == len(expected) and all(map(same_line, got, expected)), "end states differ:\n" + "\n".join(
+            return file.read().splitlines()
+
+
+def assert_same_end_state(got, expected, name):
+    """Every line, every digit: the page computes the game's numbers as the desktop does."""
+    assert got == expected, f"{name}: end states differ:\n" + "\n".join(
+        f"  page {g!r} native {e!r}" for g, e in zip(got, expected) if g != e) + (
+        f"\n  page {len(got)} lines, native {len(expected)}" if len(got) != len(expected) else "")
+
+
+# A few strokes, and a longer weave from side to side over the lanes.
+TIMELINES = ["steer.json", "weave.json"]
+
+
+def test_timeline(page, site, brindle):
+    import json
+    for name in TIMELINES:
+        timeline_file = os.path.join(HERE, name)
+        with open(timeline_file) as file:
+            timeline = json.load(file)
+        # On the track from the start, where the fingers steer the runner.
+        expected = native_end_state(brindle, "--scene", "Level_1", "--input", timeline_file)
+        page.open(site + f"?seed=1&scene=Level_1&frame-time=1/60&seconds={timeline['end']}&end-state=1"
+                  f"&hold-at-frame={first_held(timeline)}")
+        play(page, timeline)
+        page.release()
+        assert_same_end_state(end_state_lines(page, 30), expected, name)
+
+
+def test_float_sweep(_page, _site, brindle):
+    web_sweep = os.path.join(WEB_DIR, "tests", "brindle_float_sweep.js")
+    native_sweep = os.path.join(os.path.dirname(brindle), "brindle_float_sweep")
+
+    def lines(*command):
+        return subprocess.run(command, check=True, capture_output=True, text=True, timeout=120).stdout.splitlines()
+
+    expected, got = lines(native_sweep), lines("node", web_sweep)
+    assert len(expected) > 10, expected
+    assert got == expected, "the page's numbers differ:\n" + "\n".join(
         f"  page {g!r} native {e!r}" for g, e in zip(got, expected) if g != e)
 
 
@@ -139,32 +167,20 @@ def play(page, timeline):
             page.key("keyDown" if event["key"]["down"] else "keyUp", event["key"]["name"])
 
 
-def same_line(got, expected):
-    """Equal, but for positions within POSITION_TOLERANCE: the page's C library
-    (musl) and the desktop's (glibc) may round a sine or an exponential to
-    the other side of the last bit, which a few seconds of steering carry
-    into the sixth digit."""
-    if got == expected:
-        return True
-    name, *got_values = got.split()
-    expected_name, *expected_values = expected.split()
-    if name != expected_name or not name.endswith(".position") or len(got_values) != len(expected_values):
-        return False
-    return all(abs(float(g) - float(e)) <= POSITION_TOLERANCE for g, e in zip(got_values, expected_values))
-
-
 def progress_level(lines):
     return next(line for line in lines if line.startswith("progress.LevelNumber "))
 
 
-def test_progress(page, site, _):
-    page.open(site + "?seed=1&frames=1&end-state=1")
-    before = progress_level(end_state_lines(page, 20))
-    # Tenth-second frames: a whole level in about as many seconds of the software renderer.
+def test_progress(page, site, brindle):
+    # Tenth-second frames: a whole level in about as many seconds of the software
+    # renderer, from the menus to the shot at the goal, as the native autopilot plays it.
+    expected = native_end_state(brindle, "--autoplay", "1", "--frame-time", "1/10")
     page.open(site + "?seed=1&autoplay=1&frame-time=1/10&end-state=1")
     page.wait_for_console(r"^1 passed, 0 failed", 120)
-    won = progress_level(end_state_lines(page, 10))
-    assert won != before, f"the win kept no progress ({won})"
+    lines = end_state_lines(page, 10)
+    assert_same_end_state(lines, expected, "a level won")
+    won = progress_level(lines)
+    assert won != "progress.LevelNumber unset", f"the win kept no progress ({won})"
     # Written back to IndexedDB by the page itself, after the game's last save.
     page.wait_for("Module.saves.writes > 0 && !Module.saves.pending", 10, "the saves written back")
     time.sleep(0.3)
@@ -280,6 +296,41 @@ def test_key(page, site, brindle):
         {"time": 0.6, "key": {"name": "Escape", "down": False}}])
 
 
+# On the pre-level screen, the middle of the power's video button, once it shows.
+POWER_VIDEO = {"x": 540, "y": 920}
+POWER_VIDEO_AT = 2.5
+OFFLINE_SHOT_AT = 3.2
+
+
+def test_offline(page, site, brindle):
+    """The browser offline: the video button shows the no-network message, as
+    the native build's `--internet none` does, and not the advert it plays online."""
+    import json
+    events = [{"time": POWER_VIDEO_AT, "touch": {"id": 0, "phase": "down", **POWER_VIDEO}},
+              {"time": POWER_VIDEO_AT + 0.1, "touch": {"id": 0, "phase": "up"}}]
+    timeline = {"screen": [1080, 1920], "events": events, "end": OFFLINE_SHOT_AT}
+    with tempfile.TemporaryDirectory() as folder:
+        timeline_file = os.path.join(folder, "timeline.json")
+        with open(timeline_file, "w") as file:
+            json.dump(timeline, file)
+        expected_file, online_file, got_file = (os.path.join(folder, f) for f in ("none.png", "lan.png", "page.png"))
+        for internet, path in (("none", expected_file), ("lan", online_file)):
+            # As on a phone, where the power comes with a video.
+            native_screenshot(brindle, path, OFFLINE_SHOT_AT, "--scene", "Level_1", "--input", timeline_file,
+                              "--android", "--internet", internet)
+        page.open(site + f"?seed=1&scene=Level_1&frame-time=1/60&android=1&hold-at-frame={first_held(timeline)}")
+        # Loaded and held before the first touch: then the browser loses its network.
+        page.hold_at(first_held(timeline))
+        page.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
+                  uploadThroughput=-1)
+        assert page.evaluate("navigator.onLine") is False, "the browser still says it is online"
+        play(page, timeline)
+        page_screenshot(page, got_file, OFFLINE_SHOT_AT)
+        got = assert_same_picture(got_file, expected_file, "offline-video")
+        mean, _ = picture_difference(got, Image.open(online_file).convert("RGB"))
+        assert mean > 10 * SHOT_MEAN_LIMIT, f"the page shows what an online game shows ({mean:.2f}/255)"
+
+
 HIDE = """
 Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});
 Object.defineProperty(document, 'hidden', {value: %s, configurable: true});
@@ -333,12 +384,17 @@ PHONE_RATIO = 2
 # Tests that need a page other than a phone's in the shared browser.
 DESKTOP_PAGE = {test_mouse}
 OWN_BROWSER = {test_sound: dict(sound_needs_gesture=True)}
-TESTS = [test_first_frame, test_timeline, test_progress, test_damaged_store, test_screenshot, test_mouse, test_key,
-         test_sound, test_hidden, test_turned]
+TESTS = [test_first_frame, test_timeline, test_float_sweep, test_progress, test_damaged_store, test_screenshot, test_mouse, test_key,
+         test_offline, test_sound, test_hidden, test_turned]
+
+
+WEB_DIR = None
 
 
 def main():
+    global WEB_DIR
     web, brindle = sys.argv[1], os.path.abspath(sys.argv[2])
+    WEB_DIR = os.path.abspath(web)
     only = sys.argv[3:]
     server, site = serve(web)
     browser = Browser()

@@ -18,6 +18,9 @@ public:
     float Range(float a, float b);
 
 private:
+    // Uniform in [0, count), count above 0.
+    std::uint64_t Below(std::uint64_t count);
+
     std::mt19937_64 m_Engine;
 };
 

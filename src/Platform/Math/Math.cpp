@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Math/Functions.h"
+
 namespace Platform::Math {
 
 float Clamp(float value, float low, float high) { return std::min(std::max(value, low), high); }
@@ -72,7 +74,8 @@ Quat Nlerp(Quat from, Quat to, float t) {
 Quat AngleAxisDegrees(float degrees, Vec3 axis) {
     const Vec3 a = Normalized(axis);
     if (a == Vec3{0.0f}) return Quat{1.0f, 0.0f, 0.0f, 0.0f};
-    return glm::angleAxis(degrees * Deg2Rad, a);
+    const float half = 0.5f * degrees * Deg2Rad;
+    return Quat{Cos(half), a * Sin(half)};
 }
 
 Quat EulerDegrees(Vec3 degrees) {
@@ -83,14 +86,14 @@ Vec3 ToEulerDegrees(Quat q) {
     // Inverse of EulerDegrees (y, then x, then z applied to the vector last-first).
     const glm::mat3 m = glm::mat3_cast(q);
     const float sx = Clamp(-m[2][1], -1.0f, 1.0f);
-    const float x = std::asin(sx);
+    const float x = Asin(sx);
     float y = 0.0f;
     float z = 0.0f;
     if (std::abs(sx) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
+        y = Atan2(m[2][0], m[2][2]);
+        z = Atan2(m[0][1], m[1][1]);
     } else {
-        y = std::atan2(-m[0][2], m[0][0]);
+        y = Atan2(-m[0][2], m[0][0]);
     }
     return Vec3{x, y, z} * Rad2Deg;
 }

@@ -7,6 +7,7 @@
 
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Math/Functions.h"
 
 namespace Platform {
 
@@ -49,10 +50,10 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
-    const float fieldOfView = std::clamp(m_FieldOfView, NarrowestView, WidestView);
     const float nearPlane = std::max(m_NearClipPlane, ShortestNear);
     const float farPlane = std::max(m_FarClipPlane, nearPlane + ThinnestDepth);
-    return glm::perspective(fieldOfView * Math::Deg2Rad, Aspect(), nearPlane, farPlane);
+    const Vec2 half = HalfExtentsAtUnitDepth() * nearPlane;
+    return glm::frustum(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }
 
 // Both directions are worked out in the camera's own frame rather than
@@ -61,7 +62,7 @@ Mat4 Camera::ProjectionMatrix() const {
 
 Vec2 Camera::HalfExtentsAtUnitDepth() const {
     const float fieldOfView = std::clamp(m_FieldOfView, NarrowestView, WidestView);
-    const float halfHeight = std::tan(0.5f * fieldOfView * Math::Deg2Rad);
+    const float halfHeight = Math::Tan(0.5f * fieldOfView * Math::Deg2Rad);
     return Vec2{halfHeight * Aspect(), halfHeight};
 }
 

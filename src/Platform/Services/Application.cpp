@@ -80,7 +80,21 @@ Application::Application(Log& log) : m_Log(log) {}
 
 NetworkReachability Application::InternetReachability() const {
     if (m_Reachability) return *m_Reachability;
+#ifdef __EMSCRIPTEN__
+    // The page has no kernel tables to read: the browser says whether it is
+    // online, and a phone's browser whether over its carrier's network.
+    // clang-format off
+    const int online = EM_ASM_INT({
+        if (!navigator.onLine) return 0;
+        return navigator.connection && navigator.connection.type === "cellular" ? 1 : 2;
+    });
+    // clang-format on
+    if (online == 0) return NetworkReachability::NotReachable;
+    return online == 1 ? NetworkReachability::ReachableViaCarrierDataNetwork
+                       : NetworkReachability::ReachableViaLocalAreaNetwork;
+#else
     return ReachabilityFromSystem("/");
+#endif
 }
 
 NetworkReachability Application::ReachabilityFromSystem(const std::filesystem::path& systemRoot) {

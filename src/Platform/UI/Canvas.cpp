@@ -5,6 +5,7 @@
 
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Math/Functions.h"
 #include "Platform/UI/BadField.h"
 
 namespace Platform {
@@ -69,7 +70,7 @@ float Canvas::ScaleFactor() const {
     const Vec2 ratio = ScreenSize() / reference;
     if (m_ScreenMatchMode == CanvasScreenMatchMode::Expand) return std::min(ratio.x, ratio.y);
     const float match = std::isfinite(m_MatchWidthOrHeight) ? Math::Clamp01(m_MatchWidthOrHeight) : 0.0f;
-    return std::exp2(Math::Lerp(std::log2(ratio.x), std::log2(ratio.y), match));
+    return Math::Exp2(Math::Lerp(Math::Log2(ratio.x), Math::Log2(ratio.y), match));
 }
 
 Vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }

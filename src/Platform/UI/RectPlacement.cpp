@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Platform/Core/Engine.h"
+#include "Platform/Math/Functions.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/RectTransform.h"
 
@@ -10,8 +11,8 @@ namespace Platform {
 
 Vec2 Turned(Vec2 v, float radians) {
     if (radians == 0.0f) return v;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    const float c = Math::Cos(radians);
+    const float s = Math::Sin(radians);
     return Vec2{c * v.x - s * v.y, s * v.x + c * v.y};
 }
 

@@ -4,6 +4,7 @@
 
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Transform.h"
+#include "Platform/Math/Functions.h"
 
 namespace Platform {
 
@@ -20,7 +21,7 @@ namespace {
 // The turn about the axis out of the screen: where the rotation takes the x axis, seen on the screen.
 float TurnOnScreen(Quat rotation) {
     const Vec3 x = rotation * Vec3{1.0f, 0.0f, 0.0f};
-    return std::atan2(x.y, x.x);
+    return Math::Atan2(x.y, x.x);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Platform/Content/Authored.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Math/Functions.h"
 #include "Platform/UI/BadField.h"
 #include "Platform/UI/RectTransform.h"
 
@@ -77,7 +78,7 @@ void ScrollView::Fling(float deltaTime) {
     const float next = Position() + m_Velocity * deltaTime;
     const float limit = MaxPosition();
     m_Content->m_AnchoredPosition.y = std::clamp(next, 0.0f, limit);
-    m_Velocity *= std::pow(std::clamp(m_DecelerationRate, 0.0f, 1.0f), deltaTime);
+    m_Velocity *= Math::Pow(std::clamp(m_DecelerationRate, 0.0f, 1.0f), deltaTime);
     if (next <= 0.0f || next >= limit || std::abs(m_Velocity) < StoppedSpeed) m_Velocity = 0.0f;
 }
 

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -261,6 +264,28 @@ TEST(RandomTest, IntegerRangeExcludesTheTopAndFloatRangeIncludesBothEnds) {
     Random a(11);
     Random b(11);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000)) << "a seed replays";
+}
+
+// The page's C++ library spreads a draw over a range its own way; the game's
+// own spreading keeps the desktop's, so seeds give the same games as ever.
+TEST(RandomTest, DrawsSpreadOverARangeAsTheDesktopLibraryDoes) {
+    struct Span {
+        int a;
+        int b;
+    };
+    for (const Span span : {Span{0, 3}, Span{-5, 7}, Span{0, 1000}, Span{std::numeric_limits<int>::min(), 7},
+                            Span{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}}) {
+        Random ours(7);
+        std::mt19937_64 engine(7);
+        std::uniform_int_distribution<int> library(span.a, span.b - 1);
+        for (int i = 0; i < 500; ++i) ASSERT_EQ(ours.Range(span.a, span.b), library(engine)) << span.a << " " << i;
+    }
+    Random ours(9);
+    std::mt19937_64 engine(9);
+    std::uniform_int_distribution<std::uint32_t> grid(0, 1u << 24);
+    for (int i = 0; i < 500; ++i) {
+        ASSERT_EQ(ours.Range(2.0f, 6.0f), 2.0f + 4.0f * (static_cast<float>(grid(engine)) / (1u << 24))) << i;
+    }
 }
 
 }  // namespace

@@ -1,14 +1,26 @@
 #include "Platform/Backends/Sdl/SdlPointers.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "Platform/Backends/Sdl/WebPage.h"
 
 namespace Platform {
 
 // SDL normalises by (size - 1), so this gives back whole pixel rows and columns.
-// In the browser SDL normalises by the canvas's size instead: a finger on the
-// pixel at column x, row y from the top is then at x, size - 1 - y, as on the desktop.
+// In the browser SDL divides the finger's whole CSS pixel by the canvas's CSS
+// size, in float, which lands a hair off the pixel (700.00006 for 700): the
+// CSS pixel is taken back whole and scaled to the canvas's pixels, so a finger
+// on the pixel at column x, row y from the top is at x, size - 1 - y exactly,
+// as on the desktop, and steers the runner to the same bits.
 Vec2 SdlPointers::FingerPixels(Vec2 normalised, Vec2 surface) {
 #ifdef __EMSCRIPTEN__
+    const WebPage::CssSize css = WebPage::CanvasCssSize();
+    if (css.width > 0.0 && css.height > 0.0) {
+        const double column = std::round(normalised.x * css.width) * (surface.x / css.width);
+        const double row = std::round(normalised.y * css.height) * (surface.y / css.height);
+        return glm::max(Vec2(static_cast<float>(column), static_cast<float>(surface.y - 1.0 - row)), Vec2(0.0f));
+    }
     return glm::max(Vec2(normalised.x * surface.x, (1.0f - normalised.y) * surface.y - 1.0f), Vec2(0.0f));
 #endif
     const Vec2 last = glm::max(surface - Vec2(1.0f), Vec2(0.0f));

@@ -2,6 +2,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 namespace {
 // The page's `Module.holdAtFrame`, when set, holds the game once that many
@@ -18,6 +19,12 @@ EM_ASYNC_JS(void, AwaitAnimationFrame, (double framesRendered), {
 }  // namespace
 
 namespace Platform::WebPage {
+
+CssSize CanvasCssSize() {
+    CssSize size;
+    emscripten_get_element_css_size("#canvas", &size.width, &size.height);
+    return size;
+}
 
 void AwaitNextFrame(long long framesRendered) { AwaitAnimationFrame(static_cast<double>(framesRendered)); }
 

@@ -9,12 +9,20 @@
 
 namespace Platform::WebPage {
 
+// The canvas's size in CSS pixels, the unit the browser measures fingers in.
+struct CssSize {
+    double width = 0.0;
+    double height = 0.0;
+};
+
 #ifdef __EMSCRIPTEN__
+CssSize CanvasCssSize();
 // Tells the page how many frames it was shown, then waits for the browser's next animation frame.
 void AwaitNextFrame(long long framesRendered);
 // The first frame is on the canvas: the page puts its loading text and bar away.
 void FirstFramePresented();
 #else
+inline CssSize CanvasCssSize() { return {}; }
 inline void AwaitNextFrame(long long) {}
 inline void FirstFramePresented() {}
 #endif

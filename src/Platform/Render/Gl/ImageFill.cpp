@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Math/Functions.h"
+
 namespace Platform {
 
 namespace {
@@ -35,7 +37,7 @@ Sweep SweepOf(FillMethod method, int origin) {
 }
 
 Vec2 Direction(float degrees) {
-    Vec2 d{std::cos(degrees * Degree), std::sin(degrees * Degree)};
+    Vec2 d{Math::Cos(degrees * Degree), Math::Sin(degrees * Degree)};
     // Directions along an edge must not lean out of the square by rounding.
     if (std::abs(d.x) < 1e-5f) d.x = 0.0f;
     if (std::abs(d.y) < 1e-5f) d.y = 0.0f;
@@ -55,7 +57,7 @@ Vec2 Exit(Vec2 from, Vec2 direction) {
 // How far past `start` the point lies, in degrees along the sweep's direction, in [0, 360).
 float SweptAngle(Vec2 centre, Vec2 point, float start, float turn) {
     const Vec2 d = point - centre;
-    const float angle = std::atan2(d.y, d.x) / Degree;
+    const float angle = Math::Atan2(d.y, d.x) / Degree;
     const float swept = (angle - start) * turn;
     return swept - 360.0f * std::floor(swept / 360.0f);
 }

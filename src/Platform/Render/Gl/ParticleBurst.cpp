@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Math/Functions.h"
+
 namespace Platform {
 
 namespace {
@@ -28,7 +30,7 @@ Vec3 Direction(std::uint32_t seed, int index) {
     const float around = 2.0f * Math::Pi * Draw(seed, index, 0);
     const float up = -0.2f + 1.2f * Draw(seed, index, 1);
     const float out = std::sqrt(std::max(0.0f, 1.0f - up * up));
-    return Vec3{out * std::cos(around), up, out * std::sin(around)};
+    return Vec3{out * Math::Cos(around), up, out * Math::Sin(around)};
 }
 
 }  // namespace
