@@ -6,21 +6,20 @@
 #include <benchmark/benchmark.h>
 
 #include "Ads/HouseAdverts.h"
-#include "App/GameTypes.h"
-#include "Platform/Content/PlatformTypes.h"
+#include "BenchEngine.h"
 #include "Platform/Core/Engine.h"
 #include "support/AllocationCounter.h"
 
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 
 constexpr float FrameTime = 1.0f / 60.0f;
 
 // The game scene with the local provider, the banner up after its first poll.
 bool StartWithTheBanner(Engine& engine, benchmark::State& state) {
-    RegisterPlatformTypes(engine.Registry());
-    Brindle::RegisterGameTypes(engine.Registry());
+    RegisterTypes(engine);
     HouseAdverts::Install(engine, {});
     if (!engine.Scenes().LoadNow("Level_1")) {
         state.SkipWithError("the game scene did not load");
@@ -28,13 +27,6 @@ bool StartWithTheBanner(Engine& engine, benchmark::State& state) {
     }
     for (int i = 0; i < 180; ++i) engine.Frame(FrameTime);
     return true;
-}
-
-EngineSettings QuietSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    settings.contentRoot = BRINDLE_SOURCE_DIR "/content";
-    return settings;
 }
 
 void MeasureFrames(benchmark::State& state, Engine& engine) {
@@ -52,7 +44,7 @@ void MeasureFrames(benchmark::State& state, Engine& engine) {
 }
 
 void BM_PreLevelFrameWithTheBanner(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     if (!StartWithTheBanner(engine, state)) return;
     MeasureFrames(state, engine);
 }
@@ -60,7 +52,7 @@ BENCHMARK(BM_PreLevelFrameWithTheBanner);
 
 // Held frames: only the pointer and the advert step (its close button shown already).
 void BM_FrameHeldUnderAnInterstitial(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     if (!StartWithTheBanner(engine, state)) return;
     engine.Ads().ShowInterstitial();
     for (int i = 0; i < 180; ++i) engine.Frame(FrameTime);

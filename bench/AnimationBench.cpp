@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "BenchEngine.h"
 #include "Platform/Animation/AnimationClip.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/AnimatorController.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 
 constexpr int Animators = 100;
 constexpr int CurveReadsPerAnimator = 3;
@@ -122,12 +124,6 @@ void FillSquad(Engine& engine, SquadAnimation& animation, const AnimationCurve& 
         squad->curve = &curve;
         member.SetActive(true);
     }
-}
-
-EngineSettings QuietSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    return settings;
 }
 
 void BM_SquadAnimationFrame(benchmark::State& state) {

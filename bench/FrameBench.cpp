@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "App/GameTypes.h"
-#include "Platform/Content/PlatformTypes.h"
+#include "BenchEngine.h"
 #include "Platform/Core/Engine.h"
 #include "support/AllocationCounter.h"
 
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 
 // A typical small behaviour: moves its object a little every frame.
 class Drifter : public Component {
@@ -25,24 +25,12 @@ protected:
     }
 };
 
-EngineSettings QuietSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    settings.contentRoot = BRINDLE_SOURCE_DIR "/content";
-    return settings;
-}
-
 void FillWithDrifters(Engine& engine, int count) {
     for (int i = 0; i < count; ++i) engine.ActiveScene().CreateObject("Drifter").AddComponent<Drifter>();
 }
 
-void RegisterTypes(Engine& engine) {
-    RegisterPlatformTypes(engine.Registry());
-    Brindle::RegisterGameTypes(engine.Registry());
-}
-
 void BM_FrameWith5000Components(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     FillWithDrifters(engine, 5000);
     engine.Frame(1.0f / 60.0f);
     for (auto _ : state) engine.Frame(1.0f / 60.0f);
@@ -65,7 +53,7 @@ private:
 };
 
 void BM_BareVirtualLoop5000Writes(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     std::vector<std::unique_ptr<BareStep>> steps;
     for (int i = 0; i < 5000; ++i)
         steps.push_back(std::make_unique<BareStep>(engine.ActiveScene().CreateObject("Drifter").GetTransform()));
@@ -91,14 +79,14 @@ void ReportSteadyAllocations(benchmark::State& state, Engine& engine) {
 }
 
 void BM_SteadyFrameAllocations5000Components(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     FillWithDrifters(engine, 5000);
     ReportSteadyAllocations(state, engine);
 }
 BENCHMARK(BM_SteadyFrameAllocations5000Components);
 
 void BM_GameSceneFrame(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     RegisterTypes(engine);
     if (!engine.Scenes().LoadNow("Level_1")) {
         state.SkipWithError("the game scene did not load");
@@ -110,7 +98,7 @@ BENCHMARK(BM_GameSceneFrame);
 
 // Every level attempt reloads the game scene; the files are read only once.
 void BM_LoadGameSceneKept(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     RegisterTypes(engine);
     if (!engine.Scenes().LoadNow("Level_1")) {
         state.SkipWithError("the game scene did not load");
@@ -129,7 +117,7 @@ BENCHMARK(BM_LoadGameSceneKept)->Unit(benchmark::kMicrosecond);
 // The first load of a run: reading and checking every file of the scene.
 void BM_LoadGameSceneFromFiles(benchmark::State& state) {
     for (auto _ : state) {
-        Engine engine(QuietSettings());
+        Engine engine(GameSettings());
         RegisterTypes(engine);
         if (!engine.Scenes().LoadNow("Level_1")) {
             state.SkipWithError("the game scene did not load");

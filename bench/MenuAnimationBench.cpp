@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "BenchEngine.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
@@ -18,14 +19,13 @@
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 
 constexpr float FrameTime = 1.0f / 60.0f;
 constexpr int Elements = 70;
 
 void BM_MenuAnimationsFrame(benchmark::State& state) {
-    EngineSettings settings;
-    settings.echoLog = false;
-    Engine engine(settings);
+    Engine engine(QuietSettings());
     Scene& scene = engine.ActiveScene();
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
