@@ -8,7 +8,6 @@
 #include "Ads/HouseAdverts.h"
 #include "BenchEngine.h"
 #include "Platform/Core/Engine.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -31,14 +30,7 @@ bool StartWithTheBanner(Engine& engine, benchmark::State& state) {
 
 void MeasureFrames(benchmark::State& state, Engine& engine) {
     auto& ads = static_cast<LocalAdService&>(engine.Ads());
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = BrindleTest::AllocationCount();
-        engine.Frame(FrameTime);
-        allocations += BrindleTest::AllocationCount() - before;
-    }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    TimeSteadyFrames(state, engine, FrameTime);
     state.counters["banner_shown"] = ads.Overlay().BannerShown() ? 1 : 0;
     state.counters["full_screen_shown"] = ads.Overlay().FullScreenShown() ? 1 : 0;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // What the benchmarks start from: an engine that logs nothing, over the
 // engine's default content root, the game's content or a root of the
-// benchmark's own, and the component types the game registers.
+// benchmark's own, and the component types the game registers; and the
+// timed loop of frames most of them measure.
+
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 
@@ -15,5 +18,9 @@ Platform::EngineSettings QuietSettings(std::filesystem::path contentRoot);
 Platform::EngineSettings GameSettings();
 // The engine's component types and the game's, as the game registers them.
 void RegisterTypes(Platform::Engine& engine);
+
+// The benchmark's timed frames, each one's heap allocations counted: the
+// counter "allocations_per_frame", which a steady frame keeps at 0.
+void TimeSteadyFrames(benchmark::State& state, Platform::Engine& engine, float frameTime);
 
 }  // namespace BrindleBench

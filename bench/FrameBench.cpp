@@ -9,7 +9,6 @@
 
 #include "BenchEngine.h"
 #include "Platform/Core/Engine.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -68,14 +67,7 @@ BENCHMARK(BM_BareVirtualLoop5000Writes);
 // Heap allocations per steady frame, reported as a counter (must be 0).
 void ReportSteadyAllocations(benchmark::State& state, Engine& engine) {
     for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60.0f);
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = BrindleTest::AllocationCount();
-        engine.Frame(1.0f / 60.0f);
-        allocations += BrindleTest::AllocationCount() - before;
-    }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    TimeSteadyFrames(state, engine, 1.0f / 60.0f);
 }
 
 void BM_SteadyFrameAllocations5000Components(benchmark::State& state) {

@@ -14,7 +14,6 @@
 #include "UI/UIAnimation_Shake_A.h"
 #include "UI/UIAnimation_Shake_B.h"
 #include "UI/UIAnimation_Spin.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -38,15 +37,8 @@ void BM_MenuAnimationsFrame(benchmark::State& state) {
         if (i % 3 == 2) element.AddComponent<Dunro::Brindle::UI::UIAnimation_Spin>();
     }
     for (int i = 0; i < 60; ++i) engine.Frame(FrameTime);
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = BrindleTest::AllocationCount();
-        engine.Frame(FrameTime);
-        allocations += BrindleTest::AllocationCount() - before;
-    }
+    TimeSteadyFrames(state, engine, FrameTime);
     state.counters["animated_elements"] = benchmark::Counter(Elements);
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_MenuAnimationsFrame);
 

@@ -9,7 +9,6 @@
 #include "Gameplay/GameControl.h"
 #include "Platform/Core/Engine.h"
 #include "UI/UIControl.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -31,14 +30,7 @@ bool StartGameScene(Engine& engine, benchmark::State& state) {
 
 void MeasureFrames(benchmark::State& state, Engine& engine) {
     for (int i = 0; i < 60; ++i) engine.Frame(FrameTime);
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = BrindleTest::AllocationCount();
-        engine.Frame(FrameTime);
-        allocations += BrindleTest::AllocationCount() - before;
-    }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    TimeSteadyFrames(state, engine, FrameTime);
 }
 
 // The start tap, then a finger held where it steers; the display follows it.
