@@ -6,21 +6,19 @@
 #include <benchmark/benchmark.h>
 
 #include "Ads/HouseAdverts.h"
-#include "App/GameTypes.h"
-#include "Platform/Content/PlatformTypes.h"
+#include "BenchEngine.h"
 #include "Platform/Core/Engine.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 
 constexpr float FrameTime = 1.0f / 60.0f;
 
 // The game scene with the local provider, the banner up after its first poll.
 bool StartWithTheBanner(Engine& engine, benchmark::State& state) {
-    RegisterPlatformTypes(engine.Registry());
-    Brindle::RegisterGameTypes(engine.Registry());
+    RegisterTypes(engine);
     HouseAdverts::Install(engine, {});
     if (!engine.Scenes().LoadNow("Level_1")) {
         state.SkipWithError("the game scene did not load");
@@ -30,29 +28,15 @@ bool StartWithTheBanner(Engine& engine, benchmark::State& state) {
     return true;
 }
 
-EngineSettings QuietSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    settings.contentRoot = BRINDLE_SOURCE_DIR "/content";
-    return settings;
-}
-
 void MeasureFrames(benchmark::State& state, Engine& engine) {
     auto& ads = static_cast<LocalAdService&>(engine.Ads());
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = BrindleTest::AllocationCount();
-        engine.Frame(FrameTime);
-        allocations += BrindleTest::AllocationCount() - before;
-    }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    TimeSteadyFrames(state, engine, FrameTime);
     state.counters["banner_shown"] = ads.Overlay().BannerShown() ? 1 : 0;
     state.counters["full_screen_shown"] = ads.Overlay().FullScreenShown() ? 1 : 0;
 }
 
 void BM_PreLevelFrameWithTheBanner(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     if (!StartWithTheBanner(engine, state)) return;
     MeasureFrames(state, engine);
 }
@@ -60,7 +44,7 @@ BENCHMARK(BM_PreLevelFrameWithTheBanner);
 
 // Held frames: only the pointer and the advert step (its close button shown already).
 void BM_FrameHeldUnderAnInterstitial(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     if (!StartWithTheBanner(engine, state)) return;
     engine.Ads().ShowInterstitial();
     for (int i = 0; i < 180; ++i) engine.Frame(FrameTime);

@@ -8,16 +8,17 @@
 
 #include <vector>
 
+#include "BenchEngine.h"
 #include "Platform/Animation/AnimationClip.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/AnimatorController.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Render/MeshRenderer.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 
 constexpr int Animators = 100;
 constexpr int CurveReadsPerAnimator = 3;
@@ -124,12 +125,6 @@ void FillSquad(Engine& engine, SquadAnimation& animation, const AnimationCurve& 
     }
 }
 
-EngineSettings QuietSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    return settings;
-}
-
 void BM_SquadAnimationFrame(benchmark::State& state) {
     Engine engine(QuietSettings());
     SquadAnimation animation;
@@ -138,14 +133,7 @@ void BM_SquadAnimationFrame(benchmark::State& state) {
     FillSquad(engine, animation, curve, outfit);
     // Past the first uses (own material copies) and through every state once.
     for (int i = 0; i < 300; ++i) engine.Frame(FrameTime);
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = BrindleTest::AllocationCount();
-        engine.Frame(FrameTime);
-        allocations += BrindleTest::AllocationCount() - before;
-    }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    TimeSteadyFrames(state, engine, FrameTime);
     state.SetItemsProcessed(state.iterations() * Animators);
 }
 BENCHMARK(BM_SquadAnimationFrame)->Unit(benchmark::kMicrosecond);

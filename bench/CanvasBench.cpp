@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "BenchEngine.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Render/Gl/GlCanvasPainter.h"
 #include "Platform/UI/Canvas.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 
 constexpr int Width = 1080;
 constexpr int Height = 1920;
@@ -98,9 +100,7 @@ void BM_CanvasPaintLevelGrid(benchmark::State& state) {
         state.SkipWithError(("no GLES 3 context: " + std::string(SDL_GetError())).c_str());
         return;
     }
-    EngineSettings settings;
-    settings.echoLog = false;
-    Engine engine(settings);
+    Engine engine(QuietSettings());
     engine.GetInput().SetScreenSize(Width, Height);
     BuildGrid(engine, state.range(0) != 0);
     GlCanvasPainter painter(engine);

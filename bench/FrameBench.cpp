@@ -7,14 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "App/GameTypes.h"
-#include "Platform/Content/PlatformTypes.h"
+#include "BenchEngine.h"
 #include "Platform/Core/Engine.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 
 // A typical small behaviour: moves its object a little every frame.
 class Drifter : public Component {
@@ -25,24 +24,12 @@ protected:
     }
 };
 
-EngineSettings QuietSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    settings.contentRoot = BRINDLE_SOURCE_DIR "/content";
-    return settings;
-}
-
 void FillWithDrifters(Engine& engine, int count) {
     for (int i = 0; i < count; ++i) engine.ActiveScene().CreateObject("Drifter").AddComponent<Drifter>();
 }
 
-void RegisterTypes(Engine& engine) {
-    RegisterPlatformTypes(engine.Registry());
-    Brindle::RegisterGameTypes(engine.Registry());
-}
-
 void BM_FrameWith5000Components(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     FillWithDrifters(engine, 5000);
     engine.Frame(1.0f / 60.0f);
     for (auto _ : state) engine.Frame(1.0f / 60.0f);
@@ -65,7 +52,7 @@ private:
 };
 
 void BM_BareVirtualLoop5000Writes(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     std::vector<std::unique_ptr<BareStep>> steps;
     for (int i = 0; i < 5000; ++i)
         steps.push_back(std::make_unique<BareStep>(engine.ActiveScene().CreateObject("Drifter").GetTransform()));
@@ -80,25 +67,18 @@ BENCHMARK(BM_BareVirtualLoop5000Writes);
 // Heap allocations per steady frame, reported as a counter (must be 0).
 void ReportSteadyAllocations(benchmark::State& state, Engine& engine) {
     for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60.0f);
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = BrindleTest::AllocationCount();
-        engine.Frame(1.0f / 60.0f);
-        allocations += BrindleTest::AllocationCount() - before;
-    }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    TimeSteadyFrames(state, engine, 1.0f / 60.0f);
 }
 
 void BM_SteadyFrameAllocations5000Components(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     FillWithDrifters(engine, 5000);
     ReportSteadyAllocations(state, engine);
 }
 BENCHMARK(BM_SteadyFrameAllocations5000Components);
 
 void BM_GameSceneFrame(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     RegisterTypes(engine);
     if (!engine.Scenes().LoadNow("Level_1")) {
         state.SkipWithError("the game scene did not load");
@@ -110,7 +90,7 @@ BENCHMARK(BM_GameSceneFrame);
 
 // Every level attempt reloads the game scene; the files are read only once.
 void BM_LoadGameSceneKept(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     RegisterTypes(engine);
     if (!engine.Scenes().LoadNow("Level_1")) {
         state.SkipWithError("the game scene did not load");
@@ -129,7 +109,7 @@ BENCHMARK(BM_LoadGameSceneKept)->Unit(benchmark::kMicrosecond);
 // The first load of a run: reading and checking every file of the scene.
 void BM_LoadGameSceneFromFiles(benchmark::State& state) {
     for (auto _ : state) {
-        Engine engine(QuietSettings());
+        Engine engine(GameSettings());
         RegisterTypes(engine);
         if (!engine.Scenes().LoadNow("Level_1")) {
             state.SkipWithError("the game scene did not load");

@@ -10,9 +10,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "App/GameTypes.h"
+#include "BenchEngine.h"
 #include "Localization/LocalizedText.h"
-#include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Render/Gl/GlyphAtlas.h"
@@ -25,14 +24,11 @@
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 
 void LanguageSwitch(benchmark::State& state, const char* scene) {
-    EngineSettings settings;
-    settings.echoLog = false;
-    settings.contentRoot = BRINDLE_SOURCE_DIR "/content";
-    Engine engine(settings);
-    RegisterPlatformTypes(engine.Registry());
-    Brindle::RegisterGameTypes(engine.Registry());
+    Engine engine(GameSettings());
+    RegisterTypes(engine);
     engine.GetInput().SetScreenSize(540, 960);
     if (!engine.Scenes().LoadNow(scene)) return state.SkipWithError("the scene did not load");
     engine.Frame(1.0f / 60.0f);

@@ -16,21 +16,21 @@
 #include <chrono>
 #include <vector>
 
-#include "App/GameTypes.h"
 #include "Autopilot/Autopilot.h"
+#include "BenchEngine.h"
 #include "Gameplay/Enemy.h"
 #include "Gameplay/GameControl.h"
 #include "Gameplay/PickupBase.h"
 #include "Gameplay/Player.h"
 #include "Gameplay/Teammate.h"
 #include "Platform/Backends/Headless/HeadlessBackend.h"
-#include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
 #include "support/AllocationCounter.h"
 
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 using namespace Dunro::Brindle::Gameplay;
 using Clock = std::chrono::steady_clock;
 
@@ -42,18 +42,6 @@ constexpr int FramesInPlay = 1800;
 constexpr double WholeLevelLimit = 300.0;
 // The pre-level screen is tapped within this, or the autopilot has failed.
 constexpr int FramesToStart = 300;
-
-EngineSettings QuietSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    settings.contentRoot = BRINDLE_SOURCE_DIR "/content";
-    return settings;
-}
-
-void RegisterTypes(Engine& engine) {
-    RegisterPlatformTypes(engine.Registry());
-    Brindle::RegisterGameTypes(engine.Registry());
-}
 
 // What the heavy level is doing at one frame, counted as a player would see it.
 struct PlaySnapshot {
@@ -125,7 +113,7 @@ public:
     }
 
 private:
-    Engine m_Engine{QuietSettings()};
+    Engine m_Engine{GameSettings()};
     HeadlessBackend m_Backend{m_Engine, FrameTime};
     Brindle::Autopilot m_Autopilot{m_Engine};
     std::vector<Enemy*> m_Enemies;
@@ -224,7 +212,7 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
     double wallSeconds = 0.0;
     bool ended = false;
     for (auto _ : state) {
-        Engine engine(QuietSettings());
+        Engine engine(GameSettings());
         RegisterTypes(engine);
         HeadlessBackend backend(engine, FrameTime);
         Brindle::Autopilot autopilot(engine);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "BenchEngine.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
@@ -13,19 +14,17 @@
 #include "UI/UIAnimation_Shake_A.h"
 #include "UI/UIAnimation_Shake_B.h"
 #include "UI/UIAnimation_Spin.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 
 constexpr float FrameTime = 1.0f / 60.0f;
 constexpr int Elements = 70;
 
 void BM_MenuAnimationsFrame(benchmark::State& state) {
-    EngineSettings settings;
-    settings.echoLog = false;
-    Engine engine(settings);
+    Engine engine(QuietSettings());
     Scene& scene = engine.ActiveScene();
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
@@ -38,15 +37,8 @@ void BM_MenuAnimationsFrame(benchmark::State& state) {
         if (i % 3 == 2) element.AddComponent<Dunro::Brindle::UI::UIAnimation_Spin>();
     }
     for (int i = 0; i < 60; ++i) engine.Frame(FrameTime);
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = BrindleTest::AllocationCount();
-        engine.Frame(FrameTime);
-        allocations += BrindleTest::AllocationCount() - before;
-    }
+    TimeSteadyFrames(state, engine, FrameTime);
     state.counters["animated_elements"] = benchmark::Counter(Elements);
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_MenuAnimationsFrame);
 

@@ -12,9 +12,8 @@
 #include <cmath>
 #include <memory>
 
-#include "App/GameTypes.h"
+#include "BenchEngine.h"
 #include "Gameplay/GameControl.h"
-#include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/ScrollView.h"
@@ -24,17 +23,11 @@
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 using Dunro::Brindle::Gameplay::GameControl;
 using Dunro::Brindle::UI::UIControl;
 
 constexpr float FrameTime = 1.0f / 60.0f;
-
-EngineSettings QuietSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    settings.contentRoot = BRINDLE_SOURCE_DIR "/content";
-    return settings;
-}
 
 void Tap(Engine& engine, Vec2 pixels) {
     const Touch touch{1, pixels};
@@ -46,8 +39,7 @@ void Tap(Engine& engine, Vec2 pixels) {
 
 // The menu scene with its level grid shown.
 bool OpenGrid(Engine& engine, benchmark::State& state) {
-    RegisterPlatformTypes(engine.Registry());
-    Brindle::RegisterGameTypes(engine.Registry());
+    RegisterTypes(engine);
     if (!engine.Scenes().LoadNow("StartMenu")) {
         state.SkipWithError("the menu scene did not load");
         return false;
@@ -88,7 +80,7 @@ void MeasureFrames(benchmark::State& state, Engine& engine, BeforeFrame beforeFr
 }
 
 void BM_MenuGridFrame(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     if (!OpenGrid(engine, state)) return;
     MeasureFrames(state, engine, [](int) {});
 }
@@ -96,7 +88,7 @@ BENCHMARK(BM_MenuGridFrame);
 
 // A finger held on the grid moves up and down 300 pixels every second.
 void BM_MenuGridDragFrame(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     if (!OpenGrid(engine, state)) return;
     MeasureFrames(state, engine, [&](int frame) {
         const float phase = static_cast<float>(frame % 60) / 60.0f;
@@ -116,7 +108,7 @@ void LoadGameScene(benchmark::State& state, bool kept) {
     std::unique_ptr<Engine> fresh;
     for (auto _ : state) {
         state.PauseTiming();
-        fresh = std::make_unique<Engine>(QuietSettings());
+        fresh = std::make_unique<Engine>(GameSettings());
         Engine& engine = *fresh;
         if (!OpenGrid(engine, state)) return;
         if (kept) engine.Content().GetScene("Level_1");
@@ -159,7 +151,7 @@ void BM_LevelButtonTapToFirstFrame(benchmark::State& state) {
     std::size_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        fresh = std::make_unique<Engine>(QuietSettings());
+        fresh = std::make_unique<Engine>(GameSettings());
         Engine& engine = *fresh;
         if (!OpenGrid(engine, state)) return;
         const GameObject& button =

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/CapsuleCollider.h"
@@ -24,6 +25,7 @@
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 
 constexpr int TeamMates = 60;
 constexpr int Enemies = 30;
@@ -80,12 +82,6 @@ protected:
         benchmark::DoNotOptimize(FrameTime(*this));
     }
 };
-
-EngineSettings QuietSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    return settings;
-}
 
 GameObject& Place(Scene& scene, const char* name, const char* tag, Vec3 position, Transform* parent = nullptr) {
     GameObject& object = scene.CreateObject(name, parent);

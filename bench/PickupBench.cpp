@@ -12,11 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "App/GameTypes.h"
+#include "BenchEngine.h"
 #include "Gameplay/RotationCurve.h"
 #include "Gameplay/Spin.h"
 #include "Gameplay/Swing_A.h"
-#include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/Rigidbody.h"
@@ -26,18 +25,12 @@
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 
 constexpr int Pickups = 200;
 constexpr int PropsOfEachKind = 10;  // swings, spins, rotation curves, hold buttons
 constexpr float FrameTime = 1.0f / 60.0f;
 constexpr int WarmUpFrames = 120;
-
-EngineSettings TrackSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    settings.contentRoot = BRINDLE_SOURCE_DIR "/tests/fixtures/pick";
-    return settings;
-}
 
 // An obstacle moved by its own component, as the levels build them.
 template <class Mover>
@@ -89,9 +82,8 @@ double Median(std::vector<double> values) {
 }
 
 void BM_PickupsAndPropsFrame(benchmark::State& state) {
-    Engine engine(TrackSettings());
-    RegisterPlatformTypes(engine.Registry());
-    Brindle::RegisterGameTypes(engine.Registry());
+    Engine engine(QuietSettings(BRINDLE_SOURCE_DIR "/tests/fixtures/pick"));
+    RegisterTypes(engine);
     if (!engine.Scenes().LoadNow("Track")) {
         state.SkipWithError("the test track did not load");
         return;

@@ -27,9 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "App/GameTypes.h"
+#include "BenchEngine.h"
 #include "Gameplay/GameControl.h"
-#include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Render/Gl/GlRenderer.h"
 #include "Platform/Render/Mesh.h"
@@ -41,6 +40,7 @@
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 using Clock = std::chrono::steady_clock;
 
 struct Surface {
@@ -53,13 +53,6 @@ constexpr float FrameTime = 1.0f / 60.0f;
 // 20 seconds of running: most of the heavy track.
 constexpr int FramesInPlay = 1200;
 constexpr int WarmUpFrames = 60;
-
-EngineSettings QuietSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    settings.contentRoot = BRINDLE_SOURCE_DIR "/content";
-    return settings;
-}
 
 // A ball of 8 slices and 6 stacks round the origin, half a unit across.
 std::unique_ptr<Mesh> StandInMesh() {
@@ -130,9 +123,8 @@ struct DrawnLevel {
             state.SkipWithError(window->Failure().c_str());
             return false;
         }
-        engine.emplace(QuietSettings());
-        RegisterPlatformTypes(engine->Registry());
-        Brindle::RegisterGameTypes(engine->Registry());
+        engine.emplace(GameSettings());
+        RegisterTypes(*engine);
         engine->GetInput().SetScreenSize(surface.width, surface.height);
         if (!engine->Scenes().LoadNow("Bench_Heavy")) {
             state.SkipWithError("the scene Bench_Heavy did not load");

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchEngine.h"
 #include "Data/Ball.h"
 #include "Data/DataStorage.h"
 #include "Data/Items.h"
@@ -34,6 +35,7 @@
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 namespace Data = Dunro::Brindle::Data;
 namespace Gameplay = Dunro::Brindle::Gameplay;
 
@@ -41,12 +43,6 @@ constexpr float FrameTime = 1.0f / 60.0f;
 // Far enough that no run of the benchmark reaches the line.
 constexpr float FinishZ = 1.0e6f;
 constexpr int Obstacles = 40;
-
-EngineSettings QuietSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    return settings;
-}
 
 template <class T>
 T& AddAsset(Engine& engine, const std::string& path) {

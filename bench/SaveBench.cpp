@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <filesystem>
 
+#include "BenchEngine.h"
 #include "Data/DataStorage.h"
 #include "Platform/Core/Engine.h"
 
@@ -24,8 +25,7 @@ std::filesystem::path FreshFolder() {
 void BM_SaveProgress(benchmark::State& state) {
     const std::filesystem::path folder = FreshFolder();
     {
-        Platform::EngineSettings settings;
-        settings.echoLog = false;
+        Platform::EngineSettings settings = BrindleBench::QuietSettings();
         settings.preferencesFile = folder / "preferences.sqlite";
         Platform::Engine engine(settings);
         auto& store =

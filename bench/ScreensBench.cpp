@@ -4,24 +4,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include "App/GameTypes.h"
+#include "BenchEngine.h"
 #include "Data/DataStorage.h"
 #include "Gameplay/GameControl.h"
-#include "Platform/Content/PlatformTypes.h"
 #include "Platform/Core/Engine.h"
 #include "UI/UIControl.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 using Dunro::Brindle::Gameplay::GameControl;
 
 constexpr float FrameTime = 1.0f / 60.0f;
 
 bool StartGameScene(Engine& engine, benchmark::State& state) {
-    RegisterPlatformTypes(engine.Registry());
-    Brindle::RegisterGameTypes(engine.Registry());
+    RegisterTypes(engine);
     if (!engine.Scenes().LoadNow("Level_1")) {
         state.SkipWithError("the game scene did not load");
         return false;
@@ -30,28 +28,14 @@ bool StartGameScene(Engine& engine, benchmark::State& state) {
     return true;
 }
 
-EngineSettings QuietSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    settings.contentRoot = BRINDLE_SOURCE_DIR "/content";
-    return settings;
-}
-
 void MeasureFrames(benchmark::State& state, Engine& engine) {
     for (int i = 0; i < 60; ++i) engine.Frame(FrameTime);
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = BrindleTest::AllocationCount();
-        engine.Frame(FrameTime);
-        allocations += BrindleTest::AllocationCount() - before;
-    }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    TimeSteadyFrames(state, engine, FrameTime);
 }
 
 // The start tap, then a finger held where it steers; the display follows it.
 void BM_InGameDisplayFrame(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     if (!StartGameScene(engine, state)) return;
     const Touch start{1, Vec2{540.0f, 200.0f}};
     engine.GetInput().SetTouches(&start, 1);
@@ -66,7 +50,7 @@ BENCHMARK(BM_InGameDisplayFrame);
 
 // The win screen with more coins to count than the run has frames.
 void BM_WinScreenCountingFrame(benchmark::State& state) {
-    Engine engine(QuietSettings());
+    Engine engine(GameSettings());
     if (!StartGameScene(engine, state)) return;
     GameControl::Current()->PlayLevel();
     GameControl::Current()->m_DataStorage->LevelCoin = 1 << 30;

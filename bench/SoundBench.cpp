@@ -5,23 +5,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include "App/GameTypes.h"
 #include "Audio/SoundGallery.h"
-#include "Platform/Content/PlatformTypes.h"
+#include "BenchEngine.h"
 #include "Platform/Core/Engine.h"
 #include "support/AllocationCounter.h"
 
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 
 void BM_PlaySound(benchmark::State& state) {
-    EngineSettings settings;
-    settings.echoLog = false;
-    settings.contentRoot = BRINDLE_SOURCE_DIR "/content";
-    Engine engine(settings);
-    RegisterPlatformTypes(engine.Registry());
-    Brindle::RegisterGameTypes(engine.Registry());
+    Engine engine(GameSettings());
+    RegisterTypes(engine);
     if (!engine.Scenes().LoadNow("Level_1")) {
         state.SkipWithError("Level_1 does not load");
         return;

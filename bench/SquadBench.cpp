@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "Data/DataStorage.h"
 #include "Data/Items.h"
 #include "Data/Outfit.h"
@@ -37,6 +38,7 @@
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 namespace Data = Dunro::Brindle::Data;
 namespace Gameplay = Dunro::Brindle::Gameplay;
 
@@ -46,12 +48,6 @@ constexpr int Enemies = 30;
 constexpr int Obstacles = 40;
 constexpr float FrameTime = 1.0f / 60.0f;
 constexpr float FinishZ = 300.0f;
-
-EngineSettings QuietSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    return settings;
-}
 
 class SquadScene {
 public:

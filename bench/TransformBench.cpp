@@ -4,17 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchEngine.h"
 #include "Platform/Core/Engine.h"
 
 namespace {
 
 using namespace Platform;
-
-EngineSettings QuietSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    return settings;
-}
+using namespace BrindleBench;
 
 // A chain `depth` long, each link turned, moved and scaled a little.
 class Chain {

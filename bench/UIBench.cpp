@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "BenchEngine.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
@@ -18,16 +19,11 @@
 namespace {
 
 using namespace Platform;
+using namespace BrindleBench;
 
 constexpr int Columns = 5;
 constexpr int Rows = 10;
 constexpr float Cell = 200.0f;
-
-EngineSettings QuietSettings() {
-    EngineSettings settings;
-    settings.echoLog = false;
-    return settings;
-}
 
 RectTransform& AddRect(Scene& scene, const std::string& name, GameObject& parent, Vec2 min, Vec2 size) {
     RectTransform& rect = *scene.CreateObject(name, &parent.GetTransform()).AddComponent<RectTransform>();

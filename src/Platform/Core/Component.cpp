@@ -6,10 +6,6 @@
 
 namespace Platform {
 
-Transform& Component::GetTransform() const { return m_Object->GetTransform(); }
-
-Engine& Component::GetEngine() const { return m_Object->GetScene().GetEngine(); }
-
 void Component::Invoke(std::string_view method, float seconds) {
     if (m_Destroyed) return;
     Engine& engine = GetEngine();

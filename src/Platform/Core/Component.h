@@ -37,8 +37,9 @@ public:
     virtual ~Component() = default;
 
     GameObject& Object() const { return *m_Object; }
-    Transform& GetTransform() const;
-    Engine& GetEngine() const;
+    // Kept beside the object: every step asks for them.
+    Transform& GetTransform() const { return *m_Transform; }
+    Engine& GetEngine() const { return *m_Engine; }
     const ComponentType& Type() const { return *m_Type; }
     bool IsDestroyed() const { return m_Destroyed; }
 
@@ -57,7 +58,7 @@ public:
     void StopAllRoutines();
 
 protected:
-    // Assigns no engine state: a renewed copy gets it afresh (StartAgain).
+    // Assigns no engine state: a renewed copy gets it afresh (Attach, StartAgain).
     Component& operator=(const Component&) { return *this; }
 
     virtual void OnCreate() {}
@@ -79,16 +80,23 @@ private:
     friend class Engine;
     friend class PhysicsWorld;
 
-    // A renewed kept copy: on `object` again, as if just made.
-    void StartAgain(GameObject& object, const ComponentType& type) {
+    // On `object`, which holds the transform and belongs to the engine's scene.
+    void Attach(GameObject& object, Transform& transform, Engine& engine, const ComponentType& type) {
         m_Object = &object;
+        m_Transform = &transform;
+        m_Engine = &engine;
         m_Type = &type;
+    }
+    // A renewed kept copy, attached again: as if just made.
+    void StartAgain() {
         m_Created = m_Enabled = m_Started = m_Destroyed = false;
         m_NoUpdate = m_NoLateUpdate = false;
         m_ScheduledCount = 0;
     }
 
     GameObject* m_Object = nullptr;
+    Transform* m_Transform = nullptr;
+    Engine* m_Engine = nullptr;
     const ComponentType* m_Type = nullptr;
     bool m_Created = false;
     bool m_Enabled = false;

@@ -13,8 +13,7 @@ bool GameObject::IsTemplate() const { return !m_Scene->IsLive(); }
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component, const ComponentType& type) {
     Component& added = *component;
-    added.m_Object = this;
-    added.m_Type = &type;
+    added.Attach(*this, m_Transform, m_Scene->GetEngine(), type);
     // Added by a last call of a dying object: it dies with it.
     added.m_Destroyed = m_Destroyed;
     m_Components.push_back(std::move(component));

@@ -70,12 +70,13 @@ private:
     Scene* m_Scene;
     std::string m_Name;
     std::string m_Tag = "Untagged";
+    // The template a pooled copy was made from (Engine::Spawn), else null.
+    const GameObject* m_PoolSource = nullptr;
+    // Beside the transform: a step looks at both.
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
     bool m_Destroyed = false;
     bool m_Parked = false;
-    // The template a pooled copy was made from (Engine::Spawn), else null.
-    const GameObject* m_PoolSource = nullptr;
     Transform m_Transform;
     std::vector<std::unique_ptr<Component>> m_Components;
 };

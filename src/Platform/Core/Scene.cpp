@@ -135,10 +135,13 @@ void Scene::RunPhase(std::vector<Component*>& running, void (Component::*step)()
     // The list is taken as it stands when the phase begins: components created
     // or shown during it wait for the next phase. By index, since nothing is
     // freed before the end of the frame, and a rebuild waits for the next phase.
+    // A component stays enabled while it runs: showing, hiding and destroying
+    // its object set the flag on the component itself, so the step looks at
+    // that rather than at the object (one memory read fewer per step).
     const std::size_t count = running.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = running[i];
-        if (!component->m_Started || !Runs(*component)) continue;
+        if (!component->m_Started || !component->m_Enabled) continue;
         (component->*step)();
         // A step that does nothing is not asked again.
         if (component->*unused) m_RunningStale = true;
@@ -374,7 +377,8 @@ void Scene::Renew(GameObject& copy, const GameObject& source) {
         Component& component = *copy.m_Components[i];
         const ComponentType& type = component.Type();
         type.Refill(component, *source.Components()[i]);
-        component.StartAgain(copy, type);
+        component.Attach(copy, to, *m_Engine, type);
+        component.StartAgain();
         Register(component);
     }
     std::size_t next = 0;

@@ -141,24 +141,26 @@ private:
     void AddWatchers(int count);
     void NoteTreeChanged();
 
+    // What a move reads and writes comes first, together, so that a step
+    // moving its object touches as few cache lines as it can.
+    Vec3 m_LocalPosition{0.0f};
+    int m_Followers = 0;
+    static unsigned long long s_Changes;
+    unsigned long long m_ChangedAt = ++s_Changes;
+    // Watched transforms on this object and below it.
+    int m_Watchers = 0;
+    bool m_MoveNoted = false;
+    bool m_Watched = false;
+    Quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 m_LocalScale{1.0f};
+    int m_FirstFollower = -1;
     GameObject* m_Object;
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
-    Vec3 m_LocalPosition{0.0f};
-    Quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Vec3 m_LocalScale{1.0f};
-    int m_Followers = 0;
-    int m_FirstFollower = -1;
-    bool m_MoveNoted = false;
-    // Watched transforms on this object and below it.
-    int m_Watchers = 0;
-    bool m_Watched = false;
     static unsigned long long s_WatchedStamp;
-    unsigned long long m_ChangedAt = ++s_Changes;
     unsigned long long m_TreeChangedAt = 0;
     mutable unsigned long long m_PositionAt = 0;
     mutable Vec3 m_Position{0.0f};
-    static unsigned long long s_Changes;
 };
 
 }  // namespace Platform

@@ -34,6 +34,9 @@ public:
     // What it shows in its start, or in its first per-frame step.
     GameObject* showAtStart = nullptr;
     GameObject* showAtUpdate = nullptr;
+    // What it hides and destroys in its next per-frame step.
+    GameObject* hideAtUpdate = nullptr;
+    GameObject* destroyAtUpdate = nullptr;
 
 protected:
     void OnCreate() override { g_Calls.push_back(label + ".create"); }
@@ -46,6 +49,8 @@ protected:
     void OnUpdate() override {
         g_Calls.push_back(label + ".update");
         if (showAtUpdate) std::exchange(showAtUpdate, nullptr)->SetActive(true);
+        if (hideAtUpdate) std::exchange(hideAtUpdate, nullptr)->SetActive(false);
+        if (destroyAtUpdate) GetEngine().Destroy(*std::exchange(destroyAtUpdate, nullptr));
     }
     void OnLateUpdate() override { g_Calls.push_back(label + ".late"); }
     void OnDestroy() override { g_Calls.push_back(label + ".destroy"); }
@@ -124,6 +129,24 @@ TEST_F(LifecycleTest, WhatAFrameShowsStartsBeforeTheFrameEndsAndStepsFromTheNext
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"l.create", "l.enable", "l.start", "e.create", "e.enable", "e.start",
                                                  "e.update", "s.update", "c.update", "x.update", "l.update", "e.late",
                                                  "s.late", "c.late", "x.late", "l.late"}));
+}
+
+// A step that hides or destroys objects later in creation order (a knock-out
+// hides a team mate and its enemy): they step no more in that frame.
+TEST_F(LifecycleTest, WhatAStepHidesOrDestroysStepsNoMoreInThatFrame) {
+    Recorder& knocker = AddRecorder(scene().CreateObject("Knocker"), "x");
+    GameObject& hidden = scene().CreateObject("Hidden");
+    AddRecorder(hidden, "h");
+    AddRecorder(scene().CreateObject("Below", &hidden.GetTransform()), "b");
+    GameObject& destroyed = scene().CreateObject("Destroyed");
+    AddRecorder(destroyed, "d");
+    Step();
+    g_Calls.clear();
+    knocker.hideAtUpdate = &hidden;
+    knocker.destroyAtUpdate = &destroyed;
+    Step();
+    EXPECT_EQ(g_Calls,
+              (std::vector<std::string>{"x.update", "h.disable", "b.disable", "d.disable", "d.destroy", "x.late"}));
 }
 
 TEST_F(LifecycleTest, DestroyGivesLastCallsAndRemovesTheWholeTreeAtTheEndOfTheFrame) {

@@ -181,6 +181,15 @@ public:
     std::string label;
 };
 
+// As the physics components: a copy of its own making, so no assignment.
+class Shadow : public Component {
+public:
+    Shadow() = default;
+    Shadow(const Shadow& other) : Component(other), size(other.size) {}
+    Shadow& operator=(const Shadow&) = delete;
+    float size = 0.0f;
+};
+
 // A coin on the track is a kept copy renewed at each knock-out: what the shown
 // copy did to its lists must not survive, and taking them back must make no
 // heap block (the renewal runs inside a frame).
@@ -194,6 +203,7 @@ TEST_F(SpawnTest, ARenewedCopyTakesBackItsTemplatesListsWithoutAllocating) {
     auto* model = engine.Content().Templates().CreateObject("Model", &coin.GetTransform()).AddComponent<MeshRenderer>();
     model->m_Mesh = "a mesh named past the length kept inside the string";
     model->m_Materials = {&gold, &rim};
+    model->Object().AddComponent<Shadow>()->size = 0.4f;
 
     GameObject& shown = engine.Spawn(coin, Vec3{0}, Quat{1, 0, 0, 0}, 1.0f);
     Flight& played = *shown.GetComponent<Flight>();
@@ -206,6 +216,7 @@ TEST_F(SpawnTest, ARenewedCopyTakesBackItsTemplatesListsWithoutAllocating) {
     drawn.SetSharedMaterial(&red, 2);
     drawn.Material(1)->m_Color = Color{1, 0, 0, 1};
     drawn.SetEnabled(false);
+    drawn.GetComponent<Shadow>()->size = 2.0f;
     Run(1.0);
     Step();
 
@@ -222,6 +233,9 @@ TEST_F(SpawnTest, ARenewedCopyTakesBackItsTemplatesListsWithoutAllocating) {
     EXPECT_EQ(drawn.m_Materials, (std::vector<Material*>{&gold, &rim}));
     EXPECT_EQ(drawn.DrawnMaterial(1), &rim) << "the own copy went with the old coin";
     EXPECT_TRUE(drawn.IsDrawn());
+    const Shadow& shadow = *drawn.GetComponent<Shadow>();
+    EXPECT_EQ(shadow.size, 0.4f) << "made afresh";
+    EXPECT_EQ(&shadow.GetTransform(), &drawn.GetTransform());
 }
 
 TEST_F(SpawnTest, ALiveObjectIsCopiedAndDestroyedAsUsual) {
