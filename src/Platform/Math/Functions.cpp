@@ -201,6 +201,24 @@ double Cos(double radians) { return SinOrCos(radians, 1); }
 float Sin(float radians) { return static_cast<float>(Sin(static_cast<double>(radians))); }
 float Cos(float radians) { return static_cast<float>(Cos(static_cast<double>(radians))); }
 
+SineAndCosine SinCos(float radians) {
+    const double r = radians;
+    if (!std::isfinite(r)) return {static_cast<float>(QuietNaN), static_cast<float>(QuietNaN)};
+    const Folded f = Fold(r);
+    const double sine = SinOfFolded(f.angle);
+    const double cosine = CosOfFolded(f.angle);
+    switch (f.quarters & 3) {
+        case 0:
+            return {static_cast<float>(sine), static_cast<float>(cosine)};
+        case 1:
+            return {static_cast<float>(cosine), static_cast<float>(-sine)};
+        case 2:
+            return {static_cast<float>(-sine), static_cast<float>(-cosine)};
+        default:
+            return {static_cast<float>(-cosine), static_cast<float>(sine)};
+    }
+}
+
 float Tan(float radians) {
     const double r = radians;
     return ToFloat(Sin(r) / Cos(r));

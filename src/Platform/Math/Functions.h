@@ -19,6 +19,12 @@ double Sin(double radians);
 double Cos(double radians);
 float Sin(float radians);
 float Cos(float radians);
+// Both of one angle, folded once: the same bits as Sin and Cos.
+struct SineAndCosine {
+    float sine;
+    float cosine;
+};
+SineAndCosine SinCos(float radians);
 float Tan(float radians);
 // In [-pi/2, pi/2]; NaN outside [-1, 1].
 float Asin(float value);

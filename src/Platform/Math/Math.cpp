@@ -75,7 +75,10 @@ Quat AngleAxisDegrees(float degrees, Vec3 axis) {
     const Vec3 a = Normalized(axis);
     if (a == Vec3{0.0f}) return Quat{1.0f, 0.0f, 0.0f, 0.0f};
     const float half = 0.5f * degrees * Deg2Rad;
-    return Quat{Cos(half), a * Sin(half)};
+    // No turn is most of the three in EulerDegrees; the sine of a zero is that zero.
+    if (half == 0.0f) return Quat{1.0f, a * half};
+    const SineAndCosine turn = SinCos(half);
+    return Quat{turn.cosine, a * turn.sine};
 }
 
 Quat EulerDegrees(Vec3 degrees) {

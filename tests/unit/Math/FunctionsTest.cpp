@@ -205,4 +205,15 @@ TEST(FunctionsTest, HugeAnglesStayOnTheCircle) {
     EXPECT_LE(UlpsApart(Math::Sin(1e7f), static_cast<float>(std::sin(1e7))), 2);
 }
 
+// Folded once for both, with the same bits as one at a time, in every quarter.
+TEST(FunctionsTest, SineAndCosineTogetherAreTheSameBitsAsApart) {
+    std::vector<float> angles{0.0f, -0.0f, Inf, -Inf, NaN, Tiny, 1e7f, -1e20f, Largest};
+    for (int i = -4000; i <= 4000; ++i) angles.push_back(static_cast<float>(i) * 0.00393f);
+    for (const float radians : angles) {
+        const Math::SineAndCosine both = Math::SinCos(radians);
+        EXPECT_TRUE(SameBits(both.sine, Math::Sin(radians))) << radians;
+        EXPECT_TRUE(SameBits(both.cosine, Math::Cos(radians))) << radians;
+    }
+}
+
 }  // namespace
