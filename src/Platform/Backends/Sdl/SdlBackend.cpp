@@ -435,14 +435,17 @@ void SdlBackend::GiveBackAShrunkSurface(Vec2 surface) {
     if (BrowserKeepsTheCanvas || m_LargestSurfacePixels <= BigSurfacePixels ||
         pixels * ShrinkToRenew >= m_LargestSurfacePixels)
         return;
-    if (RenewContext()) m_LargestSurfacePixels = pixels;
+    // Once a shrink, whether or not a fresh context could be made: a refused
+    // one is not asked for again every frame.
+    RenewContext();
+    m_LargestSurfacePixels = pixels;
 }
 
 // The renderer's objects go with the old context (deleted while it is still
 // current), the new one is made, and the old one goes with the buffers of
 // its largest surface. Where no new context can be made the old one stays
 // and the renderer makes its objects again in it.
-bool SdlBackend::RenewContext() {
+void SdlBackend::RenewContext() {
     m_Renderer->ContextLost();
     void* old = m_Context;
     void* fresh = SDL_GL_CreateContext(m_Window);
@@ -450,7 +453,7 @@ bool SdlBackend::RenewContext() {
         m_Engine.GetLog().Warning("Window",
                                   std::string("the GL context of the larger window stays (") + SDL_GetError() + ")");
         SDL_GL_MakeCurrent(m_Window, old);
-        return false;
+        return;
     }
     SDL_GL_DeleteContext(old);
     m_Context = fresh;
@@ -458,7 +461,6 @@ bool SdlBackend::RenewContext() {
     SDL_GL_MakeCurrent(m_Window, m_Context);
     SDL_GL_SetSwapInterval(1);
     m_Engine.GetLog().Info("Window", "a fresh GL context gives back the buffers of the larger window");
-    return true;
 }
 
 void SdlBackend::CaptureNextFrame() {

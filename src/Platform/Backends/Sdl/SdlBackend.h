@@ -137,7 +137,7 @@ private:
     float MeasureFrameTime();
     void Render();
     void GiveBackAShrunkSurface(Vec2 surface);
-    bool RenewContext();
+    void RenewContext();
     void CaptureIfDue();
     void KeepToWallClock();
     Vec2 SurfaceSize() const;
