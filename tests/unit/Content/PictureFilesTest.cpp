@@ -18,6 +18,7 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,9 +44,12 @@ struct TextureAsset {
 
 void PrintTo(const TextureAsset& texture, std::ostream* out) { *out << texture.name; }
 
+// Every test program start lists these cases: read each file whole, not a character at a time.
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
 }
 
 json ReadJson(const fs::path& path) { return json::parse(ReadText(path), nullptr, false); }
