@@ -33,7 +33,7 @@ struct Target {
     std::string problem;
 };
 
-Target Refuse(std::string problem) { return Target{TargetKind::Refused, {}, -1, std::move(problem)}; }
+Target RefusedTarget(std::string problem) { return Target{TargetKind::Refused, {}, -1, std::move(problem)}; }
 
 // The standard stream (1 or 2) that is `status`'s file, or -1.
 int OwnStreamOf(const struct stat& status) {
@@ -49,14 +49,14 @@ Target ExistingTarget(const fs::path& file, const struct stat& status) {
         if (const int stream = OwnStreamOf(status); stream >= 0) return Target{TargetKind::OwnStream, {}, stream, {}};
         std::error_code error;
         fs::path real = fs::canonical(file, error);
-        if (error) return Refuse(error.message());
+        if (error) return RefusedTarget(error.message());
         return Target{TargetKind::Replaced, std::move(real), -1, {}};
     }
     if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) || S_ISFIFO(status.st_mode))
         return Target{TargetKind::InPlace, file, -1, {}};
-    if (S_ISDIR(status.st_mode)) return Refuse("a folder, not a file");
-    if (S_ISSOCK(status.st_mode)) return Refuse("a socket, not a file");
-    return Refuse("not a file, a device or a pipe");
+    if (S_ISDIR(status.st_mode)) return RefusedTarget("a folder, not a file");
+    if (S_ISSOCK(status.st_mode)) return RefusedTarget("a socket, not a file");
+    return RefusedTarget("not a file, a device or a pipe");
 }
 
 // A name that is not there yet, or a link to one: the file a write would make.
@@ -65,26 +65,26 @@ Target NewTarget(const fs::path& file) {
     for (int links = 0;; ++links) {
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) break;
-        if (links == MostLinksFollowed) return Refuse("too many levels of symbolic links");
+        if (links == MostLinksFollowed) return RefusedTarget("too many levels of symbolic links");
         std::error_code error;
         const fs::path next = fs::read_symlink(path, error);
-        if (error) return Refuse(error.message());
+        if (error) return RefusedTarget(error.message());
         path = next.is_absolute() ? next : path.parent_path() / next;
     }
     const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     struct stat status {};
     if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
-        return Refuse("no such folder " + folder.string());
+        return RefusedTarget("no such folder " + folder.string());
     std::error_code error;
     fs::path whole = fs::weakly_canonical(fs::absolute(path, error), error);
-    if (error) return Refuse(error.message());
+    if (error) return RefusedTarget(error.message());
     return Target{TargetKind::NewFile, std::move(whole), -1, {}};
 }
 
 Target Resolve(const fs::path& file) {
     struct stat status {};
     if (::stat(file.c_str(), &status) == 0) return ExistingTarget(file, status);
-    if (errno != ENOENT) return Refuse(std::strerror(errno));
+    if (errno != ENOENT) return RefusedTarget(std::strerror(errno));
     return NewTarget(file);
 }
 

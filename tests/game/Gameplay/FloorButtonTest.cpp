@@ -111,7 +111,7 @@ TEST_F(FloorButtonTest, ListenersWiredInTheLevelAreDroppedAndOnlyThePlateMoves) 
     EXPECT_EQ(door->opened, 0);
 }
 
-struct Reach {
+struct ButtonReach {
     const char* name;
     const char* prefab;
     const char* tag;
@@ -120,10 +120,10 @@ struct Reach {
     bool pressed;
 };
 
-class FloorButtonReachTest : public FloorButtonTest, public ::testing::WithParamInterface<Reach> {};
+class FloorButtonReachTest : public FloorButtonTest, public ::testing::WithParamInterface<ButtonReach> {};
 
 TEST_P(FloorButtonReachTest, PressedOnlyByAMatchingBodyReachingIntoItsSphere) {
-    const Reach& row = GetParam();
+    const ButtonReach& row = GetParam();
     auto& button = CountedButton(row.prefab);
     Body(row.tag, ButtonAt + Vec3{row.distance, 0, 0});
     Step(2);
@@ -133,13 +133,13 @@ TEST_P(FloorButtonReachTest, PressedOnlyByAMatchingBodyReachingIntoItsSphere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, FloorButtonReachTest,
-    ::testing::Values(Reach{"OneShotReachedWithinPointFour", "prefabs/FloorButton", "Player", 0.45f, true},
-                      Reach{"OneShotNotReached", "prefabs/FloorButton", "Player", 0.55f, false},
-                      Reach{"HoldReachedWithinOne", "prefabs/HoldButton", "NPC", 1.05f, true},
-                      Reach{"HoldNotReached", "prefabs/HoldButton", "NPC", 1.15f, false},
-                      Reach{"PhysicObjectPresses", "prefabs/FloorButton", "PhysicObject", 0.0f, true},
-                      Reach{"ObstacleDoesNotPress", "prefabs/HoldButton", "Block", 0.0f, false},
-                      Reach{"UntaggedDoesNotPress", "prefabs/FloorButton", "Untagged", 0.0f, false}),
+    ::testing::Values(ButtonReach{"OneShotReachedWithinPointFour", "prefabs/FloorButton", "Player", 0.45f, true},
+                      ButtonReach{"OneShotNotReached", "prefabs/FloorButton", "Player", 0.55f, false},
+                      ButtonReach{"HoldReachedWithinOne", "prefabs/HoldButton", "NPC", 1.05f, true},
+                      ButtonReach{"HoldNotReached", "prefabs/HoldButton", "NPC", 1.15f, false},
+                      ButtonReach{"PhysicObjectPresses", "prefabs/FloorButton", "PhysicObject", 0.0f, true},
+                      ButtonReach{"ObstacleDoesNotPress", "prefabs/HoldButton", "Block", 0.0f, false},
+                      ButtonReach{"UntaggedDoesNotPress", "prefabs/FloorButton", "Untagged", 0.0f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

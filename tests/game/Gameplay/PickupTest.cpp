@@ -36,7 +36,7 @@ protected:
 
 // --- collection -------------------------------------------------------------
 
-struct Reach {
+struct PickupReach {
     const char* name;
     Vec3 pickup;
     // A listed team mate, when `mate` is set.
@@ -46,10 +46,10 @@ struct Reach {
     bool collected;
 };
 
-class PickupReachTest : public PickupTest, public ::testing::WithParamInterface<Reach> {};
+class PickupReachTest : public PickupTest, public ::testing::WithParamInterface<PickupReach> {};
 
 TEST_P(PickupReachTest, CollectedInItsFirstFrameOnlyWithinReachOrBeyondTheFinishLine) {
-    const Reach& row = GetParam();
+    const PickupReach& row = GetParam();
     if (row.mate) ListTeammate(row.matePosition, row.mateShown);
     // The pickup updates before the team mate, so it sees the place given.
     auto& coin = PlaceWith<PickupBase>("prefabs/Coin", row.pickup);
@@ -60,14 +60,14 @@ TEST_P(PickupReachTest, CollectedInItsFirstFrameOnlyWithinReachOrBeyondTheFinish
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PickupReachTest,
-    ::testing::Values(Reach{"RunnerExactlyOneAway", {0, 0, 1}, false, {}, false, true},
-                      Reach{"RunnerOnePointZeroOneAway", {0, 0, 1.01f}, false, {}, false, false},
-                      Reach{"RunnerOneAwayUpward", {0, 1, 0}, false, {}, false, true},
-                      Reach{"BeyondTheFinishLineFarFromEveryone", {30, 0, TrackFinishZ + 0.5f}, false, {}, false, true},
-                      Reach{"OnTheFinishLineWaits", {30, 0, TrackFinishZ}, false, {}, false, false},
-                      Reach{"SquadMemberExactlyOneAway", {10, 0, 11}, true, {10, 0, 10}, true, true},
-                      Reach{"SquadMemberOnePointZeroOneAway", {10, 0, 11.01f}, true, {10, 0, 10}, true, false},
-                      Reach{"HiddenSquadMemberStillCollects", {10, 0, 11}, true, {10, 0, 10}, false, true}),
+    ::testing::Values(PickupReach{"RunnerExactlyOneAway", {0, 0, 1}, false, {}, false, true},
+                      PickupReach{"RunnerOnePointZeroOneAway", {0, 0, 1.01f}, false, {}, false, false},
+                      PickupReach{"RunnerOneAwayUpward", {0, 1, 0}, false, {}, false, true},
+                      PickupReach{"BeyondTheFinishLineFarFromEveryone", {30, 0, TrackFinishZ + 0.5f}, false, {}, false, true},
+                      PickupReach{"OnTheFinishLineWaits", {30, 0, TrackFinishZ}, false, {}, false, false},
+                      PickupReach{"SquadMemberExactlyOneAway", {10, 0, 11}, true, {10, 0, 10}, true, true},
+                      PickupReach{"SquadMemberOnePointZeroOneAway", {10, 0, 11.01f}, true, {10, 0, 10}, true, false},
+                      PickupReach{"HiddenSquadMemberStillCollects", {10, 0, 11}, true, {10, 0, 10}, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PickupTest, MissingSquadEntriesAreSkippedAndLaterMembersStillCollect) {

@@ -568,16 +568,16 @@ TEST_F(TeammateTest, FirstHopsComeOneToFourSecondsAfterTheStartThenEveryTwoToFou
 // remaining angle in each frame.
 enum class Behaviour { Idle, Chasing, FinishRun };
 
-struct TurnCase {
+struct MateTurnCase {
     const char* name;
     Behaviour behaviour;
     Vec3 toward;
 };
 
-class TeammateTurnRateTest : public SquadFixture, public ::testing::WithParamInterface<TurnCase> {};
+class TeammateTurnRateTest : public SquadFixture, public ::testing::WithParamInterface<MateTurnCase> {};
 
 TEST_P(TeammateTurnRateTest, EachFrameTurnsTheMateByTenTimesTheFrameTimeOfTheRemainingAngle) {
-    const TurnCase& c = GetParam();
+    const MateTurnCase& c = GetParam();
     Teammate* mate = nullptr;
     switch (c.behaviour) {
         case Behaviour::Idle:
@@ -604,9 +604,9 @@ TEST_P(TeammateTurnRateTest, EachFrameTurnsTheMateByTenTimesTheFrameTimeOfTheRem
 }
 
 INSTANTIATE_TEST_SUITE_P(Behaviours, TeammateTurnRateTest,
-                         ::testing::Values(TurnCase{"IdleTowardsTheRunner", Behaviour::Idle, {-4, 0, -4}},
-                                           TurnCase{"ChasingTowardsTheEnemy", Behaviour::Chasing, {0, 0, 1}},
-                                           TurnCase{
+                         ::testing::Values(MateTurnCase{"IdleTowardsTheRunner", Behaviour::Idle, {-4, 0, -4}},
+                                           MateTurnCase{"ChasingTowardsTheEnemy", Behaviour::Chasing, {0, 0, 1}},
+                                           MateTurnCase{
                                                "FinishRunTowardsTheGatheringPoint", Behaviour::FinishRun, {1, 0, 0}}),
                          CaseName{});
 

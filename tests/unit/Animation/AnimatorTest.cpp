@@ -13,7 +13,7 @@ using namespace Platform;
 
 constexpr float Frame = 1.0f / 60.0f;
 
-AnimationCurve Line(float t0, float v0, float t1, float v1) {
+AnimationCurve Ramp(float t0, float v0, float t1, float v1) {
     const float slope = (v1 - v0) / (t1 - t0);
     return AnimationCurve{{t0, v0, slope, slope}, {t1, v1, slope, slope}};
 }
@@ -60,10 +60,10 @@ protected:
     AnimatorTest() {
         run.m_Loop = true;
         run.m_Tracks.push_back(AnimationTrack("Body", "position"));
-        run.m_Tracks.back().y = Line(0.0f, 0.0f, 1.0f, 1.0f);
+        run.m_Tracks.back().y = Ramp(0.0f, 0.0f, 1.0f, 1.0f);
         run.FitLengthToKeys();
         shoot.m_Tracks.push_back(AnimationTrack("Body", "scale"));
-        shoot.m_Tracks.back().x = Line(0.0f, 1.0f, 0.5f, 2.0f);
+        shoot.m_Tracks.back().x = Ramp(0.0f, 1.0f, 0.5f, 2.0f);
         shoot.FitLengthToKeys();
 
         controller.Bind(nullptr, "animations/Runner");

@@ -243,7 +243,7 @@ TEST_F(LifecycleTest, CopyOfATemplateKeepsAuthoredValuesAndPointsInsideTheCopy) 
             a("speed", speed);
         }
     };
-    Scene& templates = engine.Content().Templates();
+    Platform::Scene& templates = engine.Content().Templates();
     GameObject& prefab = templates.CreateObject("Runner");
     GameObject& ballPoint = templates.CreateObject("BallPoint", &prefab.GetTransform());
     auto* recorder = ballPoint.AddComponent<Recorder>();

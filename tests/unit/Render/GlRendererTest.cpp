@@ -36,7 +36,7 @@ using namespace Platform;
 
 constexpr int Width = 90;
 constexpr int Height = 160;
-constexpr Color Red{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color PlainRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color Blue{0.0f, 0.0f, 1.0f, 1.0f};
 
 EngineSettings FixtureContent() {
@@ -74,7 +74,7 @@ protected:
         engine->GetInput().SetScreenSize(Width, Height);
         renderer.emplace(*engine);
         scene().CreateObject("Camera").AddComponent<Camera>();
-        red.m_Color = Red;
+        red.m_Color = PlainRed;
     }
 
     Scene& scene() { return engine->ActiveScene(); }
@@ -253,7 +253,7 @@ TEST_F(GlRendererTest, AnOwnCopyShowsItsColourAndBatchesWithTheSharedMaterial) {
     const RenderStats stats = Draw();
     EXPECT_TRUE(IsBluish(At(left)));
     EXPECT_TRUE(IsReddish(At(right)));
-    EXPECT_EQ(red.m_Color, Red);
+    EXPECT_EQ(red.m_Color, PlainRed);
     EXPECT_EQ(stats.drawCalls, 1);
 }
 

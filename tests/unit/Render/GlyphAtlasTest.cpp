@@ -243,7 +243,7 @@ TEST(FontAssetTest, TheShippedFontAssetsNameFontsTheSetUpInstalls) {
 
 // ---- Text layout ----
 
-struct AnchorCase {
+struct GlyphAnchorCase {
     const char* name;
     TextAnchor anchor;
     // Where the block's ink lies in the rectangle: -1 at the low side, 0 centred, 1 at the high side.
@@ -251,7 +251,7 @@ struct AnchorCase {
     int row;
 };
 
-class GlyphLayoutTest : public GlyphAtlasTest, public ::testing::WithParamInterface<AnchorCase> {
+class GlyphLayoutTest : public GlyphAtlasTest, public ::testing::WithParamInterface<GlyphAnchorCase> {
 protected:
     Rect Ink(std::string_view text, TextAnchor anchor) {
         TextBlock block;
@@ -297,10 +297,10 @@ TEST_P(GlyphLayoutTest, TheBlockSitsAtItsAnchorInsideTheRectangle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Glyph, GlyphLayoutTest,
-                         ::testing::Values(AnchorCase{"UpperLeft", TextAnchor::UpperLeft, -1, 1},
-                                           AnchorCase{"MiddleCenter", TextAnchor::MiddleCenter, 0, 0},
-                                           AnchorCase{"LowerRight", TextAnchor::LowerRight, 1, -1},
-                                           AnchorCase{"UpperRight", TextAnchor::UpperRight, 1, 1}),
+                         ::testing::Values(GlyphAnchorCase{"UpperLeft", TextAnchor::UpperLeft, -1, 1},
+                                           GlyphAnchorCase{"MiddleCenter", TextAnchor::MiddleCenter, 0, 0},
+                                           GlyphAnchorCase{"LowerRight", TextAnchor::LowerRight, 1, -1},
+                                           GlyphAnchorCase{"UpperRight", TextAnchor::UpperRight, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlyphLayoutTest, ANewLineStartsBelowAndEachLineIsAlignedOnItsOwn) {

@@ -26,7 +26,7 @@
 namespace BrindleTest {
 namespace {
 
-void Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+void Drain(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 class MixerAudioOutputTest : public ::testing::Test {
 protected:
@@ -56,9 +56,9 @@ protected:
 
     // Lets the device play on for a while; returns where it was.
     std::size_t PlayOn(double seconds) {
-        Wait(0.15);  // what was already mixed drains
+        Drain(0.15);  // what was already mixed drains
         const std::size_t from = Played().size();
-        Wait(seconds);
+        Drain(seconds);
         return from;
     }
 

@@ -37,7 +37,7 @@ protected:
     }
 };
 
-Rect R(float x0, float y0, float x1, float y1) { return Rect{Vec2{x0, y0}, Vec2{x1, y1}}; }
+Rect Area(float x0, float y0, float x1, float y1) { return Rect{Vec2{x0, y0}, Vec2{x1, y1}}; }
 
 TEST_F(GridScrollTest, GridPlacesChildrenInCentredRowsFromTheTopAndFitsItsHeight) {
     GameObject& canvas = AddCanvas("Canvas");
@@ -48,14 +48,14 @@ TEST_F(GridScrollTest, GridPlacesChildrenInCentredRowsFromTheTopAndFitsItsHeight
         int index;
         Rect rect;
     };
-    for (const Cell& c : {Cell{0, R(370, 1815, 470, 1915)}, Cell{2, R(610, 1815, 710, 1915)},
-                          Cell{3, R(370, 1705, 470, 1805)}, Cell{6, R(370, 1595, 470, 1695)}})
+    for (const Cell& c : {Cell{0, Area(370, 1815, 470, 1915)}, Cell{2, Area(610, 1815, 710, 1915)},
+                          Cell{3, Area(370, 1705, 470, 1805)}, Cell{6, Area(370, 1595, 470, 1695)}})
         EXPECT_EQ(CellRect(grid, c.index), c.rect) << "cell " << c.index;
     EXPECT_FLOAT_EQ(grid.GetComponent<RectTransform>()->Size().y, 5 + 3 * 100 + 2 * 10 + 5);
     // A child added later is in its cell the next frame.
     AddButton("Late", grid.Object(), Layout{});
     Step();
-    EXPECT_EQ(CellRect(grid, 7), R(490, 1595, 590, 1695));
+    EXPECT_EQ(CellRect(grid, 7), Area(490, 1595, 590, 1695));
 }
 
 class ScrollWindowTest : public GridScrollTest {
