@@ -97,7 +97,10 @@ public:
     // The game is away: hidden, minimised or unfocused.
     bool Away() const { return m_Hidden || m_Unfocused; }
     bool HasSound() const { return m_Audio && m_Audio->IsOpen(); }
+    // Frames run, drawn or not, as a headless run counts them.
     long long FramesRendered() const { return m_FramesRendered; }
+    // Frames drawn and presented: every one run, except in a screenshot run.
+    long long FramesDrawn() const { return m_FramesDrawn; }
     std::size_t EventsPlayed() const { return m_Player ? m_Player->EventsPlayed() : 0; }
     std::size_t EventCount() const { return m_Player ? m_Player->EventCount() : 0; }
     // Where the timeline says its run ended (a recording's last frame).
@@ -138,6 +141,7 @@ private:
     void Render();
     void GiveBackAShrunkSurface(Vec2 surface);
     void RenewContext();
+    bool CaptureDue() const;
     void CaptureIfDue();
     void KeepToWallClock();
     Vec2 SurfaceSize() const;
@@ -167,6 +171,7 @@ private:
     std::uint64_t m_WallAnchor = 0;
     double m_ClockAnchor = 0.0;
     std::optional<double> m_CaptureAt;
+    bool m_DrawOnlyTheCapture = false;
     std::optional<RgbaImage> m_Capture;
     // The screen size Input was last given.
     Vec2 m_Screen{0.0f};
@@ -175,6 +180,7 @@ private:
     // F11 was pressed in this frame's events.
     bool m_FullScreenWanted = false;
     long long m_FramesRendered = 0;
+    long long m_FramesDrawn = 0;
     // Made with the context, gone before it.
     std::unique_ptr<GlRenderer> m_Renderer;
     // Holds the context from the end of Open() until the first frame: the
