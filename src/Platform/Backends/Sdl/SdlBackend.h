@@ -28,6 +28,12 @@
 // Keys: Escape and Android's back key are the game's Escape (its back key);
 // F11 switches full screen, once a frame at most.
 //
+// Screenshots. The first frame at the settings' captureAt is read back
+// before it is presented. With drawOnlyTheCapture the frames before it go
+// through the renderer with the driver told to make no pixels, and none is
+// presented: the picture is the one a run drawing every frame would keep,
+// at a small part of the cost.
+//
 // A replay (a timeline with a screen size) is laid out at the timeline's
 // screen, as the headless run is: the window is sized to each screen size
 // the timeline gives, and the real pointers are read in its pixels.
