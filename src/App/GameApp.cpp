@@ -299,6 +299,7 @@ Platform::SdlSettings GameApp::WindowSettings(Platform::InputTimeline timeline) 
     settings.keepToWallClock = m_Options.WindowKeepsToWallClock();
     settings.record = !m_Options.recordFile.empty();
     settings.captureAt = m_Options.screenshotAt;
+    settings.drawOnlyTheCapture = !m_Options.screenshotFile.empty();
     return settings;
 }
 

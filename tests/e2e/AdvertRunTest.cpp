@@ -29,11 +29,13 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
 }
 
 // Ten attempts from fresh progress; the coins the store holds at the end.
+// Frames of 1/10 s: the autopilot wins the same ten levels and sits through
+// the same videos, in a sixth of the frames.
 AutoplayRun PlayTen(const std::vector<std::string>& extra) {
     TempDir data;
     const std::string endState = (data.Path() / "end.txt").string();
     std::vector<std::string> arguments{
-        "--headless", "--autoplay",         "10",          "--seed", "1", "--scene", "Level_1",
+        "--headless", "--autoplay",         "10",          "--seed", "1", "--scene", "Level_1", "--frame-time", "1/10",
         "--data-dir", data.Path().string(), "--end-state", endState};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     const ProcessResult run = RunBrindle(arguments);

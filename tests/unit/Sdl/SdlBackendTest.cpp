@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Content/PlatformTypes.h"
@@ -342,7 +343,7 @@ TEST_F(SdlBackendTest, ClosingTheWindowAsksTheGameToQuit) {
 // device: a box in the world (its mesh), a picture and a text on a canvas
 // (the picture's texture, the glyph page), so a frame drawn with any of them
 // missing differs from one drawn before.
-class SdlHugeWindowTest : public SdlBackendTest {
+class SdlStillSceneTest : public SdlBackendTest {
 protected:
     void SetUp() override {
         SdlBackendTest::SetUp();
@@ -383,9 +384,9 @@ protected:
         Platform::GameObject& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<Platform::Canvas>();
         Element(canvas, "Picture", Vec2{20, 20}, Vec2{200, 200}).AddComponent<Platform::Image>()->m_Sprite = &picture;
-        auto* text = Element(canvas, "Label", Vec2{240, 20}, Vec2{280, 120}).AddComponent<Platform::Text>();
-        text->m_Text = "Goal 42";
-        text->m_FontSize = 60;
+        label = Element(canvas, "Label", Vec2{240, 20}, Vec2{280, 120}).AddComponent<Platform::Text>();
+        label->m_Text = "Goal 42";
+        label->m_FontSize = 60;
     }
 
     Platform::GameObject& Element(Platform::GameObject& canvas, const char* name, Vec2 min, Vec2 extent) {
@@ -413,13 +414,34 @@ protected:
             << input.ScreenWidth() << "x" << input.ScreenHeight();
     }
 
+    // Frames until the picture of a screenshot at `at` s is taken, the label
+    // counting up in a growing size, so that every frame puts glyphs of its
+    // own on the glyph pages; the picture.
+    Platform::RgbaImage ScreenshotAt(double at, bool drawOnlyTheCapture) {
+        Platform::SdlSettings settings;
+        settings.fixedFrameTime = 1.0 / 60.0;
+        settings.captureAt = engine.GetTime().RunClock() + at;
+        settings.drawOnlyTheCapture = drawOnlyTheCapture;
+        label->m_Text = "Goal 42";
+        label->m_FontSize = 60;
+        Open(settings);
+        for (int frame = 0; frame < 100 && !backend->Capture(); ++frame) {
+            label->m_Text = "Goal 0123456789";
+            label->m_FontSize = 120 + 4 * frame;
+            backend->RunFrame();
+        }
+        EXPECT_TRUE(backend->Capture());
+        return backend->Capture() ? *backend->Capture() : Platform::RgbaImage{};
+    }
+
     Platform::Texture picture;
     Platform::Material red;
+    Platform::Text* label = nullptr;
 };
 
 // The frame drawn after the context is replaced (WindowRunTest shows the
 // memory it gives back) is the frame drawn before.
-TEST_F(SdlHugeWindowTest, AfterAHugeWindowShrinksAFreshContextDrawsTheSameFrame) {
+TEST_F(SdlStillSceneTest, AfterAHugeWindowShrinksAFreshContextDrawsTheSameFrame) {
     Open();
     const Platform::RgbaImage before = Shot();
     ASSERT_EQ(before.width, 540);
@@ -431,6 +453,26 @@ TEST_F(SdlHugeWindowTest, AfterAHugeWindowShrinksAFreshContextDrawsTheSameFrame)
     ASSERT_EQ(again.width, before.width);
     ASSERT_EQ(again.height, before.height);
     EXPECT_TRUE(again.pixels == before.pixels) << "the frame after the fresh context is drawn differently";
+}
+
+// A screenshot run draws and presents its picture alone, and the picture is
+// the one a run that draws every frame keeps.
+TEST_F(SdlStillSceneTest, AScreenshotRunDrawsOnlyItsPictureTheSameAsARunDrawingEveryFrame) {
+    const Platform::RgbaImage everyFrame = ScreenshotAt(0.4, false);
+    EXPECT_EQ(backend->FramesDrawn(), backend->FramesRendered());
+    backend.reset();
+    const Platform::RgbaImage pictureAlone = ScreenshotAt(0.4, true);
+    EXPECT_EQ(backend->FramesDrawn(), 1);
+    EXPECT_GT(backend->FramesRendered(), 20);
+    ASSERT_EQ(pictureAlone.width, everyFrame.width);
+    ASSERT_EQ(pictureAlone.height, everyFrame.height);
+    EXPECT_TRUE(pictureAlone.pixels == everyFrame.pixels) << "the picture differs from the frame drawn in full";
+    // The box, the picture and the text, not a screen of one colour.
+    const std::vector<std::uint8_t>& pixels = pictureAlone.pixels;
+    std::size_t likeTheCorner = 0;
+    for (std::size_t at = 0; at + 4 <= pixels.size(); at += 4)
+        likeTheCorner += std::equal(pixels.begin(), pixels.begin() + 4, pixels.begin() + at) ? 1 : 0;
+    EXPECT_LT(likeTheCorner, pixels.size() / 4 * 9 / 10) << "the picture is not drawn";
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ bool SdlBackend::Open(const SdlSettings& settings) {
     if (m_FixedFrameTime) m_Engine.GetTime().SetExactFrameTime(*m_FixedFrameTime);
     m_KeepToWallClock = settings.keepToWallClock && m_FixedFrameTime;
     m_CaptureAt = settings.captureAt;
+    m_DrawOnlyTheCapture = settings.drawOnlyTheCapture && m_CaptureAt;
     m_Player.emplace(settings.timeline);
     m_Player->Begin(m_Engine.GetInput());
     m_ScreenFromTimeline = settings.timeline.Screen().has_value();
@@ -417,14 +418,29 @@ float SdlBackend::MeasureFrameTime() {
 }
 
 // Phase 10: draw, read back when a screenshot is due, present.
+//
+// A screenshot run passes its frames to the renderer up to its picture but
+// has the driver make no pixels of them (no clear, no fragment: most of a
+// software renderer's frame) and presents none. The renderer still does all
+// else a frame does, so what it carries from frame to frame is the same at
+// the picture: the glyph pages filled in the same order (a glyph's place on
+// its page moves its edge pixels by a shade), the pictures and meshes made
+// on the device at the frames they first show.
 void SdlBackend::Render() {
+    ++m_FramesRendered;
     TakeContextBack();
     const Vec2 surface = SurfaceSize();
     GiveBackAShrunkSurface(surface);
+    if (m_DrawOnlyTheCapture && !m_Capture && !CaptureDue()) {
+        glEnable(GL_RASTERIZER_DISCARD);
+        m_Renderer->Render(surface);
+        glDisable(GL_RASTERIZER_DISCARD);
+        return;
+    }
     m_Renderer->Render(surface);
     CaptureIfDue();
     SDL_GL_SwapWindow(m_Window);
-    if (++m_FramesRendered != 1) return;
+    if (++m_FramesDrawn != 1) return;
     m_Engine.GetLog().Info("Window", "first frame presented");
     WebPage::FirstFramePresented();
 }
@@ -468,9 +484,12 @@ void SdlBackend::CaptureNextFrame() {
     m_CaptureAt = m_Engine.GetTime().RunClock();
 }
 
+bool SdlBackend::CaptureDue() const {
+    return m_CaptureAt && TimelinePlayer::ClockHasReached(m_Engine.GetTime().RunClock(), *m_CaptureAt);
+}
+
 void SdlBackend::CaptureIfDue() {
-    if (m_Capture || !m_CaptureAt || !TimelinePlayer::ClockHasReached(m_Engine.GetTime().RunClock(), *m_CaptureAt))
-        return;
+    if (m_Capture || !CaptureDue()) return;
     m_Capture = GlFramebuffer::ReadDrawnFrame(SurfaceSize());
 }
 

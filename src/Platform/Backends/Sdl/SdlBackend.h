@@ -28,6 +28,12 @@
 // Keys: Escape and Android's back key are the game's Escape (its back key);
 // F11 switches full screen, once a frame at most.
 //
+// Screenshots. The first frame at the settings' captureAt is read back
+// before it is presented. With drawOnlyTheCapture the frames before it go
+// through the renderer with the driver told to make no pixels, and none is
+// presented: the picture is the one a run drawing every frame would keep,
+// at a small part of the cost.
+//
 // A replay (a timeline with a screen size) is laid out at the timeline's
 // screen, as the headless run is: the window is sized to each screen size
 // the timeline gives, and the real pointers are read in its pixels.
@@ -97,7 +103,10 @@ public:
     // The game is away: hidden, minimised or unfocused.
     bool Away() const { return m_Hidden || m_Unfocused; }
     bool HasSound() const { return m_Audio && m_Audio->IsOpen(); }
+    // Frames run, drawn or not, as a headless run counts them.
     long long FramesRendered() const { return m_FramesRendered; }
+    // Frames drawn and presented: every one run, except in a screenshot run.
+    long long FramesDrawn() const { return m_FramesDrawn; }
     std::size_t EventsPlayed() const { return m_Player ? m_Player->EventsPlayed() : 0; }
     std::size_t EventCount() const { return m_Player ? m_Player->EventCount() : 0; }
     // Where the timeline says its run ended (a recording's last frame).
@@ -138,6 +147,7 @@ private:
     void Render();
     void GiveBackAShrunkSurface(Vec2 surface);
     void RenewContext();
+    bool CaptureDue() const;
     void CaptureIfDue();
     void KeepToWallClock();
     Vec2 SurfaceSize() const;
@@ -167,6 +177,7 @@ private:
     std::uint64_t m_WallAnchor = 0;
     double m_ClockAnchor = 0.0;
     std::optional<double> m_CaptureAt;
+    bool m_DrawOnlyTheCapture = false;
     std::optional<RgbaImage> m_Capture;
     // The screen size Input was last given.
     Vec2 m_Screen{0.0f};
@@ -175,6 +186,7 @@ private:
     // F11 was pressed in this frame's events.
     bool m_FullScreenWanted = false;
     long long m_FramesRendered = 0;
+    long long m_FramesDrawn = 0;
     // Made with the context, gone before it.
     std::unique_ptr<GlRenderer> m_Renderer;
     // Holds the context from the end of Open() until the first frame: the

@@ -39,6 +39,9 @@ struct SdlSettings {
     // The first frame drawn with the clock at or past this is read back
     // before it is presented (SdlBackend::Capture()).
     std::optional<double> captureAt;
+    // A screenshot run: every frame before captureAt is played but not
+    // drawn, so only the kept picture costs the renderer its time.
+    bool drawOnlyTheCapture = false;
 };
 
 }  // namespace Platform
