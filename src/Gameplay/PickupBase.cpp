@@ -179,7 +179,7 @@ void PickupBase::Arrive(Player& runner) {
 // each along his latest step, so a long frame cannot carry them past it.
 bool PickupBase::IsCollected(const Player& runner) const {
     const Vec3 position = GetTransform().Position();
-    return IsBeyondFinishLine(position) || runner.DistanceAlongStride(position) <= Reach ||
+    return IsBeyondFinishLine(position) || runner.StrideReaches(position, Reach) ||
            IsSquadWithinReach(runner, position);
 }
 
@@ -195,7 +195,7 @@ bool PickupBase::IsSquadWithinReach(const Player& runner, Vec3 position) {
     if (!box.MayReach(runner.m_Teammates, runner.GetEngine().GetTime().Clock(), position)) return false;
     for (const Teammate* member : runner.m_Teammates) {
         if (!member || member->IsDestroyed()) continue;
-        if (member->DistanceAlongStride(position) <= Reach) return true;
+        if (member->StrideReaches(position, Reach)) return true;
     }
     return false;
 }

@@ -223,6 +223,10 @@ float Player::DistanceAlongStride(Vec3 point) const {
     return m_Stride.DistanceFrom(point, GetTransform().Position(), GetEngine().GetTime().FrameCount());
 }
 
+bool Player::StrideReaches(Vec3 point, float reach) const {
+    return m_Stride.Reaches(point, GetTransform().Position(), GetEngine().GetTime().FrameCount(), reach);
+}
+
 // A dash runs at a fixed 12 forward and 4 sideways; otherwise the runner
 // accelerates back to his limit, so after a dash he drops to it at once.
 void Player::UpdateSpeeds(float frameTime) {
