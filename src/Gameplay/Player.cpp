@@ -223,8 +223,8 @@ float Player::DistanceAlongStride(Vec3 point) const {
     return m_Stride.DistanceFrom(point, GetTransform().Position(), GetEngine().GetTime().FrameCount());
 }
 
-bool Player::StrideReaches(Vec3 point, float reach) const {
-    return m_Stride.Reaches(point, GetTransform().Position(), GetEngine().GetTime().FrameCount(), reach);
+Vec3 Player::StrideStart() const {
+    return m_Stride.Start(GetTransform().Position(), GetEngine().GetTime().FrameCount());
 }
 
 // A dash runs at a fixed 12 forward and 4 sideways; otherwise the runner

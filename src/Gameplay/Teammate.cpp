@@ -163,7 +163,7 @@ void Teammate::CheckForPlayer() {
     if (!runner) return;
     const Vec3 own = GetTransform().Position();
     const Vec3 runnerPosition = runner->GetTransform().Position();
-    if (runner->StrideReaches(own, ReachDistance)) {
+    if (runner->DistanceAlongStride(own) <= ReachDistance) {
         Vec3 offset = Platform::Math::Normalized(own - runnerPosition);
         offset.y = 0.0f;
         return AddTeammate(offset);
