@@ -91,8 +91,8 @@ private:
 
     bool Holds(const Player& runner, double clock) const {
         const std::vector<Teammate*>& squad = runner.m_Teammates;
-        return m_Known && m_Clock == clock && m_Stamp == Platform::Transform::WatchedStamp() &&
-               m_Runner == &runner && m_Size == squad.size() && m_Storage == squad.data() &&
+        return m_Known && m_Clock == clock && m_Stamp == Platform::Transform::WatchedStamp() && m_Runner == &runner &&
+               m_Size == squad.size() && m_Storage == squad.data() &&
                m_Last == (squad.empty() ? nullptr : squad.back());
     }
 
