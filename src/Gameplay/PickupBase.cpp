@@ -59,29 +59,45 @@ Quat TurnAt(double clock, double degreesPerSecond) {
     return work(clock);
 }
 
-// Two hundred pickups ask whether one of sixty squad members is near: the
-// box around the squad and the steps it took this frame, kept while no member
-// has moved (their transforms are watched), turns most of them away without a
-// walk of the list. The list
-// grows at its end and shrinks by erasing, so its size, storage and last
-// entry tell a changed list; a member hidden or gone only makes the box
-// larger than it need be.
+// Two hundred pickups ask whether the runner or one of sixty squad members is
+// near: the boxes around the squad and around everyone, with the steps they
+// took this frame, kept while nobody has moved (their transforms are watched),
+// turn most of them away without a walk of the list. The list grows at its
+// end and shrinks by erasing, so its size, storage and last entry tell a
+// changed list; a member hidden or gone only makes a box larger than it need be.
 class SquadBox {
 public:
-    bool MayReach(const std::vector<Teammate*>& squad, double clock, Vec3 position) {
-        if (!Holds(squad, clock)) Measure(squad, clock);
-        return m_Any && glm::all(glm::greaterThanEqual(position, m_Low - Vec3{PickupBase::Reach})) &&
-               glm::all(glm::lessThanEqual(position, m_High + Vec3{PickupBase::Reach}));
+    // Whether the runner or a member may have come within reach: false only
+    // for a point well outside everyone's box, so the measures decide the rest.
+    bool AnyoneMayReach(const Player& runner, double clock, Vec3 position) {
+        Refresh(runner, clock);
+        constexpr float Slack = 0.01f;
+        return Within(position, m_EveryoneLow, m_EveryoneHigh, PickupBase::Reach + Slack);
+    }
+    bool MayReach(const Player& runner, double clock, Vec3 position) {
+        Refresh(runner, clock);
+        return m_Any && Within(position, m_Low, m_High, PickupBase::Reach);
     }
 
 private:
-    bool Holds(const std::vector<Teammate*>& squad, double clock) const {
-        return m_Known && m_Clock == clock && m_Stamp == Platform::Transform::WatchedStamp() &&
+    static bool Within(Vec3 position, Vec3 low, Vec3 high, float reach) {
+        return glm::all(glm::greaterThanEqual(position, low - Vec3{reach})) &&
+               glm::all(glm::lessThanEqual(position, high + Vec3{reach}));
+    }
+
+    void Refresh(const Player& runner, double clock) {
+        if (!Holds(runner, clock)) Measure(runner, clock);
+    }
+
+    bool Holds(const Player& runner, double clock) const {
+        const std::vector<Teammate*>& squad = runner.m_Teammates;
+        return m_Known && m_Clock == clock && m_Stamp == Platform::Transform::WatchedStamp() && m_Runner == &runner &&
                m_Size == squad.size() && m_Storage == squad.data() &&
                m_Last == (squad.empty() ? nullptr : squad.back());
     }
 
-    void Measure(const std::vector<Teammate*>& squad, double clock) {
+    void Measure(const Player& runner, double clock) {
+        const std::vector<Teammate*>& squad = runner.m_Teammates;
         m_Any = false;
         for (Teammate* member : squad) {
             if (!member || member->IsDestroyed()) continue;
@@ -93,24 +109,46 @@ private:
             m_High = glm::max(m_Any ? m_High : at, glm::max(at, from));
             m_Any = true;
         }
+        MeasureEveryone(runner);
         m_Known = true;
         m_Clock = clock;
         m_Stamp = Platform::Transform::WatchedStamp();
+        m_Runner = &runner;
         m_Size = squad.size();
         m_Storage = squad.data();
         m_Last = squad.empty() ? nullptr : squad.back();
+    }
+
+    void MeasureEveryone(const Player& runner) {
+        Platform::Transform& transform = runner.GetTransform();
+        transform.Watch();
+        const Vec3 at = transform.Position();
+        const Vec3 from = runner.StrideStart();
+        m_EveryoneLow = glm::min(at, from);
+        m_EveryoneHigh = glm::max(at, from);
+        if (!m_Any) return;
+        m_EveryoneLow = glm::min(m_EveryoneLow, m_Low);
+        m_EveryoneHigh = glm::max(m_EveryoneHigh, m_High);
     }
 
     bool m_Known = false;
     bool m_Any = false;
     Vec3 m_Low{0.0f};
     Vec3 m_High{0.0f};
+    Vec3 m_EveryoneLow{0.0f};
+    Vec3 m_EveryoneHigh{0.0f};
     double m_Clock = 0.0;
     unsigned long long m_Stamp = 0;
+    const Player* m_Runner = nullptr;
     std::size_t m_Size = 0;
     const void* m_Storage = nullptr;
     const Teammate* m_Last = nullptr;
 };
+
+SquadBox& Squad() {
+    static SquadBox box;
+    return box;
+}
 
 }  // namespace
 
@@ -179,8 +217,9 @@ void PickupBase::Arrive(Player& runner) {
 // each along his latest step, so a long frame cannot carry them past it.
 bool PickupBase::IsCollected(const Player& runner) const {
     const Vec3 position = GetTransform().Position();
-    return IsBeyondFinishLine(position) || runner.DistanceAlongStride(position) <= Reach ||
-           IsSquadWithinReach(runner, position);
+    if (IsBeyondFinishLine(position)) return true;
+    if (!Squad().AnyoneMayReach(runner, runner.GetEngine().GetTime().Clock(), position)) return false;
+    return runner.DistanceAlongStride(position) <= Reach || IsSquadWithinReach(runner, position);
 }
 
 bool PickupBase::IsBeyondFinishLine(Vec3 position) const {
@@ -191,11 +230,10 @@ bool PickupBase::IsBeyondFinishLine(Vec3 position) const {
 // Every listed team mate counts, shown or hidden, whatever it is doing: one
 // turned into a coin at the finish still collects where it stood.
 bool PickupBase::IsSquadWithinReach(const Player& runner, Vec3 position) {
-    static SquadBox box;
-    if (!box.MayReach(runner.m_Teammates, runner.GetEngine().GetTime().Clock(), position)) return false;
+    if (!Squad().MayReach(runner, runner.GetEngine().GetTime().Clock(), position)) return false;
     for (const Teammate* member : runner.m_Teammates) {
         if (!member || member->IsDestroyed()) continue;
-        if (member->DistanceAlongStride(position) <= Reach) return true;
+        if (member->StrideReaches(position, Reach)) return true;
     }
     return false;
 }

@@ -223,6 +223,10 @@ float Player::DistanceAlongStride(Vec3 point) const {
     return m_Stride.DistanceFrom(point, GetTransform().Position(), GetEngine().GetTime().FrameCount());
 }
 
+Vec3 Player::StrideStart() const {
+    return m_Stride.Start(GetTransform().Position(), GetEngine().GetTime().FrameCount());
+}
+
 // A dash runs at a fixed 12 forward and 4 sideways; otherwise the runner
 // accelerates back to his limit, so after a dash he drops to it at once.
 void Player::UpdateSpeeds(float frameTime) {

@@ -113,6 +113,8 @@ public:
     // How near `point` the runner came in his latest step (team mates join
     // within reach of it).
     float DistanceAlongStride(Platform::Vec3 point) const;
+    // Where that step began (where he stands when he has not stepped since).
+    Platform::Vec3 StrideStart() const;
 
     std::int32_t m_PlayerState = State_Start;
     bool m_IsRunning = false;

@@ -34,6 +34,17 @@ Platform::Vec3 Stride::Start(Platform::Vec3 standing, long long frame) const {
     return frame - m_Frame > 1 || m_To != standing ? standing : m_From;
 }
 
+bool Stride::Reaches(Platform::Vec3 point, Platform::Vec3 standing, long long frame, float reach) const {
+    // Wider than the box by far more than the rounding of any distance on a
+    // track, so the measure alone decides every point near the edge.
+    constexpr float Slack = 0.01f;
+    const Platform::Vec3 start = Start(standing, frame);
+    const Platform::Vec3 margin{reach + Slack};
+    const bool inBox = glm::all(glm::greaterThanEqual(point, glm::min(start, standing) - margin)) &&
+                       glm::all(glm::lessThanEqual(point, glm::max(start, standing) + margin));
+    return inBox && DistanceFrom(point, standing, frame) <= reach;
+}
+
 const FinishLine* CurrentFinishLine() {
     const GameControl* control = GameControl::Current();
     return control ? control->m_FinishLine : nullptr;

@@ -37,6 +37,10 @@ public:
     // Where the stretch that DistanceFrom measures to begins: `standing` when
     // it measures from where the mover stands.
     Platform::Vec3 Start(Platform::Vec3 standing, long long frame) const;
+    // DistanceFrom(point, standing, frame) <= reach, with a point plainly
+    // outside the box around the stretch turned away before any measuring:
+    // most of a level's pickups lie far down the track.
+    bool Reaches(Platform::Vec3 point, Platform::Vec3 standing, long long frame, float reach) const;
 
 private:
     Platform::Vec3 m_From{0.0f};

@@ -185,10 +185,9 @@ void Teammate::CheckForHit() {
     Platform::Transform& own = GetTransform();
     const Vec3 from = StrideStart();
     const Vec3 to = own.Position();
-    GetEngine().Physics().SweepSphere(from, to, ObstacleRadius, m_Overlaps);
+    GetEngine().Physics().SweepSphere(from, to, ObstacleRadius, "Block", m_Overlaps);
     float first = 2.0f;
-    for (const Platform::SweepHit& met : m_Overlaps)
-        if (met.collider->Object().CompareTag("Block")) first = std::min(first, met.fraction);
+    for (const Platform::SweepHit& met : m_Overlaps) first = std::min(first, met.fraction);
     if (first > 1.0f) return;
     own.SetPosition(Platform::Math::Lerp(from, to, first));
     DestroyTeammate(true);
@@ -303,6 +302,10 @@ void Teammate::TurnTowards(Platform::Vec3 direction, float factor) {
 
 float Teammate::DistanceAlongStride(Platform::Vec3 point) const {
     return m_Stride.DistanceFrom(point, GetTransform().Position(), GetEngine().GetTime().FrameCount());
+}
+
+bool Teammate::StrideReaches(Platform::Vec3 point, float reach) const {
+    return m_Stride.Reaches(point, GetTransform().Position(), GetEngine().GetTime().FrameCount(), reach);
 }
 
 Platform::Vec3 Teammate::StrideStart() const {

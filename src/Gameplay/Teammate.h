@@ -60,6 +60,8 @@ public:
     void CheckForEnemyHit();
     // How near `point` the team mate came in its latest step.
     float DistanceAlongStride(Platform::Vec3 point) const;
+    // DistanceAlongStride(point) <= reach, quick for a point far away.
+    bool StrideReaches(Platform::Vec3 point, float reach) const;
     // Where that step began (where it stands when it has not stepped since).
     Platform::Vec3 StrideStart() const;
 

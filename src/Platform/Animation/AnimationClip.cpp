@@ -34,12 +34,12 @@ float AnimationClip::ClipTime(float stateTime) const {
 
 void AnimationClip::Apply(GameObject& root, float clipTime) const {
     for (const AnimationTrack& track : m_Tracks) {
-        const TrackBinding binding = TrackBinding::Find(root, track);
+        TrackBinding binding = TrackBinding::Find(root, track);
         if (binding.object) binding.Write(SampleOnto(track, binding, clipTime));
     }
 }
 
-void AnimationClip::Apply(const std::vector<TrackBinding>& bindings, float clipTime) const {
+void AnimationClip::Apply(std::vector<TrackBinding>& bindings, float clipTime) const {
     for (std::size_t i = 0; i < m_Tracks.size() && i < bindings.size(); ++i)
         if (bindings[i].object) bindings[i].Write(SampleOnto(m_Tracks[i], bindings[i], clipTime));
 }

@@ -39,7 +39,7 @@ public:
     // below it; a track whose object is missing is skipped.
     void Apply(GameObject& root, float clipTime) const;
     // The same with the tracks already bound, in track order (Bind).
-    void Apply(const std::vector<TrackBinding>& bindings, float clipTime) const;
+    void Apply(std::vector<TrackBinding>& bindings, float clipTime) const;
     // Each track's object below `root`, in track order; empty for a track that has none.
     void Bind(GameObject& root, std::vector<TrackBinding>& bindings) const;
     // The track of the same property of the same object, or null.

@@ -1,6 +1,8 @@
 #include "Platform/Animation/AnimationTrack.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 #include "Platform/Animation/ColorTarget.h"
@@ -23,6 +25,8 @@ AnimatedProperty PropertyNamed(std::string_view name) {
 float SampleChannel(const AnimationCurve& curve, float time, float current) {
     return curve.Empty() ? current : curve.Evaluate(time);
 }
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 ColorTarget* ColorTargetOn(GameObject& target) {
     for (const auto& component : target.Components())
@@ -108,7 +112,7 @@ Vec4 TrackBinding::Current() const {
         case AnimatedProperty::Position:
             return Vec4{t.LocalPosition(), 0.0f};
         case AnimatedProperty::Rotation:
-            return Vec4{Math::ToEulerDegrees(t.LocalRotation()), 0.0f};
+            return Vec4{HoldsWrittenRotation() ? m_WrittenAngles : Math::ToEulerDegrees(t.LocalRotation()), 0.0f};
         case AnimatedProperty::Scale:
             return Vec4{t.LocalScale(), 0.0f};
         case AnimatedProperty::Color: {
@@ -123,15 +127,22 @@ Vec4 TrackBinding::Current() const {
     return Vec4{0.0f};
 }
 
-void TrackBinding::Write(Vec4 channels) const {
+void TrackBinding::Write(Vec4 channels) {
     Transform& t = object->GetTransform();
     switch (property) {
         case AnimatedProperty::Position:
             t.SetLocalPosition(Vec3{channels});
             break;
-        case AnimatedProperty::Rotation:
-            t.SetLocalRotation(Math::EulerDegrees(Vec3{channels}));
+        case AnimatedProperty::Rotation: {
+            const Vec3 angles{channels};
+            // The same angles make the same rotation, which the object still holds.
+            if (HoldsWrittenRotation() && angles == m_WrittenAngles) break;
+            t.SetLocalRotation(RotationOf(angles));
+            m_Wrote = true;
+            m_WrittenAngles = angles;
+            m_WrittenRotation = t.LocalRotation();
             break;
+        }
         case AnimatedProperty::Scale:
             t.SetLocalScale(Vec3{channels});
             break;
@@ -148,6 +159,24 @@ void TrackBinding::Write(Vec4 channels) const {
     }
 }
 
-void TrackBinding::WriteRotation(Quat rotation) const { object->GetTransform().SetLocalRotation(rotation); }
+// A blend of two poses has no angles of its own: the next frame reads it back.
+void TrackBinding::WriteRotation(Quat rotation) {
+    object->GetTransform().SetLocalRotation(rotation);
+    m_Wrote = false;
+}
+
+// Compared bit for bit: a turn by -0 degrees and one by 0 differ in the sign of a zero.
+Quat TrackBinding::RotationOf(Vec3 angles) {
+    const bool known = m_TurnsKnown;
+    if (!known || !SameBits(angles.y, m_WrittenAngles.y)) m_TurnY = Math::AngleAxisDegrees(angles.y, Math::Up);
+    if (!known || !SameBits(angles.x, m_WrittenAngles.x)) m_TurnX = Math::AngleAxisDegrees(angles.x, Math::Right);
+    if (!known || !SameBits(angles.z, m_WrittenAngles.z)) m_TurnZ = Math::AngleAxisDegrees(angles.z, Math::Forward);
+    m_TurnsKnown = true;
+    return Math::EulerDegrees(m_TurnY, m_TurnX, m_TurnZ);
+}
+
+bool TrackBinding::HoldsWrittenRotation() const {
+    return m_Wrote && object->GetTransform().LocalRotation() == m_WrittenRotation;
+}
 
 }  // namespace Platform

@@ -48,8 +48,15 @@ private:
     AnimatedProperty m_Kind = AnimatedProperty::Unknown;
 };
 
-// What a track writes to this frame. Found afresh every frame, since objects
-// below the animator may be destroyed or replaced at any time.
+// What a track writes to: found when its state is entered, and again when
+// objects below the animator come or go.
+//
+// A rotation binding remembers the Euler angles it last wrote and the rotation
+// the object held after it. While the object still holds that rotation, its
+// angles are the remembered ones: a channel without keys stays exactly as it
+// was, instead of being read back from the rotation (which drifts in its last
+// bits, and past 90 degrees of x names the same turn by other angles that the
+// keyed channels then mix with). A rotation written by anyone else is read back.
 struct TrackBinding {
     GameObject* object = nullptr;
     // The colour of a "color" track; null when the object has none.
@@ -61,8 +68,22 @@ struct TrackBinding {
 
     // The property's channels on the object now, and writing them.
     Vec4 Current() const;
-    void Write(Vec4 channels) const;
-    void WriteRotation(Quat rotation) const;
+    void Write(Vec4 channels);
+    void WriteRotation(Quat rotation);
+
+private:
+    bool HoldsWrittenRotation() const;
+    // The rotation of `angles`, turning again only about the axes whose angle changed.
+    Quat RotationOf(Vec3 angles);
+
+    bool m_Wrote = false;
+    Vec3 m_WrittenAngles{0.0f};
+    Quat m_WrittenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The turns of m_WrittenAngles about Up, Right and Forward.
+    Quat m_TurnY{1.0f, 0.0f, 0.0f, 0.0f};
+    Quat m_TurnX{1.0f, 0.0f, 0.0f, 0.0f};
+    Quat m_TurnZ{1.0f, 0.0f, 0.0f, 0.0f};
+    bool m_TurnsKnown = false;
 };
 
 }  // namespace Platform

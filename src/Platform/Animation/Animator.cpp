@@ -339,7 +339,7 @@ void Animator::ApplyPose() {
     }
 }
 
-const std::vector<TrackBinding>& Animator::BindingsOf(const AnimationClip& clip) {
+std::vector<TrackBinding>& Animator::BindingsOf(const AnimationClip& clip) {
     const unsigned long long tree = GetTransform().TreeChangedAt();
     if (&clip != m_BoundClip || tree != m_BoundTree) {
         clip.Bind(Object(), m_Bindings);
@@ -355,7 +355,7 @@ void Animator::CrossFade(const AnimationClip* from, const AnimationClip* to, flo
     const float toTime = to ? to->ClipTime(m_StateTime) : 0.0f;
     if (to) {
         for (const AnimationTrack& track : to->m_Tracks) {
-            const TrackBinding binding = TrackBinding::Find(root, track);
+            TrackBinding binding = TrackBinding::Find(root, track);
             if (!binding.object) continue;
             const AnimationTrack* old = from ? from->Matching(track) : nullptr;
             if (!old || track.Property() == AnimatedProperty::Active) {
@@ -377,7 +377,7 @@ void Animator::CrossFade(const AnimationClip* from, const AnimationClip* to, flo
     // What only the old clip moves holds its old pose until the fade ends.
     for (const AnimationTrack& track : from->m_Tracks) {
         if (to && to->Matching(track)) continue;
-        const TrackBinding binding = TrackBinding::Find(root, track);
+        TrackBinding binding = TrackBinding::Find(root, track);
         if (binding.object) binding.Write(SampleOnto(track, binding, fromTime));
     }
 }

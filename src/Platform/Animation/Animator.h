@@ -117,7 +117,7 @@ private:
     void Fire(const Link& link);
     void Enter(int state);
     void ApplyPose();
-    const std::vector<TrackBinding>& BindingsOf(const AnimationClip& clip);
+    std::vector<TrackBinding>& BindingsOf(const AnimationClip& clip);
     void CrossFade(const AnimationClip* from, const AnimationClip* to, float weight);
     const AnimationClip* ClipOf(int state) const;
     float SpeedOf(int state) const;

@@ -43,7 +43,7 @@ Mat4 Transform::LocalToWorld() const {
 }
 
 // A loop, not a recursion: each return of a rotation goes through the stack.
-Quat Transform::Rotation() const {
+Quat Transform::ChainRotation() const {
     Quat rotation = m_LocalRotation;
     for (const Transform* t = m_Parent; t != nullptr; t = t->m_Parent) rotation = t->m_LocalRotation * rotation;
     return rotation;

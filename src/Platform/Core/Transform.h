@@ -49,7 +49,17 @@ public:
         }
         return m_Position;
     }
-    Quat Rotation() const;
+    // Kept as the world position is: the squad turns towards the runner's
+    // rotation and sets its own below a parent that does not turn.
+    Quat Rotation() const {
+        if (!m_Parent) return m_LocalRotation;
+        const unsigned long long changed = ChainChangedAt();
+        if (changed != m_RotationAt) {
+            m_Rotation = ChainRotation();
+            m_RotationAt = changed;
+        }
+        return m_Rotation;
+    }
     Vec3 LossyScale() const;
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
@@ -107,6 +117,7 @@ public:
 
 private:
     void DetachFromParent();
+    Quat ChainRotation() const;
     float VolumeScale() const;
     Vec3 FromWorld(Vec3 world) const;
     template <class Value>
@@ -161,6 +172,8 @@ private:
     unsigned long long m_TreeChangedAt = 0;
     mutable unsigned long long m_PositionAt = 0;
     mutable Vec3 m_Position{0.0f};
+    mutable unsigned long long m_RotationAt = 0;
+    mutable Quat m_Rotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace Platform

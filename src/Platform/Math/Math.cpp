@@ -82,8 +82,11 @@ Quat AngleAxisDegrees(float degrees, Vec3 axis) {
 }
 
 Quat EulerDegrees(Vec3 degrees) {
-    return AngleAxisDegrees(degrees.y, Up) * AngleAxisDegrees(degrees.x, Right) * AngleAxisDegrees(degrees.z, Forward);
+    return EulerDegrees(AngleAxisDegrees(degrees.y, Up), AngleAxisDegrees(degrees.x, Right),
+                        AngleAxisDegrees(degrees.z, Forward));
 }
+
+Quat EulerDegrees(Quat turnY, Quat turnX, Quat turnZ) { return turnY * turnX * turnZ; }
 
 Vec3 ToEulerDegrees(Quat q) {
     // Inverse of EulerDegrees (y, then x, then z applied to the vector last-first).

@@ -58,6 +58,10 @@ Quat LookRotation(Vec3 forward, Vec3 up = Up);
 Quat Nlerp(Quat from, Quat to, float t);
 // Authored rotations are Euler angles in degrees, applied z, then x, then y.
 Quat EulerDegrees(Vec3 degrees);
+// The same rotation from its three turns, each AngleAxisDegrees of its angle
+// about Up, Right and Forward: a caller that keeps the turns of unchanged
+// angles makes the very same rotation.
+Quat EulerDegrees(Quat turnY, Quat turnX, Quat turnZ);
 Vec3 ToEulerDegrees(Quat q);
 Quat AngleAxisDegrees(float degrees, Vec3 axis);
 

@@ -501,13 +501,15 @@ void BulletWorld::OverlapSphere(Vec3 center, float radius, std::vector<Collider*
     }
 }
 
-void BulletWorld::SweepSphere(Vec3 from, Vec3 to, float radius, std::vector<SweepHit>& results) {
+void BulletWorld::SweepSphere(Vec3 from, Vec3 to, float radius, const std::string_view* tag,
+                              std::vector<SweepHit>& results) {
     const Vec3 reach{radius};
     GatherCandidates(glm::min(from, to) - reach, glm::max(from, to) + reach);
     for (int handle : m_Candidates) {
         const Record& record = Get(handle);
+        if (!record.inWorld || (tag && !record.collider->Object().CompareTag(*tag))) continue;
         float fraction = 0.0f;
-        if (record.inWorld && SweptSphereMeets(from, to, radius, record.shape, fraction))
+        if (SweptSphereMeets(from, to, radius, record.shape, fraction))
             results.push_back(SweepHit{record.collider, fraction});
     }
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -50,7 +51,8 @@ public:
     bool Entry(std::size_t index, Collider*& trigger, Collider*& other) const;
 
     void OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& results);
-    void SweepSphere(Vec3 from, Vec3 to, float radius, std::vector<SweepHit>& results);
+    // Only colliders on objects of the tag, when one is given.
+    void SweepSphere(Vec3 from, Vec3 to, float radius, const std::string_view* tag, std::vector<SweepHit>& results);
     std::size_t ColliderCount() const { return m_InWorldCount; }
 
 private:

@@ -69,12 +69,22 @@ std::size_t PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::vector<C
 }
 
 std::size_t PhysicsWorld::SweepSphere(Vec3 from, Vec3 to, float radius, std::vector<SweepHit>& results) {
+    return Sweep(from, to, radius, nullptr, results);
+}
+
+std::size_t PhysicsWorld::SweepSphere(Vec3 from, Vec3 to, float radius, std::string_view tag,
+                                      std::vector<SweepHit>& results) {
+    return Sweep(from, to, radius, &tag, results);
+}
+
+std::size_t PhysicsWorld::Sweep(Vec3 from, Vec3 to, float radius, const std::string_view* tag,
+                                std::vector<SweepHit>& results) {
     results.clear();
     if (!(radius >= 0.0f) || !std::isfinite(radius) || !IsFinite(from) || !IsFinite(to)) {
         m_Log.ErrorOnce("Physics", "SweepSphere: a path or a radius that is not a number finds nothing");
         return 0;
     }
-    if (m_Bullet) m_Bullet->SweepSphere(from, to, radius, results);
+    if (m_Bullet) m_Bullet->SweepSphere(from, to, radius, tag, results);
     return results.size();
 }
 

@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Math/Math.h"
@@ -67,6 +68,9 @@ public:
     // path), each with where it is first touched, so a mover that crosses a
     // thin collider in one long frame still meets it. In the same order.
     std::size_t SweepSphere(Vec3 from, Vec3 to, float radius, std::vector<SweepHit>& results);
+    // The same, met only by colliders on objects tagged `tag`: a mover that
+    // is stopped only by obstacles spends nothing on the shapes of the rest.
+    std::size_t SweepSphere(Vec3 from, Vec3 to, float radius, std::string_view tag, std::vector<SweepHit>& results);
 
     // Colliders in the world now, and fixed steps run so far.
     std::size_t ColliderCount() const;
@@ -86,6 +90,7 @@ public:
 
 private:
     void SendTriggerEntries();
+    std::size_t Sweep(Vec3 from, Vec3 to, float radius, const std::string_view* tag, std::vector<SweepHit>& results);
 
     Log& m_Log;
     std::unique_ptr<BulletWorld> m_Bullet;

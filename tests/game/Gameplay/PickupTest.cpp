@@ -92,6 +92,19 @@ TEST_F(PickupTest, ASquadMemberTakesACoinHisLongStepRanThrough) {
     EXPECT_TRUE(coin.m_Picked);
 }
 
+// The same for the runner: a coin halfway along a step of three units is his.
+TEST_F(PickupTest, TheRunnerTakesACoinHisLongStepRanThrough) {
+    control->PlayLevel();
+    runner->m_MaxSpeed = 9.0f;
+    runner->m_Speed = 9.0f;
+    Step();
+    const Vec3 start = RunnerPosition();
+    auto& coin = PlaceWith<PickupBase>("prefabs/Coin", start + Vec3{0, 0, 1.5f});
+    Step(1, 1.0f / 3.0f);
+    ASSERT_GT(RunnerPosition().z - start.z, 2.9f) << "one step of three units";
+    EXPECT_TRUE(coin.m_Picked);
+}
+
 TEST_F(PickupTest, WaitingPickupsBobAndTurnInStepFromTheClock) {
     auto& early = PlaceWith<PickupBase>("prefabs/Coin", {5, 0, 10});
     Step(3);

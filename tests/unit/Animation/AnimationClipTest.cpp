@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,41 @@ INSTANTIATE_TEST_SUITE_P(Clips, LongFrameTest,
                          [](const ::testing::TestParamInfo<LongFrameCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A turn about x alone, from 0 to 150 degrees over the second, on an object
+// authored turned 30 degrees about y: the channels without keys stay 30 and
+// 0 however far x goes, and a turn the game gives the object is kept.
+TEST_F(AnimationClipTest, RotationChannelsWithoutKeysKeepTheirAnglesPastAQuarterTurn) {
+    AnimationTrack nod("", "rotation");
+    nod.x = Line(0.0f, 0.0f, 1.0f, 150.0f);
+    clip.m_Tracks = {nod};
+    GameObject& root = Build();
+    Transform& t = root.GetTransform();
+    t.SetLocalRotation(Math::EulerDegrees({0.0f, 30.0f, 0.0f}));
+    const auto turnedLike = [&t](Vec3 degrees) {
+        return std::abs(glm::dot(t.LocalRotation(), Math::EulerDegrees(degrees))) > 1.0f - 1e-5f;
+    };
+    Step(48);
+    EXPECT_TRUE(turnedLike({120.0f, 30.0f, 0.0f}));
+    t.SetLocalRotation(Math::EulerDegrees({0.0f, 60.0f, 0.0f}));
+    Step(6);
+    EXPECT_TRUE(turnedLike({135.0f, 60.0f, 0.0f}));
+}
+
+// A clip held at its end writes its pose every frame, over any turn the game gave meanwhile.
+TEST_F(AnimationClipTest, AHeldRotationIsWrittenAgainOverATurnFromTheGame) {
+    AnimationTrack spin("", "rotation");
+    spin.x = Line(0.0f, 0.0f, 1.0f, 20.0f);
+    spin.y = Line(0.0f, 0.0f, 1.0f, 40.0f);
+    spin.z = Line(0.0f, 0.0f, 1.0f, 10.0f);
+    clip.m_Tracks = {spin};
+    GameObject& root = Build();
+    Transform& t = root.GetTransform();
+    Step(70);
+    t.SetLocalRotation(Math::EulerDegrees({0.0f, 90.0f, 0.0f}));
+    Step(1);
+    EXPECT_GT(std::abs(glm::dot(t.LocalRotation(), Math::EulerDegrees({20.0f, 40.0f, 10.0f}))), 1.0f - 1e-5f);
+}
 
 TEST_F(AnimationClipTest, LengthDefaultsToTheLastKeyAndAMissingTargetIsSkipped) {
     EXPECT_FLOAT_EQ(clip.Length(), 1.0f);

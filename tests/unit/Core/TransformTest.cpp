@@ -207,17 +207,27 @@ protected:
 
 TEST_P(TransformChainTest, WorldPlacementAgreesWithTheMatrices) {
     for (int c = 0; c < Chains; ++c) {
-        Transform& leaf = *AnyChain().back();
-        const Mat4 toWorld = leaf.LocalToWorld();
-        const Vec3 point = AnyPoint();
-        ExpectClose(leaf.Position(), Vec3{toWorld[3]}, "Position");
-        ExpectClose(leaf.TransformPoint(point), ByMatrix(toWorld, point), "TransformPoint");
-        ExpectClose(leaf.InverseTransformPoint(point), ByMatrix(glm::inverse(toWorld), point), "InverseTransformPoint");
-        if (GetParam().scale == ChainScale::NonUniform) continue;  // sheared axes are no rotation
-        const float sign = glm::determinant(toWorld) < 0.0f ? -1.0f : 1.0f;
-        ExpectClose(leaf.Forward(), Math::Normalized(Vec3{toWorld[2]}) * sign, "Forward");
-        ExpectClose(leaf.Up(), Math::Normalized(Vec3{toWorld[1]}) * sign, "Up");
-        ExpectClose(leaf.Right(), Math::Normalized(Vec3{toWorld[0]}) * sign, "Right");
+        const std::vector<Transform*> chain = AnyChain();
+        Transform& leaf = *chain.back();
+        // Read, then read again once the root has moved and turned: what the
+        // leaf kept of its world pose must follow.
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) {
+                chain.front()->SetLocalPosition(AnyPoint());
+                chain.front()->SetLocalRotation(AnyRotation());
+            }
+            const Mat4 toWorld = leaf.LocalToWorld();
+            const Vec3 point = AnyPoint();
+            ExpectClose(leaf.Position(), Vec3{toWorld[3]}, "Position");
+            ExpectClose(leaf.TransformPoint(point), ByMatrix(toWorld, point), "TransformPoint");
+            ExpectClose(leaf.InverseTransformPoint(point), ByMatrix(glm::inverse(toWorld), point),
+                        "InverseTransformPoint");
+            if (GetParam().scale == ChainScale::NonUniform) continue;  // sheared axes are no rotation
+            const float sign = glm::determinant(toWorld) < 0.0f ? -1.0f : 1.0f;
+            ExpectClose(leaf.Forward(), Math::Normalized(Vec3{toWorld[2]}) * sign, "Forward");
+            ExpectClose(leaf.Up(), Math::Normalized(Vec3{toWorld[1]}) * sign, "Up");
+            ExpectClose(leaf.Right(), Math::Normalized(Vec3{toWorld[0]}) * sign, "Right");
+        }
     }
 }
 

@@ -22,9 +22,11 @@ protected:
 
 TEST_F(SweepSphereTest, FindsWhatThePathCrossesInCreationOrderEachWhereItIsFirstTouched) {
     // The far wall first, so that creation order and path order differ.
-    AddBox(Place("FarWall", {0, 0, 3}), {2, 1, 0.2f});
+    GameObject& farWall = Place("FarWall", {0, 0, 3});
+    AddBox(farWall, {2, 1, 0.2f});
     AddBox(Place("NearWall", {0, 0, 1}), {2, 1, 0.2f});
-    AddSphere(Place("Coin", {0, 0, 2}), 0.2f, true);
+    GameObject& coin = Place("Coin", {0, 0, 2});
+    AddSphere(coin, 0.2f, true);
     GameObject& hidden = Place("Hidden", {0, 0, 2.5f});
     AddBox(hidden, {2, 1, 0.2f});
     hidden.SetActive(false);
@@ -40,6 +42,16 @@ TEST_F(SweepSphereTest, FindsWhatThePathCrossesInCreationOrderEachWhereItIsFirst
     EXPECT_NEAR(hits[1].fraction, 0.6f / 4, 1e-5f);
     EXPECT_EQ(hits[2].collider->Object().Name(), "Coin");
     EXPECT_NEAR(hits[2].fraction, 1.5f / 4, 1e-5f);
+
+    // Asked for one tag, it meets only what carries it, in the same order and places.
+    farWall.SetTag("Block");
+    coin.SetTag("Block");
+    std::vector<SweepHit> blocks;
+    ASSERT_EQ(engine.Physics().SweepSphere({0, 0, 0}, {0, 0, 4}, 0.3f, "Block", blocks), 2u);
+    EXPECT_EQ(blocks[0].collider, hits[0].collider);
+    EXPECT_EQ(blocks[0].fraction, hits[0].fraction);
+    EXPECT_EQ(blocks[1].collider, hits[2].collider);
+    EXPECT_EQ(blocks[1].fraction, hits[2].fraction);
 
     std::vector<SweepHit> none;
     EXPECT_EQ(engine.Physics().SweepSphere({0, 0, 0}, {0, 0, std::nanf("")}, 0.3f, none), 0u);
