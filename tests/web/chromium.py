@@ -86,8 +86,8 @@ class Page:
 
     def __init__(self, browser, desktop=False):
         self.browser = browser
-        target = browser.call("Target.createTarget", url="about:blank")["targetId"]
-        self.session = browser.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+        self.target = browser.call("Target.createTarget", url="about:blank")["targetId"]
+        self.session = browser.call("Target.attachToTarget", targetId=self.target, flatten=True)["sessionId"]
         for domain in ("Runtime", "Page", "Log"):
             self.call(domain + ".enable")
         self.call("Emulation.setDeviceMetricsOverride", **(DESKTOP if desktop else PHONE))
@@ -95,6 +95,11 @@ class Page:
             self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         self.console = []  # (type, text), in order
         self.problems = []  # console errors and warnings, exceptions, browser log errors
+
+    def close(self):
+        """Closes the tab: a headless browser draws every open tab's frames, so
+        a game left running in one would slow the pages after it."""
+        self.browser.call("Target.closeTarget", targetId=self.target)
 
     def call(self, method, **params):
         result = self.browser.call(method, self.session, **params)

@@ -28,6 +28,7 @@ import tempfile
 import threading
 import time
 import traceback
+from concurrent.futures import ThreadPoolExecutor
 
 from PIL import Image, ImageChops, ImageStat
 
@@ -61,6 +62,17 @@ def end_state_lines(page, timeout):
     lines = [text for _, text in page.console[:last + 1]]
     first = max(i for i, line in enumerate(lines) if line.startswith('scene "'))
     return lines[first:]
+
+
+# The native runs a test compares with start before its page does, and two go
+# side by side: each takes one core (the desktop's software renderer), while
+# the page waits on frames of its own.
+NATIVE_RUNS = ThreadPoolExecutor(max_workers=2)
+
+
+def ahead(run, *arguments):
+    """A native run started now; its result() waits for it."""
+    return NATIVE_RUNS.submit(run, *arguments)
 
 
 def native(brindle, *arguments, display=False):
@@ -106,17 +118,18 @@ TIMELINES = ["steer.json", "weave.json"]
 
 def test_timeline(page, site, brindle):
     import json
+    # On the track from the start, where the fingers steer the runner.
+    natives = {name: ahead(native_end_state, brindle, "--scene", "Level_1", "--input", os.path.join(HERE, name))
+               for name in TIMELINES}
     for name in TIMELINES:
-        timeline_file = os.path.join(HERE, name)
-        with open(timeline_file) as file:
+        with open(os.path.join(HERE, name)) as file:
             timeline = json.load(file)
-        # On the track from the start, where the fingers steer the runner.
-        expected = native_end_state(brindle, "--scene", "Level_1", "--input", timeline_file)
         page.open(site + f"?seed=1&scene=Level_1&frame-time=1/60&seconds={timeline['end']}&end-state=1"
                   f"&hold-at-frame={first_held(timeline)}")
         play(page, timeline)
         page.release()
-        assert_same_end_state(end_state_lines(page, 30), expected, name)
+        # The rest of the run after the last touch: as long as a held frame may take on a busy machine.
+        assert_same_end_state(end_state_lines(page, 120), natives[name].result(), name)
 
 
 def test_float_sweep(_page, _site, brindle):
@@ -174,11 +187,11 @@ def progress_level(lines):
 def test_progress(page, site, brindle):
     # Tenth-second frames: a whole level in about as many seconds of the software
     # renderer, from the menus to the shot at the goal, as the native autopilot plays it.
-    expected = native_end_state(brindle, "--autoplay", "1", "--frame-time", "1/10")
+    expected = ahead(native_end_state, brindle, "--autoplay", "1", "--frame-time", "1/10")
     page.open(site + "?seed=1&autoplay=1&frame-time=1/10&end-state=1")
     page.wait_for_console(r"^1 passed, 0 failed", 120)
     lines = end_state_lines(page, 10)
-    assert_same_end_state(lines, expected, "a level won")
+    assert_same_end_state(lines, expected.result(), "a level won")
     won = progress_level(lines)
     assert won != "progress.LevelNumber unset", f"the win kept no progress ({won})"
     # Written back to IndexedDB by the page itself, after the game's last save.
@@ -248,9 +261,10 @@ def assert_same_picture(got_file, expected_file, name):
 def test_screenshot(page, site, brindle):
     with tempfile.TemporaryDirectory() as folder:
         expected_file, got_file = os.path.join(folder, "native.png"), os.path.join(folder, "page.png")
-        native_screenshot(brindle, expected_file, 2)
+        native_run = ahead(native_screenshot, brindle, expected_file, 2)
         page.open(site + f"?seed=1&frame-time=1/60&hold-at-frame={frame_of(2.0, FRAME_TIME)}")
         page_screenshot(page, got_file, 2.0)
+        native_run.result()
         assert_same_picture(got_file, expected_file, "at-2s")
 
 
@@ -270,11 +284,14 @@ def played_on_start_menu(page, site, brindle, name, events, native_events=None):
         with open(timeline_file, "w") as file:
             json.dump(dict(timeline, events=native_events or events), file)
         expected_file, got_file, still_file = (os.path.join(folder, f) for f in ("native.png", "page.png", "still.png"))
-        native_screenshot(brindle, expected_file, START_MENU_SHOT_AT, "--scene", "StartMenu", "--input", timeline_file)
-        native_screenshot(brindle, still_file, START_MENU_SHOT_AT, "--scene", "StartMenu")
+        natives = [ahead(native_screenshot, brindle, expected_file, START_MENU_SHOT_AT, "--scene", "StartMenu", "--input",
+                         timeline_file),
+                   ahead(native_screenshot, brindle, still_file, START_MENU_SHOT_AT, "--scene", "StartMenu")]
         page.open(site + f"?seed=1&scene=StartMenu&frame-time=1/60&hold-at-frame={first_held(timeline)}")
         play(page, timeline)
         page_screenshot(page, got_file, START_MENU_SHOT_AT)
+        for run in natives:
+            run.result()
         got = assert_same_picture(got_file, expected_file, name)
         mean, _ = picture_difference(got, Image.open(still_file).convert("RGB"))
         assert mean > 10 * SHOT_MEAN_LIMIT, f"the start menu looks as it did without them ({mean:.2f}/255)"
@@ -314,10 +331,10 @@ def test_offline(page, site, brindle):
         with open(timeline_file, "w") as file:
             json.dump(timeline, file)
         expected_file, online_file, got_file = (os.path.join(folder, f) for f in ("none.png", "lan.png", "page.png"))
-        for internet, path in (("none", expected_file), ("lan", online_file)):
-            # As on a phone, where the power comes with a video.
-            native_screenshot(brindle, path, OFFLINE_SHOT_AT, "--scene", "Level_1", "--input", timeline_file,
-                              "--android", "--internet", internet)
+        # As on a phone, where the power comes with a video.
+        natives = [ahead(native_screenshot, brindle, path, OFFLINE_SHOT_AT, "--scene", "Level_1", "--input",
+                         timeline_file, "--android", "--internet", internet)
+                   for internet, path in (("none", expected_file), ("lan", online_file))]
         page.open(site + f"?seed=1&scene=Level_1&frame-time=1/60&android=1&hold-at-frame={first_held(timeline)}")
         # Loaded and held before the first touch: then the browser loses its network.
         page.hold_at(first_held(timeline))
@@ -326,6 +343,8 @@ def test_offline(page, site, brindle):
         assert page.evaluate("navigator.onLine") is False, "the browser still says it is online"
         play(page, timeline)
         page_screenshot(page, got_file, OFFLINE_SHOT_AT)
+        for run in natives:
+            run.result()
         got = assert_same_picture(got_file, expected_file, "offline-video")
         mean, _ = picture_difference(got, Image.open(online_file).convert("RGB"))
         assert mean > 10 * SHOT_MEAN_LIMIT, f"the page shows what an online game shows ({mean:.2f}/255)"
@@ -424,6 +443,8 @@ def main():
             finally:
                 if own:
                     own.close()
+                else:
+                    page.close()
             sys.stdout.flush()
     finally:
         browser.close()
