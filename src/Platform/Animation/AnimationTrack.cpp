@@ -1,8 +1,8 @@
 #include "Platform/Animation/AnimationTrack.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "Platform/Animation/ColorTarget.h"
@@ -26,7 +26,14 @@ float SampleChannel(const AnimationCurve& curve, float time, float current) {
     return curve.Empty() ? current : curve.Evaluate(time);
 }
 
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+// Bit for bit (the page's C++ library has no std::bit_cast).
+bool SameBits(float a, float b) {
+    std::uint32_t bitsA = 0;
+    std::uint32_t bitsB = 0;
+    std::memcpy(&bitsA, &a, sizeof a);
+    std::memcpy(&bitsB, &b, sizeof b);
+    return bitsA == bitsB;
+}
 
 ColorTarget* ColorTargetOn(GameObject& target) {
     for (const auto& component : target.Components())
