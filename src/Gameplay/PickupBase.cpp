@@ -71,20 +71,15 @@ public:
     // for a point well outside everyone's box, so the measures decide the rest.
     bool AnyoneMayReach(const Player& runner, double clock, Vec3 position) {
         Refresh(runner, clock);
-        constexpr float Slack = 0.01f;
-        return Within(position, m_EveryoneLow, m_EveryoneHigh, PickupBase::Reach + Slack);
+        return SquadMotion::WithinBox(position, m_EveryoneLow, m_EveryoneHigh,
+                                      PickupBase::Reach + SquadMotion::BoxSlack);
     }
     bool MayReach(const Player& runner, double clock, Vec3 position) {
         Refresh(runner, clock);
-        return m_Any && Within(position, m_Low, m_High, PickupBase::Reach);
+        return m_Any && SquadMotion::WithinBox(position, m_Low, m_High, PickupBase::Reach);
     }
 
 private:
-    static bool Within(Vec3 position, Vec3 low, Vec3 high, float reach) {
-        return glm::all(glm::greaterThanEqual(position, low - Vec3{reach})) &&
-               glm::all(glm::lessThanEqual(position, high + Vec3{reach}));
-    }
-
     void Refresh(const Player& runner, double clock) {
         if (!Holds(runner, clock)) Measure(runner, clock);
     }

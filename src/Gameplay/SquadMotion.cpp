@@ -35,14 +35,14 @@ Platform::Vec3 Stride::Start(Platform::Vec3 standing, long long frame) const {
 }
 
 bool Stride::Reaches(Platform::Vec3 point, Platform::Vec3 standing, long long frame, float reach) const {
-    // Wider than the box by far more than the rounding of any distance on a
-    // track, so the measure alone decides every point near the edge.
-    constexpr float Slack = 0.01f;
     const Platform::Vec3 start = Start(standing, frame);
-    const Platform::Vec3 margin{reach + Slack};
-    const bool inBox = glm::all(glm::greaterThanEqual(point, glm::min(start, standing) - margin)) &&
-                       glm::all(glm::lessThanEqual(point, glm::max(start, standing) + margin));
-    return inBox && DistanceFrom(point, standing, frame) <= reach;
+    return WithinBox(point, glm::min(start, standing), glm::max(start, standing), reach + BoxSlack) &&
+           DistanceFrom(point, standing, frame) <= reach;
+}
+
+bool WithinBox(Platform::Vec3 point, Platform::Vec3 low, Platform::Vec3 high, float reach) {
+    return glm::all(glm::greaterThanEqual(point, low - Platform::Vec3{reach})) &&
+           glm::all(glm::lessThanEqual(point, high + Platform::Vec3{reach}));
 }
 
 const FinishLine* CurrentFinishLine() {

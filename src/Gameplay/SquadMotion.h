@@ -22,6 +22,13 @@ Platform::Vec3 Level(Platform::Vec3 direction);
 // `factor` × frame time, clamped to [0, 1].
 void TurnTowards(Platform::Transform& transform, Platform::Vec3 direction, float factor, float frameTime);
 
+// Whether `point` lies within `reach` of the box from `low` to `high`.
+bool WithinBox(Platform::Vec3 point, Platform::Vec3 low, Platform::Vec3 high, float reach);
+// What a box that turns points away before measuring is widened by: far more
+// than the rounding of any distance on a track, so near its edge the measure
+// alone decides.
+inline constexpr float BoxSlack = 0.01f;
+
 // The stretch a runner or team mate covered in his latest step. Reach is
 // measured to the whole stretch, so one long frame cannot carry two players
 // past each other unseen: at the slowest frame a chasing team mate and its

@@ -18,11 +18,11 @@
 #include <optional>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Platform/Core/FileText.h"
 #include "Platform/Render/Gl/PngImage.h"
 
 namespace ContentTest {
@@ -44,12 +44,10 @@ struct TextureAsset {
 
 void PrintTo(const TextureAsset& texture, std::ostream* out) { *out << texture.name; }
 
-// Every test program start lists these cases: read each file whole, not a character at a time.
+// A file that cannot be read reads as empty, and its case then fails naming the file.
 std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    std::string error;
+    return Platform::ReadTextFile(path, error).value_or("");
 }
 
 json ReadJson(const fs::path& path) { return json::parse(ReadText(path), nullptr, false); }
