@@ -230,15 +230,16 @@ def heavy_plan():
     team mates stand in a block at the start, near enough to join one another,
     so the whole squad follows from the first seconds; the obstacles move
     beside the track, where they cost the squad nothing; the enemies stand
-    beyond the kerbs along the middle of the track, so that about halfway the
-    runner wakes them all and they run across at the squad."""
+    beyond the kerbs in a three-unit stretch in the middle of the track, so
+    that about halfway the runner wakes all thirty within a second and they
+    run across at the squad, each met by a team mate."""
     rng = random.Random(7)
     plan = Plan(200, target=True)
     for k in range(60):
         plan.mate(3 + (k // 6) * 0.9, -2.25 + (k % 6) * 0.9)
     for k in range(30):
         side = 1 if k % 2 == 0 else -1
-        plan.enemy(52 + k * 0.4, side * (14 + (k // 2 % 5) * 2.5))
+        plan.enemy(57 + k * 0.1, side * (14 + (k // 2 % 5) * 2.5))
     for k in range(40):
         z = 8 + k * 4.7
         side = 1 if k % 2 == 0 else -1
