@@ -3,7 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Render/Gl/ImageFill.h"
@@ -57,6 +60,28 @@ void BlendOver() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
+}
+
+// A white picture with all its mipmaps, sampled as the pictures are. A
+// software renderer makes other code for a picture with a side that is no
+// power of two (the buttons' 512x144) than for a square one: the renderer
+// prepares one of each.
+unsigned WhitePicture(int width, int height) {
+    GLuint picture = 0;
+    glGenTextures(1, &picture);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    // Rows of whole four-byte pixels: any unpack alignment reads them.
+    const std::vector<std::uint8_t> white(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 255);
+    for (int mip = 0;; ++mip) {
+        glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+        if (width == 1 && height == 1) break;
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return picture;
 }
 
 // Dark outlines only go round light letters; dark ones stand on light panels.
@@ -184,21 +209,14 @@ void GlCanvasPainter::PaintCanvases(Vec2 surface, RenderStats& stats) {
 }
 
 void GlCanvasPainter::Prepare(Vec2 surface) {
-    // A mipmapped picture of a power-of-two size, sampled as the pictures are.
-    GLuint picture = 0;
-    glGenTextures(1, &picture);
-    glBindTexture(GL_TEXTURE_2D, picture);
-    const std::uint8_t white[16] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const std::array<unsigned, 2> pictures{WhitePicture(2, 2), WhitePicture(2, 3)};
     m_Atlas.BeginFrame();
     m_Batch.Begin();
     const std::array<Vec3, 4> nowhere{};
-    m_Batch.UsePicture(picture);
-    m_Batch.AddQuad(nowhere, Vec2{0.0f}, Vec2{1.0f}, Color{1, 1, 1, 1});
+    for (const unsigned picture : pictures) {
+        m_Batch.UsePicture(picture);
+        m_Batch.AddQuad(nowhere, Vec2{0.0f}, Vec2{1.0f}, Color{1, 1, 1, 1});
+    }
     m_Batch.UseGlyphPage(m_Atlas.SolidPage());
     m_Batch.AddQuad(nowhere, GlyphAtlas::SolidUv, GlyphAtlas::SolidUv, Color{1, 1, 1, 1});
     SyncGlyphPages();
@@ -210,7 +228,7 @@ void GlCanvasPainter::Prepare(Vec2 surface) {
         m_Batch.Draw(glm::ortho(0.0f, surface.x, 0.0f, surface.y, -1.0f, 1.0f), m_GlyphPages, unseen);
     }
     m_Batch.Begin();
-    glDeleteTextures(1, &picture);
+    glDeleteTextures(static_cast<GLsizei>(pictures.size()), pictures.data());
 }
 
 void GlCanvasPainter::PaintTree(const GameObject& object, const RectPlacement& placement) {
