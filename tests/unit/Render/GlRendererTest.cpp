@@ -266,6 +266,36 @@ TEST_F(GlRendererTest, ManyCopiesOfOneMeshAreOneDrawAndThoseOutOfViewCostNothing
     EXPECT_EQ(stats.triangles, 100 * 12);
 }
 
+// A batch's solid and see-through instances live in buffers of their own that grow under their vertex arrays:
+// from frame to frame its instances come and go, pass from solid to see-through and outgrow the buffer.
+TEST_F(GlRendererTest, ABatchDrawsTheInstancesOfEachFrameAsTheyComeAndGo) {
+    Material glass;
+    glass.m_Color = Color{0.0f, 0.0f, 1.0f, 0.5f};
+    scene().Render().ambient = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    const Vec3 left{-1.2f, 0.0f, 6.0f};
+    const Vec3 right{1.2f, 0.0f, 6.0f};
+    MeshRenderer& box = Place("Box", left, &red);
+    Draw();
+    EXPECT_TRUE(IsReddish(At(left)));
+
+    for (int i = 0; i < 60; ++i)
+        Place("Far", {static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) + 2.0f, 30.0f}, &red);
+    box.GetTransform().SetPosition(right);
+    box.m_Materials = {&glass};
+    const RenderStats crowded = Draw();
+    EXPECT_LE(Distance(At(left), Sky()), 2.0);
+    const Rgb seen = At(right);
+    EXPECT_TRUE(seen.b > 150 && seen.r < 150) << seen.r << ", " << seen.g << ", " << seen.b << " is not blue glass";
+    EXPECT_EQ(crowded.drawCalls, 2);
+    EXPECT_EQ(crowded.triangles, 61 * 12);
+
+    box.m_Materials = {&red};
+    box.GetTransform().SetPosition(left);
+    Draw();
+    EXPECT_TRUE(IsReddish(At(left)));
+    EXPECT_LE(Distance(At(right), Sky()), 2.0);
+}
+
 TEST_F(GlRendererTest, EachSubmeshTakesItsSlotAndSlotsPastTheLastRepeatIt) {
     Material blue;
     blue.m_Color = Blue;

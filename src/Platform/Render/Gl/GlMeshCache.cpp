@@ -45,7 +45,6 @@ GlMeshCache::GlMeshCache(Engine& engine) : m_Engine(engine) {}
 GlMeshCache::~GlMeshCache() {
     for (const auto& [name, mesh] : m_Meshes) {
         if (!mesh) continue;
-        glDeleteVertexArrays(1, &mesh->vertexArray);
         glDeleteBuffers(1, &mesh->vertexBuffer);
     }
 }
@@ -101,19 +100,20 @@ void GlMeshCache::ExpandFlat(const Mesh& mesh, std::vector<GlMeshVertex>& vertic
 }
 
 void GlMeshCache::Upload(GlMesh& mesh, const std::vector<GlMeshVertex>& vertices) {
-    glGenVertexArrays(1, &mesh.vertexArray);
     glGenBuffers(1, &mesh.vertexBuffer);
-    glBindVertexArray(mesh.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlMeshVertex)), vertices.data(),
                  GL_STATIC_DRAW);
+}
+
+void GlMeshCache::PointAtVertices(const GlMesh& mesh) {
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
     glEnableVertexAttribArray(PositionLocation);
     glVertexAttribPointer(PositionLocation, 3, GL_FLOAT, GL_FALSE, sizeof(GlMeshVertex),
                           reinterpret_cast<const void*>(offsetof(GlMeshVertex, position)));
     glEnableVertexAttribArray(NormalLocation);
     glVertexAttribPointer(NormalLocation, 3, GL_FLOAT, GL_FALSE, sizeof(GlMeshVertex),
                           reinterpret_cast<const void*>(offsetof(GlMeshVertex, normal)));
-    glBindVertexArray(0);
 }
 
 }  // namespace Platform

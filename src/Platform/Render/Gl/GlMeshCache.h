@@ -29,7 +29,6 @@ struct GlSubmesh {
 };
 
 struct GlMesh {
-    unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     std::vector<GlSubmesh> submeshes;
     // A sphere round every vertex, in the mesh's own units.
@@ -62,8 +61,10 @@ public:
 
     // Three vertices a triangle, each with its triangle's face normal.
     static void ExpandFlat(const Mesh& mesh, std::vector<GlMeshVertex>& vertices, std::vector<GlSubmesh>& submeshes);
-    // The vertices into the mesh's new buffer and vertex array.
+    // The vertices into the mesh's new buffer.
     static void Upload(GlMesh& mesh, const std::vector<GlMeshVertex>& vertices);
+    // Points the bound vertex array's position and normal at the mesh's buffer.
+    static void PointAtVertices(const GlMesh& mesh);
 
 private:
     std::unique_ptr<GlMesh> Load(const MeshRenderer& renderer);

@@ -112,7 +112,12 @@ GlWorldPainter::GlWorldPainter(Log& log, GlMeshCache& meshes, GlProgramCache* pr
     }
 }
 
-GlWorldPainter::~GlWorldPainter() = default;
+GlWorldPainter::~GlWorldPainter() {
+    for (Batch& batch : m_Batches) {
+        Release(batch.solid);
+        Release(batch.seeThrough);
+    }
+}
 
 void GlWorldPainter::Gather(const std::vector<MeshRenderer*>& renderers, const GlView& view) {
     for (const int filled : m_Filled) {
@@ -156,9 +161,10 @@ void GlWorldPainter::Prepare(const GlView& view, const GlLighting& lighting) {
     point.submeshes = {GlSubmesh{0, 3, 0}};
     GlMeshCache::Upload(point, std::vector<GlMeshVertex>(3, GlMeshVertex{Vec3{0.0f}, Vec3{0.0f, 1.0f, 0.0f}}));
     if (m_Batches.empty()) m_Batches.resize(1);
+    Batch kept = std::move(m_Batches.front());
     Batch& batch = m_Batches.front();
+    batch = Batch{};
     batch.mesh = &point;
-    batch.submesh = 0;
     batch.opaque.push_back(Instance{Mat4{1.0f}, Vec4{1.0f}, Vec4{0.0f}});
     batch.transparent.push_back(Instance{Mat4{1.0f}, Vec4{1.0f, 1.0f, 1.0f, 0.5f}, Vec4{0.0f}});
     m_Filled = {0};
@@ -166,23 +172,48 @@ void GlWorldPainter::Prepare(const GlView& view, const GlLighting& lighting) {
     RenderStats unseen;
     PaintOpaque(view, lighting, unseen);
     PaintTransparent(view, lighting, unseen);
-    batch = Batch{};
+    Release(batch.solid);
+    Release(batch.seeThrough);
+    batch = std::move(kept);
     m_Filled.clear();
-    glDeleteVertexArrays(1, &point.vertexArray);
     glDeleteBuffers(1, &point.vertexBuffer);
 }
 
 void GlWorldPainter::Upload() {
     m_Uploaded = true;
-    m_Upload.clear();
     for (const int filled : m_Filled) {
         Batch& batch = m_Batches[static_cast<std::size_t>(filled)];
-        batch.opaqueStart = m_Upload.size();
-        m_Upload.insert(m_Upload.end(), batch.opaque.begin(), batch.opaque.end());
-        batch.transparentStart = m_Upload.size();
-        m_Upload.insert(m_Upload.end(), batch.transparent.begin(), batch.transparent.end());
+        if (!batch.opaque.empty()) Upload(batch.solid, *batch.mesh, batch.opaque);
+        if (!batch.transparent.empty()) Upload(batch.seeThrough, *batch.mesh, batch.transparent);
     }
-    m_InstanceBuffer.Upload(m_Upload);
+}
+
+void GlWorldPainter::Upload(DeviceList& list, const GlMesh& mesh, const std::vector<Instance>& instances) {
+    if (!list.instances) {
+        list.instances = std::make_unique<GlStreamBuffer>();
+        glGenVertexArrays(1, &list.vertexArray);
+        glBindVertexArray(list.vertexArray);
+        GlMeshCache::PointAtVertices(mesh);
+        glBindBuffer(GL_ARRAY_BUFFER, list.instances->Id());
+        const auto attribute = [](unsigned location, std::size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  reinterpret_cast<const void*>(offset));
+            glVertexAttribDivisor(location, 1);
+        };
+        for (unsigned column = 0; column < 4; ++column)
+            attribute(ModelLocation + column, offsetof(Instance, model) + column * sizeof(Vec4));
+        attribute(ColorLocation, offsetof(Instance, color));
+        attribute(EmissionLocation, offsetof(Instance, emission));
+        glBindVertexArray(0);
+    }
+    list.instances->Upload(instances);
+}
+
+void GlWorldPainter::Release(DeviceList& list) {
+    if (list.vertexArray) glDeleteVertexArrays(1, &list.vertexArray);
+    list.vertexArray = 0;
+    list.instances.reset();
 }
 
 void GlWorldPainter::PaintOpaque(const GlView& view, const GlLighting& lighting, RenderStats& stats) {
@@ -213,29 +244,17 @@ void GlWorldPainter::Paint(bool transparent, const GlView& view, const GlLightin
     for (const int filled : m_Filled) {
         const Batch& batch = m_Batches[static_cast<std::size_t>(filled)];
         if (transparent)
-            Draw(batch, batch.transparentStart, batch.transparent.size(), stats);
+            Draw(batch, batch.seeThrough, batch.transparent.size(), stats);
         else
-            Draw(batch, batch.opaqueStart, batch.opaque.size(), stats);
+            Draw(batch, batch.solid, batch.opaque.size(), stats);
     }
     glBindVertexArray(0);
 }
 
-void GlWorldPainter::Draw(const Batch& batch, std::size_t start, std::size_t count, RenderStats& stats) const {
+void GlWorldPainter::Draw(const Batch& batch, const DeviceList& list, std::size_t count, RenderStats& stats) const {
     const GlSubmesh& submesh = batch.mesh->submeshes[static_cast<std::size_t>(batch.submesh)];
     if (count == 0 || submesh.vertexCount == 0) return;
-    glBindVertexArray(batch.mesh->vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer.Id());
-    const std::size_t base = start * sizeof(Instance);
-    const auto attribute = [base](unsigned location, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(base + offset));
-        glVertexAttribDivisor(location, 1);
-    };
-    for (unsigned column = 0; column < 4; ++column)
-        attribute(ModelLocation + column, offsetof(Instance, model) + column * sizeof(Vec4));
-    attribute(ColorLocation, offsetof(Instance, color));
-    attribute(EmissionLocation, offsetof(Instance, emission));
+    glBindVertexArray(list.vertexArray);
     glDrawArraysInstanced(GL_TRIANGLES, submesh.firstVertex, submesh.vertexCount, static_cast<GLsizei>(count));
     ++stats.drawCalls;
     stats.triangles += static_cast<long long>(submesh.vertexCount / 3) * static_cast<long long>(count);

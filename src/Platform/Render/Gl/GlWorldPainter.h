@@ -8,10 +8,16 @@
 // first; see-through ones (alpha below 1: shadow blobs, idle rings) after,
 // blended, reading the depth but not writing it, their near faces only.
 //
-// A frame's instances go to the device in one buffer whose capacity, like
-// that of every list here, is kept from frame to frame: a steady frame
+// Each batch's solid and see-through instances go to the device in a buffer
+// of their own, read through a vertex array of their own that is pointed at
+// the mesh and at that buffer once, when the batch is first drawn: a driver
+// describes a vertex array whose pointers change at every draw otherwise
+// after a few changes (Mesa's software renderer then makes the world's
+// vertex code a second time, 50 ms on a first start). The buffers' capacity,
+// like that of every list here, is kept from frame to frame: a steady frame
 // allocates nothing.
 
+#include <memory>
 #include <vector>
 
 #include "Platform/Math/Math.h"
@@ -52,20 +58,26 @@ private:
         // Emission (rgb) and smoothness (a).
         Vec4 emission;
     };
+    // One list of a batch on the device, made at its first draw.
+    struct DeviceList {
+        unsigned vertexArray = 0;
+        std::unique_ptr<GlStreamBuffer> instances;
+    };
     struct Batch {
         const GlMesh* mesh = nullptr;
         int submesh = 0;
         std::vector<Instance> opaque;
         std::vector<Instance> transparent;
-        // Where each list starts in the frame's upload, in instances.
-        std::size_t opaqueStart = 0;
-        std::size_t transparentStart = 0;
+        DeviceList solid;
+        DeviceList seeThrough;
     };
 
     void Add(const MeshRenderer& renderer, const GlMesh& mesh, const Mat4& model);
     void Upload();
+    static void Upload(DeviceList& list, const GlMesh& mesh, const std::vector<Instance>& instances);
+    static void Release(DeviceList& list);
     void Paint(bool transparent, const GlView& view, const GlLighting& lighting, RenderStats& stats);
-    void Draw(const Batch& batch, std::size_t start, std::size_t count, RenderStats& stats) const;
+    void Draw(const Batch& batch, const DeviceList& list, std::size_t count, RenderStats& stats) const;
 
     GlMeshCache& m_Meshes;
     GlProgram m_Program;
@@ -75,9 +87,7 @@ private:
     std::vector<Batch> m_Batches;
     // Batches that have instances this frame, in the order first met.
     std::vector<int> m_Filled;
-    std::vector<Instance> m_Upload;
     bool m_Uploaded = false;
-    GlStreamBuffer m_InstanceBuffer;
 };
 
 }  // namespace Platform
