@@ -2,9 +2,9 @@
 // The meshes on the device. A renderer's mesh name ("Capsule") is read once
 // from the content library (meshes/Capsule), expanded to three vertices a
 // triangle with the triangle's face normal (flat shading), and kept in one
-// vertex buffer per mesh with one vertex array. A mesh that is missing or
-// bad is one log line naming the file and the first object that needed it;
-// every renderer of it then draws nothing.
+// vertex buffer per mesh, which the world painter's vertex arrays read. A
+// mesh that is missing or bad is one log line naming the file and the first
+// object that needed it; every renderer of it then draws nothing.
 
 #include <map>
 #include <memory>
