@@ -174,11 +174,9 @@ void TrackBinding::WriteRotation(Quat rotation) {
 
 // Compared bit for bit: a turn by -0 degrees and one by 0 differ in the sign of a zero.
 Quat TrackBinding::RotationOf(Vec3 angles) {
-    const bool known = m_TurnsKnown;
-    if (!known || !SameBits(angles.y, m_WrittenAngles.y)) m_TurnY = Math::AngleAxisDegrees(angles.y, Math::Up);
-    if (!known || !SameBits(angles.x, m_WrittenAngles.x)) m_TurnX = Math::AngleAxisDegrees(angles.x, Math::Right);
-    if (!known || !SameBits(angles.z, m_WrittenAngles.z)) m_TurnZ = Math::AngleAxisDegrees(angles.z, Math::Forward);
-    m_TurnsKnown = true;
+    if (!SameBits(angles.y, m_WrittenAngles.y)) m_TurnY = Math::AngleAxisDegrees(angles.y, Math::Up);
+    if (!SameBits(angles.x, m_WrittenAngles.x)) m_TurnX = Math::AngleAxisDegrees(angles.x, Math::Right);
+    if (!SameBits(angles.z, m_WrittenAngles.z)) m_TurnZ = Math::AngleAxisDegrees(angles.z, Math::Forward);
     return Math::EulerDegrees(m_TurnY, m_TurnX, m_TurnZ);
 }
 

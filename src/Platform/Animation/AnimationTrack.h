@@ -79,11 +79,11 @@ private:
     bool m_Wrote = false;
     Vec3 m_WrittenAngles{0.0f};
     Quat m_WrittenRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    // The turns of m_WrittenAngles about Up, Right and Forward.
+    // The turns of m_WrittenAngles about Up, Right and Forward, from the
+    // start: a turn by +0 degrees is exactly no turn.
     Quat m_TurnY{1.0f, 0.0f, 0.0f, 0.0f};
     Quat m_TurnX{1.0f, 0.0f, 0.0f, 0.0f};
     Quat m_TurnZ{1.0f, 0.0f, 0.0f, 0.0f};
-    bool m_TurnsKnown = false;
 };
 
 }  // namespace Platform

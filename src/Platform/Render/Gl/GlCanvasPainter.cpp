@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
-#include <vector>
+#include <cstddef>
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Render/Gl/ImageFill.h"
@@ -62,26 +61,16 @@ void BlendOver() {
     glDisable(GL_CULL_FACE);
 }
 
-// A white picture with all its mipmaps, sampled as the pictures are. A
-// software renderer makes other code for a picture with a side that is no
-// power of two (the buttons' 512x144) than for a square one: the renderer
-// prepares one of each.
+// A white picture of the size, sampled as the pictures are. A software
+// renderer makes other code for a picture with a side that is no power of two
+// (the buttons' 512x144) than for a square one: the renderer prepares one of
+// each.
 unsigned WhitePicture(int width, int height) {
-    GLuint picture = 0;
-    glGenTextures(1, &picture);
-    glBindTexture(GL_TEXTURE_2D, picture);
-    // Rows of whole four-byte pixels: any unpack alignment reads them.
-    const std::vector<std::uint8_t> white(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 255);
-    for (int mip = 0;; ++mip) {
-        glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
-        if (width == 1 && height == 1) break;
-        width = std::max(1, width / 2);
-        height = std::max(1, height / 2);
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return picture;
+    RgbaImage white;
+    white.width = width;
+    white.height = height;
+    white.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 255);
+    return GlTextureCache::UploadPicture(white);
 }
 
 // Dark outlines only go round light letters; dark ones stand on light panels.

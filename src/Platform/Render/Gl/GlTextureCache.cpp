@@ -22,8 +22,9 @@ void Premultiply(std::vector<std::uint8_t>& pixels) {
             pixels[at + channel] = static_cast<std::uint8_t>((pixels[at + channel] * pixels[at + 3] + 127) / 255);
 }
 
-// A GL texture of premultiplied RGBA rows from the top, with its mipmaps.
-unsigned UploadPicture(const RgbaImage& picture) {
+}  // namespace
+
+unsigned GlTextureCache::UploadPicture(const RgbaImage& picture) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -43,8 +44,6 @@ unsigned UploadPicture(const RgbaImage& picture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return name;
 }
-
-}  // namespace
 
 GlTextureCache::GlTextureCache(Log& log, std::filesystem::path contentRoot)
     : m_Log(log), m_ContentRoot(std::move(contentRoot)) {}

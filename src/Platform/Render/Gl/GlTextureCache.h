@@ -27,6 +27,9 @@ public:
 
     // The texture's GL name; 0 for none or for a picture that cannot be read.
     unsigned Get(Texture* texture);
+    // A GL texture of premultiplied RGBA rows from the top, with its mipmaps,
+    // sampled as every picture is.
+    static unsigned UploadPicture(const RgbaImage& picture);
 
 private:
     unsigned Load(Texture& texture);
