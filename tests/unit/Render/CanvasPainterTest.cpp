@@ -416,6 +416,22 @@ TEST_F(CanvasPainterTest, APictureDrawnSmallKeepsItsColours) {
     EXPECT_EQ(screen->At(113, 102), 0x0000FFFFu);
 }
 
+// A picture with a side that is no power of two is held stretched to one (the
+// buttons' shape); drawn over its rectangle it shows as it was painted.
+TEST_F(CanvasPainterTest, APictureOfAnySizeShowsAsItWasPainted) {
+    Texture& thirds = Picture("textures/thirds.png", 3, 2, [](int x, int y) {
+        if (y == 0) return 0x00FF00FFu;
+        return x == 0 ? Red : 0x0000FFFFu;
+    });
+    AddImage("Thirds", Vec2{100, 100}, Vec2{300, 200}, Color{1, 1, 1, 1}).m_Sprite = &thirds;
+    Paint();
+    EXPECT_EQ(screen->At(110, 110), Red) << "lower left";
+    EXPECT_EQ(screen->At(390, 110), 0x0000FFFFu) << "lower right";
+    EXPECT_EQ(screen->At(250, 290), 0x00FF00FFu) << "the top row";
+    EXPECT_EQ(thirds.m_Width, 3) << "the picture's own size";
+    EXPECT_EQ(thirds.m_Height, 2);
+}
+
 TEST_F(CanvasPainterTest, ImagesAndTextsAreBatchedUntilTheTextureChanges) {
     Texture& picture = Picture("textures/dot.png", {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF});
     AddImage("A", Vec2{0, 0}, Vec2{50, 50}, Color{1, 0, 0, 1});
@@ -469,6 +485,36 @@ TEST_F(CanvasPainterTest, AWorldTextIsDrawnWhereTheWorldLeavesRoomAndWritesNoDep
     screen->Read();
     ASSERT_TRUE(screen->Ink());
     EXPECT_LT(screen->Ink()->Center().x, size.x / 2 - 40.0f);
+}
+
+// Far away, a world text's letters are a few pixels tall: they are drawn from
+// the smaller copies of their glyph page, which must hold them, the letters
+// of the first frame and those added later alike.
+TEST_F(CanvasPainterTest, AWorldTextFarAwayStillShowsItsLetters) {
+    Resize(540, 960);
+    GameObject& popup = scene().CreateObject("Popup");
+    TextMesh& mesh = *popup.AddComponent<TextMesh>();
+    mesh.m_CharacterSize = 0.3f;
+    mesh.SetColor(Color{1, 1, 1, 1});
+    const Mat4 viewProjection = glm::perspective(glm::radians(60.0f), size.x / size.y, 0.3f, 100.0f) *
+                                glm::lookAt(Vec3{0, 0, -40}, Vec3{0}, Vec3{0, 1, 0});
+    const auto brightest = [&] {
+        RenderStats stats;
+        screen->Clear(1.0f);
+        painter->PaintWorldTexts(viewProjection, size, stats);
+        screen->Read();
+        std::uint32_t most = 0;
+        screen->CountWhere([&](std::uint32_t c) {
+            most = std::max(most, c >> 24);
+            return false;
+        });
+        return most;
+    };
+    for (const char* text : {"+10", "+25", "WIN"}) {
+        mesh.m_Text = text;
+        const std::uint32_t light = brightest();
+        EXPECT_GT(light, 100u) << text << ": about 7 pixels tall, its letters must still show";
+    }
 }
 
 }  // namespace

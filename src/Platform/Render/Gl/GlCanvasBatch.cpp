@@ -26,17 +26,15 @@ void main() {
 }
 )";
 
-// Pictures are premultiplied; a glyph page holds coverage only.
+// Pictures are premultiplied; a glyph page is white premultiplied by each letter's coverage.
 const char* const FragmentSource = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_Texture;
-uniform bool u_Glyphs;
 in vec2 v_Uv;
 in vec4 v_Color;
 out vec4 o_Color;
 void main() {
-    vec4 texel = texture(u_Texture, v_Uv);
-    o_Color = u_Glyphs ? v_Color * texel.r : v_Color * texel;
+    o_Color = v_Color * texture(u_Texture, v_Uv);
 }
 )";
 
@@ -52,7 +50,6 @@ GlCanvasBatch::GlCanvasBatch(Log& log, GlProgramCache* programs) {
     m_Runs.reserve(64);
     if (!m_Program.Build(log, "canvas", VertexSource, FragmentSource, programs)) return;
     m_TransformUniform = m_Program.Uniform("u_Transform");
-    m_GlyphsUniform = m_Program.Uniform("u_Glyphs");
     m_TextureUniform = m_Program.Uniform("u_Texture");
     glGenVertexArrays(1, &m_VertexArray);
     glBindVertexArray(m_VertexArray);
@@ -130,7 +127,6 @@ void GlCanvasBatch::Draw(const Mat4& transform, const std::vector<unsigned>& gly
     for (const Run& run : m_Runs) {
         if (run.glyphs && run.texture >= glyphPages.size()) continue;
         glBindTexture(GL_TEXTURE_2D, run.glyphs ? glyphPages[run.texture] : run.texture);
-        glUniform1i(m_GlyphsUniform, run.glyphs ? 1 : 0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint32_t)));
         ++stats.drawCalls;

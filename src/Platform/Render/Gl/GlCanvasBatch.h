@@ -40,7 +40,7 @@ public:
     void Begin();
     // What the triangles that follow sample: a picture's GL name.
     void UsePicture(unsigned texture) { Use(texture, false); }
-    // Or a page of the glyph atlas (one byte of coverage a texel), by its number.
+    // Or a page of the glyph atlas, by its number.
     void UseGlyphPage(int page) { Use(static_cast<unsigned>(page), true); }
     // The glyph page the triangles that follow sample, or -1 for a picture.
     int GlyphPage() const { return m_Glyphs ? static_cast<int>(m_Texture) : -1; }
@@ -68,7 +68,6 @@ private:
 
     GlProgram m_Program;
     int m_TransformUniform = -1;
-    int m_GlyphsUniform = -1;
     int m_TextureUniform = -1;
     unsigned m_VertexArray = 0;
     GlStreamBuffer m_VertexBuffer;

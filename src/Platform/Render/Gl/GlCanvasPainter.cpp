@@ -61,15 +61,11 @@ void BlendOver() {
     glDisable(GL_CULL_FACE);
 }
 
-// A white picture of the size, sampled as the pictures are. A software
-// renderer makes other code for a picture with a side that is no power of two
-// (the buttons' 512x144) than for a square one: the renderer prepares one of
-// each.
-unsigned WhitePicture(int width, int height) {
+// A white picture, sampled as every picture and glyph page is.
+unsigned WhitePicture() {
     RgbaImage white;
-    white.width = width;
-    white.height = height;
-    white.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 255);
+    white.width = white.height = 2;
+    white.pixels.assign(static_cast<std::size_t>(white.width * white.height * 4), 255);
     return GlTextureCache::UploadPicture(white);
 }
 
@@ -140,9 +136,7 @@ GlCanvasPainter::GlCanvasPainter(Engine& engine, GlProgramCache* programs)
     m_TextMeshes.reserve(64);
 }
 
-GlCanvasPainter::~GlCanvasPainter() {
-    if (!m_GlyphPages.empty()) glDeleteTextures(static_cast<GLsizei>(m_GlyphPages.size()), m_GlyphPages.data());
-}
+GlCanvasPainter::~GlCanvasPainter() = default;
 
 // ---- The world's texts ----
 
@@ -156,12 +150,12 @@ void GlCanvasPainter::PaintWorldTexts(const Mat4& viewProjection, Vec2 surface, 
     const Vec3 up = Math::Normalized(Row(viewProjection, 1));
     for (const TextMesh* mesh : m_TextMeshes) PaintWorldText(*mesh, right, up);
     if (m_Batch.Empty()) return;
-    SyncGlyphPages();
+    m_GlyphPages.Sync(m_Atlas);
     const KeptGlState kept;
     BlendOver();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    m_Batch.Draw(viewProjection, m_GlyphPages, stats);
+    m_Batch.Draw(viewProjection, m_GlyphPages.Names(), stats);
 }
 
 // Centred on its object and facing the camera; a line is `m_CharacterSize` world units tall (its em).
@@ -189,35 +183,33 @@ void GlCanvasPainter::PaintCanvases(Vec2 surface, RenderStats& stats) {
     for (const Canvas* canvas : m_Engine.GetUI().CanvasesInDrawOrder())
         if (canvas->IsRoot()) PaintTree(canvas->Object(), canvas->Placement());
     if (m_Batch.Empty()) return;
-    SyncGlyphPages();
+    m_GlyphPages.Sync(m_Atlas);
     const KeptGlState kept;
     BlendOver();
     glDisable(GL_DEPTH_TEST);
     glViewport(0, 0, static_cast<GLsizei>(surface.x), static_cast<GLsizei>(surface.y));
-    m_Batch.Draw(glm::ortho(0.0f, surface.x, 0.0f, surface.y, -1.0f, 1.0f), m_GlyphPages, stats);
+    m_Batch.Draw(glm::ortho(0.0f, surface.x, 0.0f, surface.y, -1.0f, 1.0f), m_GlyphPages.Names(), stats);
 }
 
 void GlCanvasPainter::Prepare(Vec2 surface) {
-    const std::array<unsigned, 2> pictures{WhitePicture(2, 2), WhitePicture(2, 3)};
+    const unsigned picture = WhitePicture();
     m_Atlas.BeginFrame();
     m_Batch.Begin();
     const std::array<Vec3, 4> nowhere{};
-    for (const unsigned picture : pictures) {
-        m_Batch.UsePicture(picture);
-        m_Batch.AddQuad(nowhere, Vec2{0.0f}, Vec2{1.0f}, Color{1, 1, 1, 1});
-    }
+    m_Batch.UsePicture(picture);
+    m_Batch.AddQuad(nowhere, Vec2{0.0f}, Vec2{1.0f}, Color{1, 1, 1, 1});
     m_Batch.UseGlyphPage(m_Atlas.SolidPage());
     m_Batch.AddQuad(nowhere, GlyphAtlas::SolidUv, GlyphAtlas::SolidUv, Color{1, 1, 1, 1});
-    SyncGlyphPages();
+    m_GlyphPages.Sync(m_Atlas);
     RenderStats unseen;
     {
         const KeptGlState kept;
         BlendOver();
         glDisable(GL_DEPTH_TEST);
-        m_Batch.Draw(glm::ortho(0.0f, surface.x, 0.0f, surface.y, -1.0f, 1.0f), m_GlyphPages, unseen);
+        m_Batch.Draw(glm::ortho(0.0f, surface.x, 0.0f, surface.y, -1.0f, 1.0f), m_GlyphPages.Names(), unseen);
     }
     m_Batch.Begin();
-    glDeleteTextures(static_cast<GLsizei>(pictures.size()), pictures.data());
+    glDeleteTextures(1, &picture);
 }
 
 void GlCanvasPainter::PaintTree(const GameObject& object, const RectPlacement& placement) {
@@ -363,30 +355,6 @@ void GlCanvasPainter::AddGlyphQuads(Color color, Vec2 shift, Vec3 origin, Vec3 r
         m_Batch.AddQuad({Point(origin, right, up, min), Point(origin, right, up, Vec2{max.x, min.y}),
                          Point(origin, right, up, max), Point(origin, right, up, Vec2{min.x, max.y})},
                         uvMin, uvMax, color);
-    }
-}
-
-void GlCanvasPainter::SyncGlyphPages() {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    constexpr int side = GlyphAtlas::PageSize;
-    for (int page = 0; page < m_Atlas.PageCount(); ++page) {
-        const std::uint8_t* pixels = m_Atlas.PagePixels(page).data();
-        const auto [from, to] = m_Atlas.TakeChangedRows(page);
-        if (page >= static_cast<int>(m_GlyphPages.size())) {
-            GLuint name = 0;
-            glGenTextures(1, &name);
-            glBindTexture(GL_TEXTURE_2D, name);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            m_GlyphPages.push_back(name);
-        } else if (from < to) {
-            glBindTexture(GL_TEXTURE_2D, m_GlyphPages[static_cast<std::size_t>(page)]);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, side, to - from, GL_RED, GL_UNSIGNED_BYTE,
-                            pixels + static_cast<std::size_t>(from) * side);
-        }
     }
 }
 

@@ -20,6 +20,7 @@
 
 #include "Platform/Math/Math.h"
 #include "Platform/Render/Gl/GlCanvasBatch.h"
+#include "Platform/Render/Gl/GlGlyphPages.h"
 #include "Platform/Render/Gl/GlTextureCache.h"
 #include "Platform/Render/Gl/GlyphAtlas.h"
 #include "Platform/Render/Gl/TextLayout.h"
@@ -57,9 +58,10 @@ public:
     void PaintWorldTexts(const Mat4& viewProjection, Vec2 surface, RenderStats& stats);
     // Every shown canvas of the active scene, in draw order, over the world.
     void PaintCanvases(Vec2 surface, RenderStats& stats);
-    // A picture's quad and a letter's quad of no size, drawn over the world
-    // as frames draw them, so that the driver has made its code for each
-    // before the first frame needs it (GlRenderer::Prepare).
+    // A picture's quad of no size, drawn over the world as frames draw
+    // them, so that the driver has made its code before the first frame
+    // needs it (GlRenderer::Prepare); letters are sampled the same way. The
+    // first glyph page is made and uploaded here too, off the first frame.
     void Prepare(Vec2 surface);
 
     // The font texts of `font` are drawn with (null: the default), for tests.
@@ -99,15 +101,13 @@ private:
     void AddGlyphs(Color color, float outline, Vec3 origin, Vec3 right, Vec3 up);
     void AddGlyphQuads(Color color, Vec2 shift, Vec3 origin, Vec3 right, Vec3 up);
     int LocateFace(const Font* font);
-    void SyncGlyphPages();
 
     Engine& m_Engine;
     GlyphAtlas m_Atlas;
     TextLayout m_Layout;
     GlTextureCache m_Textures;
     GlCanvasBatch m_Batch;
-    // One texture per atlas page.
-    std::vector<unsigned> m_GlyphPages;
+    GlGlyphPages m_GlyphPages;
     std::unordered_map<const Font*, int> m_Faces;
     std::vector<TextMesh*> m_TextMeshes;
     // Where the tree being painted may draw, in screen pixels: a scroll

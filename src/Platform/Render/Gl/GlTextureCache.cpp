@@ -29,7 +29,9 @@ unsigned GlTextureCache::UploadPicture(const RgbaImage& picture) {
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const RgbaImage* level = &picture;
+    RgbaImage stretched;
+    if (!HasPowerOfTwoSides(picture)) stretched = StretchedToPowersOfTwo(picture);
+    const RgbaImage* level = HasPowerOfTwoSides(picture) ? &picture : &stretched;
     RgbaImage smaller;
     for (int mip = 0;; ++mip) {
         glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, level->width, level->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -28,7 +28,8 @@ public:
     // The texture's GL name; 0 for none or for a picture that cannot be read.
     unsigned Get(Texture* texture);
     // A GL texture of premultiplied RGBA rows from the top, with its mipmaps,
-    // sampled as every picture is.
+    // sampled as every picture is; held at sides that are powers of two
+    // (StretchedToPowersOfTwo), which the texture coordinates 0..1 do not see.
     static unsigned UploadPicture(const RgbaImage& picture);
 
 private:

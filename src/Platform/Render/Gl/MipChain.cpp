@@ -1,9 +1,74 @@
 #include "Platform/Render/Gl/MipChain.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace Platform {
+
+namespace {
+
+bool IsPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
+
+int PowerOfTwoAtLeast(int side) {
+    int power = 1;
+    while (power < side) power *= 2;
+    return power;
+}
+
+// Where the centre of pixel `at` of `to` pixels falls on `from` pixels, as the
+// pixel below it and the share of the next one.
+struct Sample {
+    int below;
+    int next;
+    float share;
+};
+
+Sample SampleAt(int at, int to, int from) {
+    const float position =
+        std::clamp((static_cast<float>(at) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f, 0.0f,
+                   static_cast<float>(from - 1));
+    const int below = static_cast<int>(position);
+    return Sample{below, std::min(below + 1, from - 1), position - static_cast<float>(below)};
+}
+
+}  // namespace
+
+bool HasPowerOfTwoSides(const RgbaImage& picture) {
+    return IsPowerOfTwo(picture.width) && IsPowerOfTwo(picture.height);
+}
+
+RgbaImage StretchedToPowersOfTwo(const RgbaImage& picture) {
+    RgbaImage stretched;
+    stretched.width = PowerOfTwoAtLeast(picture.width);
+    stretched.height = PowerOfTwoAtLeast(picture.height);
+    stretched.pixels.resize(static_cast<std::size_t>(stretched.width) * static_cast<std::size_t>(stretched.height) * 4);
+    std::vector<Sample> columns(static_cast<std::size_t>(stretched.width));
+    for (int x = 0; x < stretched.width; ++x)
+        columns[static_cast<std::size_t>(x)] = SampleAt(x, stretched.width, picture.width);
+    const auto rowOf = [&](int y) {
+        return picture.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) * 4;
+    };
+    std::uint8_t* out = stretched.pixels.data();
+    for (int y = 0; y < stretched.height; ++y) {
+        const Sample row = SampleAt(y, stretched.height, picture.height);
+        const std::uint8_t* upper = rowOf(row.below);
+        const std::uint8_t* lower = rowOf(row.next);
+        for (const Sample& column : columns) {
+            const std::size_t left = static_cast<std::size_t>(column.below) * 4;
+            const std::size_t right = static_cast<std::size_t>(column.next) * 4;
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                const float top =
+                    upper[left + channel] + (upper[right + channel] - upper[left + channel]) * column.share;
+                const float bottom =
+                    lower[left + channel] + (lower[right + channel] - lower[left + channel]) * column.share;
+                *out++ = static_cast<std::uint8_t>(top + (bottom - top) * row.share + 0.5f);
+            }
+        }
+    }
+    return stretched;
+}
 
 RgbaImage HalvedPicture(const RgbaImage& level) {
     RgbaImage half;

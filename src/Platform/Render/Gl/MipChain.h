@@ -12,6 +12,18 @@
 
 namespace Platform {
 
+// Whether each side is a power of two (1, 2, 4, ...).
+bool HasPowerOfTwoSides(const RgbaImage& picture);
+
+// The top of the chain for a picture with a side that is no power of two:
+// the picture stretched over the next power of two up on each side (the
+// buttons' 512x144 becomes 512x256), each pixel the bilinear blend of the
+// four nearest, premultiplied as they are. A software renderer makes other
+// drawing code for a texture with such a side, at its first draw; drawn
+// stretched over their rectangles as every picture is, the shapes look the
+// same.
+RgbaImage StretchedToPowersOfTwo(const RgbaImage& picture);
+
 // The next level of `level`; a 1x1 level has none, and gives itself.
 RgbaImage HalvedPicture(const RgbaImage& level);
 
