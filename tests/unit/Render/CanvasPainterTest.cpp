@@ -432,6 +432,32 @@ TEST_F(CanvasPainterTest, APictureOfAnySizeShowsAsItWasPainted) {
     EXPECT_EQ(thirds.m_Height, 2);
 }
 
+// The window's first frame has its shown pictures read while the driver
+// prepares: drawn later, each is the picture read then, and a picture that
+// could not be read is still one log line.
+TEST_F(CanvasPainterTest, APictureReadAheadIsDrawnAsItWasRead) {
+    Texture& flag = Picture("textures/flag.png", {0xFF0000FF, 0xFF0000FF, 0x0000FFFF, 0x0000FFFF});
+    AddImage("Flag", Vec2{100, 100}, Vec2{100, 100}, Color{1, 1, 1, 1}).m_Sprite = &flag;
+    Texture& missing = *textures.emplace_back(std::make_unique<Texture>());
+    missing.Bind(&engine, "textures/missing");
+    missing.m_File = "textures/missing.png";
+    AddImage("Missing", Vec2{300, 100}, Vec2{100, 100}, Color{0, 1, 0, 1}).m_Sprite = &missing;
+    Texture& later = Picture("textures/later.png", {0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF});
+    Image& hidden = AddImage("Hidden", Vec2{500, 100}, Vec2{100, 100}, Color{1, 1, 1, 1});
+    hidden.m_Sprite = &later;
+    hidden.Object().SetActive(false);
+    painter->ReadPicturesAhead(scene().Running());
+    std::filesystem::remove(dir / "textures/flag.png");
+    hidden.Object().SetActive(true);
+    Paint();
+    Paint();
+    EXPECT_EQ(screen->At(150, 190), Red) << "the flag as it was read, its file gone since";
+    EXPECT_EQ(screen->At(150, 110), 0x0000FFFFu);
+    EXPECT_EQ(screen->At(350, 150), 0x00FF00FFu) << "a quad of the image's colour";
+    EXPECT_EQ(engine.GetLog().Count("texture \"textures/missing\""), 1u);
+    EXPECT_EQ(screen->At(550, 150), Red) << "a picture hidden then is read at its first draw";
+}
+
 TEST_F(CanvasPainterTest, ImagesAndTextsAreBatchedUntilTheTextureChanges) {
     Texture& picture = Picture("textures/dot.png", {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF});
     AddImage("A", Vec2{0, 0}, Vec2{50, 50}, Color{1, 0, 0, 1});

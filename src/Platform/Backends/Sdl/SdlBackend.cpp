@@ -428,6 +428,8 @@ float SdlBackend::MeasureFrameTime() {
 // on the device at the frames they first show.
 void SdlBackend::Render() {
     ++m_FramesRendered;
+    // While the driver is still making its code, the first frame's pictures are read here.
+    if (m_Preparing) m_Renderer->ReadPicturesAhead();
     TakeContextBack();
     const Vec2 surface = SurfaceSize();
     GiveBackAShrunkSurface(surface);

@@ -212,6 +212,15 @@ void GlCanvasPainter::Prepare(Vec2 surface) {
     glDeleteTextures(1, &picture);
 }
 
+void GlCanvasPainter::ReadPicturesAhead(const std::vector<Component*>& running) {
+    for (Component* component : running) {
+        if (const auto* image = dynamic_cast<const Image*>(component))
+            m_Textures.ReadAhead(image->m_Sprite);
+        else if (const auto* raw = dynamic_cast<const RawImage*>(component))
+            m_Textures.ReadAhead(raw->m_Texture);
+    }
+}
+
 void GlCanvasPainter::PaintTree(const GameObject& object, const RectPlacement& placement) {
     const Rect outer = m_Clip;
     PaintGraphics(object, placement);

@@ -29,6 +29,7 @@
 
 namespace Platform {
 
+class Component;
 class Engine;
 class Font;
 class GlProgramCache;
@@ -63,6 +64,11 @@ public:
     // needs it (GlRenderer::Prepare); letters are sampled the same way. The
     // first glyph page is made and uploaded here too, off the first frame.
     void Prepare(Vec2 surface);
+
+    // Reads the pictures of the shown images in `running` (a scene's running
+    // components) with no GL call, for their first draw to upload
+    // (GlTextureCache::ReadAhead).
+    void ReadPicturesAhead(const std::vector<Component*>& running);
 
     // The font texts of `font` are drawn with (null: the default), for tests.
     int FaceOf(const Font* font);

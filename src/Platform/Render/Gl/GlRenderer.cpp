@@ -56,6 +56,10 @@ void GlRenderer::Prepare(Vec2 surface) {
     glFinish();
 }
 
+void GlRenderer::ReadPicturesAhead() {
+    if (m_Device) m_Device->canvases.ReadPicturesAhead(m_Engine.ActiveScene().Running());
+}
+
 void GlRenderer::ContextLost() { m_Device.reset(); }
 
 // The programs come back from the kept program binaries, the meshes from the

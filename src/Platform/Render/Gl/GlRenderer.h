@@ -52,6 +52,10 @@ public:
     // that makes its code at the first draw of each (a software renderer)
     // does so now: the window backend calls it beside the first scene's load.
     void Prepare(Vec2 surface);
+    // Reads the pictures the active scene shows, with no GL call, so that
+    // its first frame only uploads them: the window backend calls it while
+    // Prepare runs on another thread, the only call it makes meanwhile.
+    void ReadPicturesAhead();
     RenderStats LastFrameStats() const override { return m_Stats; }
     // The device's objects are gone, or about to go with their context:
     // forgets them (deleting them from the old context while it is still

@@ -24,22 +24,16 @@ void Premultiply(std::vector<std::uint8_t>& pixels) {
 
 }  // namespace
 
-unsigned GlTextureCache::UploadPicture(const RgbaImage& picture) {
+unsigned GlTextureCache::UploadPicture(const RgbaImage& picture) { return UploadLevels(MipLevels(picture)); }
+
+unsigned GlTextureCache::UploadLevels(const std::vector<RgbaImage>& levels) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    RgbaImage stretched;
-    if (!HasPowerOfTwoSides(picture)) stretched = StretchedToPowersOfTwo(picture);
-    const RgbaImage* level = HasPowerOfTwoSides(picture) ? &picture : &stretched;
-    RgbaImage smaller;
-    for (int mip = 0;; ++mip) {
-        glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, level->width, level->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level->pixels.data());
-        if (level->width == 1 && level->height == 1) break;
-        smaller = HalvedPicture(*level);
-        level = &smaller;
-    }
+    for (std::size_t mip = 0; mip < levels.size(); ++mip)
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(mip), GL_RGBA8, levels[mip].width, levels[mip].height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, levels[mip].pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -58,12 +52,23 @@ GlTextureCache::~GlTextureCache() {
 unsigned GlTextureCache::Get(Texture* texture) {
     if (!texture) return 0;
     if (const auto known = m_Textures.find(texture); known != m_Textures.end()) return known->second;
-    const unsigned name = Load(*texture);
+    unsigned name = 0;
+    if (const auto read = m_ReadAhead.find(texture); read != m_ReadAhead.end()) {
+        if (!read->second.empty()) name = UploadLevels(read->second);
+        m_ReadAhead.erase(read);
+    } else if (const std::vector<RgbaImage> levels = Read(*texture); !levels.empty()) {
+        name = UploadLevels(levels);
+    }
     m_Textures.emplace(texture, name);
     return name;
 }
 
-unsigned GlTextureCache::Load(Texture& texture) {
+void GlTextureCache::ReadAhead(Texture* texture) {
+    if (!texture || m_Textures.contains(texture) || m_ReadAhead.contains(texture)) return;
+    m_ReadAhead.emplace(texture, Read(*texture));
+}
+
+std::vector<RgbaImage> GlTextureCache::Read(Texture& texture) {
     std::string error;
     const std::filesystem::path file = std::filesystem::path(texture.m_File).lexically_normal();
     std::optional<RgbaImage> image;
@@ -74,12 +79,12 @@ unsigned GlTextureCache::Load(Texture& texture) {
     if (!image) {
         m_Log.Error("Render", "texture \"" + texture.Path() + "\" (" + texture.m_File + "): " + error +
                                   "; drawn as a plain quad of its colour");
-        return 0;
+        return {};
     }
     texture.m_Width = image->width;
     texture.m_Height = image->height;
     Premultiply(image->pixels);
-    return UploadPicture(*image);
+    return MipLevels(std::move(*image));
 }
 
 }  // namespace Platform

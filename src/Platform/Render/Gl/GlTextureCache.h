@@ -1,6 +1,7 @@
 #pragma once
 // The device's copies of picture assets: each texture's PNG file decoded once
-// (ReadPng) on its first use, premultiplied, uploaded with mipmaps, and kept
+// (ReadPng) on its first use or ahead of it (ReadAhead), premultiplied,
+// uploaded with mipmaps at its first use, and kept
 // for the renderer's life, all within one PictureBudget (a largest side and
 // a total of decoded pixels). A picture that cannot be read, or that is past
 // the budget, is one log line
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <unordered_map>
+#include <vector>
 
 #include "Platform/Render/Gl/PngImage.h"
 
@@ -27,18 +29,26 @@ public:
 
     // The texture's GL name; 0 for none or for a picture that cannot be read.
     unsigned Get(Texture* texture);
+    // Reads the texture's picture and makes its smaller copies now, with no
+    // GL call, for its first Get to upload: the window's first frame has its
+    // pictures read while the driver is still busy preparing.
+    void ReadAhead(Texture* texture);
     // A GL texture of premultiplied RGBA rows from the top, with its mipmaps,
     // sampled as every picture is; held at sides that are powers of two
     // (StretchedToPowersOfTwo), which the texture coordinates 0..1 do not see.
     static unsigned UploadPicture(const RgbaImage& picture);
 
 private:
-    unsigned Load(Texture& texture);
+    // Every level of the texture's picture; none, logged, when it cannot be read.
+    std::vector<RgbaImage> Read(Texture& texture);
+    static unsigned UploadLevels(const std::vector<RgbaImage>& levels);
 
     Log& m_Log;
     std::filesystem::path m_ContentRoot;
     PictureBudget m_Budget;
     std::unordered_map<const Texture*, unsigned> m_Textures;
+    // Read ahead and not yet uploaded; no levels for a picture that cannot be read.
+    std::unordered_map<const Texture*, std::vector<RgbaImage>> m_ReadAhead;
 };
 
 }  // namespace Platform

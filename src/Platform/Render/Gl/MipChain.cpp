@@ -97,4 +97,11 @@ RgbaImage HalvedPicture(const RgbaImage& level) {
     return half;
 }
 
+std::vector<RgbaImage> MipLevels(RgbaImage picture) {
+    std::vector<RgbaImage> levels;
+    levels.push_back(HasPowerOfTwoSides(picture) ? std::move(picture) : StretchedToPowersOfTwo(picture));
+    while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(HalvedPicture(levels.back()));
+    return levels;
+}
+
 }  // namespace Platform

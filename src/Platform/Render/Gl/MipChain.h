@@ -8,6 +8,8 @@
 // them), a pixel the mean of the 2x2 block above it; on a side of 1 the block
 // is 1 wide. Pixels stay premultiplied, so the mean keeps edges clean.
 
+#include <vector>
+
 #include "Platform/Render/Gl/PngImage.h"
 
 namespace Platform {
@@ -26,5 +28,9 @@ RgbaImage StretchedToPowersOfTwo(const RgbaImage& picture);
 
 // The next level of `level`; a 1x1 level has none, and gives itself.
 RgbaImage HalvedPicture(const RgbaImage& level);
+
+// Every level a texture of the picture holds, from the top (stretched when a
+// side is no power of two) down to 1x1.
+std::vector<RgbaImage> MipLevels(RgbaImage picture);
 
 }  // namespace Platform
