@@ -2,7 +2,8 @@
 // Xvfb), read back from an offscreen picture of the screen's size: where an
 // image's colour lands, a half fill, texts at their anchors, the Persian
 // level label in real letters, texts that grow with the window, a missing
-// picture, draw calls batched by texture, and world texts behind the world.
+// picture, pictures of any size and pictures read ahead, draw calls batched
+// by texture, world texts behind the world and far away.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
