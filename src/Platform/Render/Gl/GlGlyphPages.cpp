@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "Platform/Render/Gl/GlTextureCache.h"
+
 namespace Platform {
 
 namespace {
@@ -63,10 +65,7 @@ void GlGlyphPages::MakePage() {
     Smaller smaller(static_cast<std::size_t>(LevelCount() - 1));
     for (int level = 1; level < LevelCount(); ++level)
         smaller[static_cast<std::size_t>(level - 1)].assign(static_cast<std::size_t>(SideAt(level)) * SideAt(level), 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    GlTextureCache::SampleAsAPicture();
     m_Names.push_back(name);
     m_Smaller.push_back(std::move(smaller));
 }

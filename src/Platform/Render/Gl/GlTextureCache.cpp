@@ -34,11 +34,15 @@ unsigned GlTextureCache::UploadLevels(const std::vector<RgbaImage>& levels) {
     for (std::size_t mip = 0; mip < levels.size(); ++mip)
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(mip), GL_RGBA8, levels[mip].width, levels[mip].height, 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, levels[mip].pixels.data());
+    SampleAsAPicture();
+    return name;
+}
+
+void GlTextureCache::SampleAsAPicture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return name;
 }
 
 GlTextureCache::GlTextureCache(Log& log, std::filesystem::path contentRoot)

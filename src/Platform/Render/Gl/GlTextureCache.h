@@ -37,6 +37,10 @@ public:
     // sampled as every picture is; held at sides that are powers of two
     // (StretchedToPowersOfTwo), which the texture coordinates 0..1 do not see.
     static unsigned UploadPicture(const RgbaImage& picture);
+    // How every picture is sampled (trilinear from its smaller copies, edges
+    // clamped), set on the bound texture: anything drawn as a picture is
+    // (the glyph pages) takes it from here.
+    static void SampleAsAPicture();
 
 private:
     // Every level of the texture's picture; none, logged, when it cannot be read.

@@ -1,7 +1,6 @@
 #include "Platform/Render/Gl/MipChain.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <vector>
 
