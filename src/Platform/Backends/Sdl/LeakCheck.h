@@ -6,6 +6,14 @@
 // carry its name when the check runs at exit (Mesa unloads it with the
 // context). Nothing of the game's own is suppressed.
 //
+// The checker is also told not to follow the threads' dynamic TLS blocks
+// through __tls_get_addr: with this system's C library it misreads a
+// thread's block list once the list has been regrown, and then stops the
+// process at exit scanning an address that is no block ("Tracer caught
+// signal 11"), depending on where things happen to lie in memory. No block
+// of dynamic TLS holds the only pointer to anything: the suite reports no
+// leak without them.
+//
 // Included by exactly one file of each program that opens a window (the
 // game's main, the tests), since it defines the checker's hook.
 
@@ -17,6 +25,8 @@
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(BRINDLE_LEAK_CHECK)
 #include <dlfcn.h>
+
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"
